@@ -1,0 +1,245 @@
+#include "engine/storage/Storage.h"
+
+#include "engine/Errors.h"
+#include "engine/platform/WallClock.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
+#include "support/WorldTest.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+enum class Kind { Foot, Tank };
+
+struct Base {
+    int stage = 0;
+    std::string name;
+    static constexpr auto SavedFields = std::tuple{&Base::stage, &Base::name};
+    bool operator==(const Base&) const = default;
+};
+
+struct CellOrder {
+    bool operator()(Vec2Int a, Vec2Int b) const { return std::tie(a.x, a.y) < std::tie(b.x, b.y); }
+};
+
+/// While it lives, no file of this process can take another byte.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+    rlimit usual{};
+    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class StorageTest : public testing::Test {
+protected:
+    void TearDown() override {
+        world.reset();
+        fs::remove_all(root);
+        EXPECT_THAT(log.errors, IsEmpty());
+    }
+
+    void Start() {
+        world.emplace();
+        OpenStorage(folder);
+    }
+    void Buy(int count) {
+        Use<SaveFile>().Save("paid", count);
+        Use<Preferences>().SetInt("bought", count);
+        world->Step(FrameTime);
+    }
+    static std::pair<int, int> Purchases() {
+        return {Use<SaveFile>().Load("paid", 0), Use<Preferences>().GetInt("bought")};
+    }
+    /// Starts again from the files as they are now, with no chance to close them.
+    void StartAsIfKilled() {
+        const fs::path copy = root / ("killed" + std::to_string(++kills));
+        fs::copy(folder, copy);
+        folder = copy;
+        Start();
+    }
+    static std::string Contents(const fs::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    Log::Capture log;
+    const fs::path root = fs::temp_directory_path() / ("brasswake-storage-" + std::to_string(getpid()));
+    fs::path folder = root / "a save?100%";
+    std::optional<World> world;
+    int kills = 0;
+};
+
+TEST_F(StorageTest, EveryKindOfValueSurvivesARestart) {
+    const auto values = std::tuple{-7,
+                                   true,
+                                   -3000.25F,
+                                   std::string("it's \"so\"; --"),
+                                   DateTime(std::chrono::seconds(1'800'000'000)),
+                                   std::vector{true, false},
+                                   std::vector<std::string>{"Rifle", ""},
+                                   std::map<Kind, int>{{Kind::Tank, 4}},
+                                   std::map<Vec2Int, int, CellOrder>{{{2, -1}, 3}},
+                                   Base{2, "Dock"}};
+    const auto key = [](const auto& value) { return std::string("'); DROP TABLE entries; ") + typeid(value).name(); };
+    Start();
+    std::apply([&](const auto&... value) { (Use<SaveFile>().Save(key(value), value), ...); }, values);
+    Start();
+    const auto check = [&]<class T>(const T& value) { EXPECT_TRUE(Use<SaveFile>().Load<T>(key(value)) == value); };
+    std::apply([&](const auto&... value) { (check(value), ...); }, values);
+    EXPECT_THAT(log.warnings, IsEmpty());
+
+    Buy(1);
+    Use<SaveFile>().DeleteAll();
+    Use<Preferences>().DeleteKey("bought");
+    Start();
+    EXPECT_EQ(Purchases(), std::pair(0, 0));
+}
+
+TEST_F(StorageTest, AValueOfTheWrongTypeReadsAsItsDefaultAndIsLoggedOnce) {
+    world.emplace();
+    auto& save = Use<SaveFile>();
+    save.Save("text", "many");
+    save.Save("half", std::vector{1, 2});
+    save.Save("huge", std::int64_t{1} << 40);
+    EXPECT_EQ(save.Load("text", 3), 3);
+    EXPECT_EQ(save.Load("text", 4), 4);
+    EXPECT_EQ(save.Load("half", Base{9, "Default"}), (Base{9, "Default"}));
+    EXPECT_EQ(save.Load("huge", 0), std::numeric_limits<int>::max());
+    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("text"), HasSubstr("half")));
+    EXPECT_EQ(SaveValue::FromText("[1, {"), SaveValue{});
+}
+
+TEST_F(StorageTest, AKillNeverPartsTheSaveFromThePreferences) {
+    for (int round = 0; round < 20; ++round) {
+        world.reset();
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Start();
+            Buy(Purchases().first + 1);
+            close(started[1]);
+            while (true) {
+                Buy(Purchases().first + 1);
+            }
+        }
+        close(started[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(100 + 137 * round);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        Start();
+        EXPECT_GT(Purchases().first, round);
+        EXPECT_EQ(Purchases().first, Purchases().second);
+    }
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(StorageTest, ADamagedSaveIsSetAsideAndTheLastGoodStartRestored) {
+    Start();
+    Buy(1);
+    Start();
+    const std::vector<std::function<std::string(std::string)>> damages{
+        [](const std::string&) { return "garbage"; },
+        [](const std::string&) { return ""; },
+        [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
+        [](std::string bytes) { return bytes.replace(4096, 64, 64, '\x7F'); },
+    };
+    std::vector<std::string> damaged;
+    for (const auto& damage : damages) {
+        Buy(2);
+        world.reset();
+        damaged.push_back(damage(Contents(folder / "save.db")));
+        std::ofstream(folder / "save.db", std::ios::binary) << damaged.back();
+        Start();
+        EXPECT_EQ(Purchases().first, 1) << "damage " << damaged.size();
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(Contents(folder / ("save.db.damaged-" + std::to_string(i + 1))), damaged[i]);
+    }
+    StartAsIfKilled();
+    EXPECT_EQ(Purchases().first, 1);
+}
+
+TEST_F(StorageTest, ADamagedSaveWithNoGoodCopyStartsAfresh) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "save.db") << "garbage";
+    Start();
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("damaged")));
+    Buy(1);
+    StartAsIfKilled();
+    EXPECT_EQ(Purchases(), std::pair(1, 1));
+}
+
+TEST_F(StorageTest, AFullDiskIsLoggedOnceAndTheNextCommitTriesAgain) {
+    Start();
+    Buy(1);
+    world.reset();
+    std::optional<FullDisk> fullDisk(std::in_place);
+    Start();
+    const auto atStart = Purchases();
+    log.warnings.clear();
+    Buy(2);
+    Buy(3);
+    fullDisk.reset();
+    EXPECT_EQ(atStart, std::pair(1, 1));
+    EXPECT_THAT(log.warnings, SizeIs(1));
+
+    world->Step(FrameTime);
+    StartAsIfKilled();
+    EXPECT_EQ(Purchases(), std::pair(3, 3));
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeMadeIsUsedOnceItCan) {
+    std::ofstream(root) << "a file in the folder's way";
+    Start();
+    Buy(1);
+    EXPECT_THAT(log.warnings, SizeIs(1));
+    fs::remove(root);
+    world->Step(FrameTime);
+    StartAsIfKilled();
+    EXPECT_EQ(Purchases(), std::pair(1, 1));
+}
+
+TEST_F(StorageTest, ASaveThatWasNotReadIsNeverWrittenOver) {
+    Start();
+    Buy(50);
+    world.reset();
+    fs::rename(folder / "save.db", root / "away.db");
+    Start();
+    fs::rename(root / "away.db", folder / "save.db");
+    Buy(1);
+    Start();
+    EXPECT_EQ(Purchases(), std::pair(50, 50));
+}
+
+TEST_F(StorageTest, ASecondCopyOnTheSameSaveIsRefused) {
+    Start();
+    EXPECT_THAT([this] { OpenStorage(folder); }, testing::ThrowsMessage<StartupError>(HasSubstr("Another copy")));
+}
+
+} // namespace
+} // namespace bw
