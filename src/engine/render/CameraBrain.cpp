@@ -1,0 +1,72 @@
+#include "engine/render/CameraBrain.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
+
+namespace bw {
+namespace {
+
+View ShotOf(const VirtualCamera& camera) {
+    return {camera.transform.Position(), camera.transform.Rotation(), camera.lens};
+}
+
+/// Blending pitch and yaw apart keeps the horizon level, where the shortest turn would tilt it.
+Quat BlendRotation(const Quat& from, const Quat& to, float t) {
+    const Vec3 a = EulerAngles(from);
+    const Vec3 b = EulerAngles(to);
+    return Euler(a + Vec3(DeltaAngle(a.x, b.x), DeltaAngle(a.y, b.y), DeltaAngle(a.z, b.z)) * t);
+}
+
+View Blend(const View& from, const View& to, float t) {
+    View view{Lerp(from.position, to.position, t), BlendRotation(from.rotation, to.rotation, t), to.lens};
+    for (float Lens::*value : {&Lens::fieldOfView, &Lens::nearClip, &Lens::farClip, &Lens::orthographicSize})
+        view.lens.*value = Lerp(from.lens.*value, to.lens.*value, t);
+    return view;
+}
+
+} // namespace
+
+VirtualCamera* CameraBrain::LiveCamera() const {
+    VirtualCamera* live = nullptr;
+    for (VirtualCamera* camera : Use<RenderScene>().virtualCameras) {
+        if (!live || camera->priority >= live->priority)
+            live = camera;
+    }
+    return live;
+}
+
+void CameraBrain::Advance(Camera& camera) {
+    VirtualCamera* live = LiveCamera();
+    if (live != _live.Get())
+        BeginBlend(live);
+    if (!live)
+        return;
+
+    live->Track(Time::Delta());
+    _shown = ShotOf(*live);
+    _hasShot = true;
+    _elapsed += Time::Delta();
+    if (IsBlending()) {
+        if (_outgoing) {
+            _outgoing->Track(Time::Delta());
+            _from = ShotOf(*_outgoing);
+        }
+        const float t = _elapsed / _blend.time;
+        _shown = Blend(_from, _shown, _blend.style == BlendStyle::Linear ? t : glm::smoothstep(0.0F, 1.0F, t));
+    }
+    transform.SetPosition(_shown.position);
+    transform.SetRotation(_shown.rotation);
+    camera.lens = _shown.lens;
+}
+
+void CameraBrain::BeginBlend(VirtualCamera* next) {
+    _outgoing = IsBlending() ? nullptr : _live.Get();
+    _from = _shown;
+    _live = next;
+    _elapsed = 0;
+    _blend = defaultBlend;
+    if (!next || !_hasShot || _blend.style == BlendStyle::Cut)
+        _blend.time = 0;
+}
+
+} // namespace bw

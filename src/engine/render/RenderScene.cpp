@@ -1,0 +1,48 @@
+#include "engine/render/RenderScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace bw {
+
+template <class T>
+void RenderScene::Insert(std::vector<T*>& list, T& item) {
+    item._sceneIndex = list.size();
+    list.push_back(&item);
+}
+
+template <class T>
+void RenderScene::Erase(std::vector<T*>& list, T& item) {
+    list.back()->_sceneIndex = item._sceneIndex;
+    list[item._sceneIndex] = list.back();
+    list.pop_back();
+}
+
+void RenderScene::Add(MeshRenderer& renderer) {
+    Insert(_meshRenderers, renderer);
+}
+
+void RenderScene::Remove(MeshRenderer& renderer) {
+    Erase(_meshRenderers, renderer);
+}
+
+void RenderScene::Add(Drawable& drawable) {
+    Insert(_drawables, drawable);
+}
+
+void RenderScene::Remove(Drawable& drawable) {
+    Erase(_drawables, drawable);
+}
+
+void RenderScene::Tick(Phase phase) {
+    if (phase != Phase::CameraRig)
+        return;
+    for (Camera* camera : cameras) {
+        if (auto* brain = camera->object.Get<CameraBrain>(); brain && brain->IsActiveAndEnabled())
+            brain->Advance(*camera);
+    }
+}
+
+} // namespace bw

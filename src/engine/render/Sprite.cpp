@@ -1,0 +1,32 @@
+#include "engine/render/Sprite.h"
+
+namespace bw {
+
+SpritePtr Sprite::Painted(int width, int height, std::function<Image()> paint, SpriteBorder border) {
+    std::shared_ptr<Sprite> sprite(new Sprite);
+    sprite->_width = width;
+    sprite->_height = height;
+    sprite->_border = border;
+    sprite->_paint = std::move(paint);
+    return sprite;
+}
+
+SpritePtr Sprite::FromImage(Image image, SpriteBorder border) {
+    const Vec2Int size(image.width, image.height);
+    return Painted(
+        size.x, size.y, [kept = std::move(image)] { return kept; }, border);
+}
+
+SpritePtr Sprite::FromTexture(TexturePtr texture) {
+    std::shared_ptr<Sprite> sprite(new Sprite);
+    sprite->_width = texture->Width();
+    sprite->_height = texture->Height();
+    sprite->_texture = std::move(texture);
+    return sprite;
+}
+
+Image Sprite::Paint() const {
+    return _paint ? _paint() : Image();
+}
+
+} // namespace bw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "engine/scene/Component.h"
+
+namespace bw {
+
+/// A shot that the real camera can take. The CameraBrain shows the enabled one of highest priority, and among equals
+/// the one enabled last; so activating a virtual camera's object blends to it, and deactivating it blends back.
+/// Move it like any object, or give it something to follow and to look at.
+class VirtualCamera : public Component {
+public:
+    Lens lens;
+    int priority = 10;
+
+    /// While set, the camera keeps `followOffset` (in world axes) from it.
+    Ref<Transform> follow;
+    Vec3 followOffset{0, 0, 0};
+    /// For each axis, the seconds it takes to all but catch up; 0 follows rigidly.
+    Vec3 followDamping{0, 0, 0};
+
+    /// While set, the camera turns to its position plus `lookAtOffset`.
+    Ref<Transform> lookAt;
+    Vec3 lookAtOffset{0, 0, 0};
+
+    /// Follows and aims. The brain calls this once a frame; the first call after being enabled does not lag.
+    void Track(float deltaTime);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool _hasTracked = false;
+};
+
+} // namespace bw

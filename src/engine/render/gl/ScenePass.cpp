@@ -1,0 +1,177 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include "engine/render/Drawable.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/scene/Guard.h"
+
+namespace bw {
+namespace {
+
+constexpr std::size_t InstancedCalls = 40;
+/// A mesh whose radius is less than this share of half the picture's height is drawn coarse.
+constexpr float CoarseShare = 0.03F;
+
+bool IsOn(const Component& component, LayerMask layers) {
+    return (MaskOf(component.object.GetLayer()) & layers) != 0;
+}
+
+} // namespace
+
+void ScenePass::Begin(const Stage& stage, const Vec2& pixels) {
+    _stage = stage;
+    _frame = stage.Uniforms(pixels);
+    _frustum = Frustum(_frame.viewProjection);
+    _fogEnd = stage.sky ? stage.sky->fogEnd : stage.view.lens.farClip;
+    _shadowDistance = ShadowMap::Distance(stage);
+    const float atCamera = stage.view.HalfSizeAt(0).y;
+    _coarseRadius = Vec2(atCamera, stage.view.HalfSizeAt(1).y - atCamera) * CoarseShare;
+    _shadowFloor.reset();
+    _opaque.Clear();
+    _paint.Begin(stage.view);
+    _transparent.clear();
+    _casters.clear();
+}
+
+void ScenePass::AddScene(const RenderScene& scene, LayerMask layers) {
+    // Painting a material's texture may add renderers, so the list is walked by index.
+    for (std::size_t i = 0; i < scene.MeshRenderers().size(); ++i) {
+        const MeshRenderer& renderer = *scene.MeshRenderers()[i];
+        if (renderer.mesh && IsOn(renderer, layers))
+            AddRenderer(renderer);
+    }
+    for (Drawable* drawable : scene.Drawables()) {
+        if (IsOn(*drawable, layers))
+            AddDrawable(*drawable);
+    }
+}
+
+void ScenePass::Add(const MeshSource& source) {
+    if (const Placed placed = Place(source); placed.visible)
+        AddVisible(source, placed, false);
+}
+
+ScenePass::Placed ScenePass::Place(const MeshSource& source) {
+    const GpuMesh& mesh = _device.store.Get(source.mesh);
+    const CullBox box = CullBox{mesh.center, mesh.extents}.Moved(source.matrix);
+    const float depth = DepthOf(box.center);
+    const float nearest = depth - box.Reach(_frame.depthPlane);
+    const bool shows = source.tint.a > 0 && box.extents != Vec3(0) && (nearest < _fogEnd || !source.material.fog);
+    return {box, depth, nearest, shows && _frustum.Touches(box)};
+}
+
+MeshDraw ScenePass::Prepare(const MeshSource& source, const Placed& placed, bool receiveShadows) {
+    MeshDraw draw(source, _device.store);
+    if (source.mesh.coarse && glm::length(placed.box.extents) < _coarseRadius.x + _coarseRadius.y * placed.depth)
+        draw.mesh = &_device.store.Get(*source.mesh.coarse);
+    if (receiveShadows && source.material.shading != Shading::Unlit && _shadowDistance > 0 &&
+        placed.nearest < _shadowDistance) {
+        draw.surface.shadows = true;
+        const float bottom = placed.box.center.y - placed.box.extents.y;
+        _shadowFloor = std::min(_shadowFloor.value_or(bottom), bottom);
+    }
+    return draw;
+}
+
+void ScenePass::AddVisible(const MeshSource& source, const Placed& placed, bool receiveShadows) {
+    const MeshDraw draw = Prepare(source, placed, receiveShadows);
+    if (draw.surface.blended)
+        _transparent.push_back({false, 0, placed.depth, _transparent.size(), nullptr, draw});
+    else
+        _opaque.Add(draw, placed.depth);
+}
+
+void ScenePass::AddRenderer(const MeshRenderer& renderer) {
+    const MeshSource source(renderer, renderer.transform.Matrix());
+    const Placed placed = Place(source);
+    if (placed.visible)
+        AddVisible(source, placed, renderer.receiveShadows);
+    if (renderer.castShadows && !source.IsBlended() && source.material.shading != Shading::Water)
+        _casters.push_back({&renderer, placed.box});
+}
+
+void ScenePass::AddDrawable(Drawable& drawable) {
+    const Vec3 position = drawable.SortPosition();
+    const float depth = DepthOf(position);
+    if (const float radius = drawable.CullRadius(); radius >= 0) {
+        const bool lostInFog = !drawable.drawOnTop && depth - radius > _fogEnd;
+        if (lostInFog || !_frustum.Touches({position, Vec3(radius)}))
+            return;
+    }
+    _transparent.push_back({drawable.drawOnTop, drawable.sortingOrder, depth, _transparent.size(), &drawable, {}});
+}
+
+void ScenePass::AddLooseMesh(const MeshSource& source) {
+    const Placed placed = Place(source);
+    if (!placed.visible)
+        return;
+    const MeshDraw draw = Prepare(source, placed, false);
+    if (draw.surface.blended)
+        _paint.AddBlended(draw);
+    else
+        _opaque.Add(draw, placed.depth);
+}
+
+void ScenePass::Draw(const Destination& destination) {
+    RecordTransparent();
+    glEnable(GL_DEPTH_TEST);
+    if (_shadowFloor)
+        DrawShadows();
+    else
+        _device.shaders->SetFrame(_frame);
+
+    destination.Bind();
+    Clear();
+    _opaque.Draw(_device, MeshBatch::Pass::Color, InstancedCalls);
+    if (_stage.drawSky)
+        DrawSky();
+    _paint.Draw();
+}
+
+void ScenePass::RecordTransparent() {
+    std::ranges::sort(_transparent, {},
+                      [](const Transparent& t) { return std::tuple(t.onTop, t.order, -t.depth, t.sequence); });
+    for (const Transparent& entry : _transparent) {
+        _paint.SetOnTop(entry.onTop);
+        if (entry.mesh)
+            _paint.AddBlended(*entry.mesh);
+        else
+            Guarded(entry.drawable, [&] { entry.drawable->Draw(_paint); });
+    }
+}
+
+void ScenePass::DrawShadows() {
+    if (!_shadows || _shadows->Size() != _device.quality.shadowMapSize)
+        _shadows.emplace(_device.quality.shadowMapSize);
+    _shadows->Fit(_stage, *_shadowFloor, _frame);
+    for (const Caster& caster : _casters) {
+        if (!_shadows->Covers(caster.box))
+            continue;
+        const MeshSource source(*caster.renderer, caster.renderer->transform.Matrix());
+        MeshDraw draw(source, _device.store);
+        if (source.mesh.coarse)
+            draw.mesh = &_device.store.Get(*source.mesh.coarse);
+        _shadows->AddCaster(draw);
+    }
+    _device.shaders->SetFrame(_frame);
+    _shadows->Draw(_device);
+}
+
+void ScenePass::Clear() const {
+    glDepthMask(GL_TRUE);
+    const Color color = _stage.background.value_or(Color{});
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(_stage.background ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+}
+
+void ScenePass::DrawSky() {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    _device.shaders->UseSky();
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    _device.CountDraw(3);
+}
+
+} // namespace bw

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/render/gl/PaintList.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/scene/Layer.h"
+
+namespace bw {
+
+class Drawable;
+class RenderScene;
+
+/// Draws one picture of a stage: shadows, opaque meshes, the sky, and then all that is transparent from far to near.
+/// `Begin`, add things, `Draw`. Its memory is kept from picture to picture.
+class ScenePass final : PaintList::Owner {
+public:
+    explicit ScenePass(Device& device) : _device(device), _paint(device, this) {}
+
+    void Begin(const Stage& stage, const Vec2& pixels);
+    /// What the scene has on these layers, with its shadows.
+    void AddScene(const RenderScene& scene, LayerMask layers);
+    /// A mesh that casts no shadow.
+    void Add(const MeshSource& source);
+    void Draw(const Destination& destination);
+
+private:
+    /// A mesh's place in the picture.
+    struct Placed {
+        CullBox box;
+        float depth;
+        /// The depth of its nearest point.
+        float nearest;
+        bool visible;
+    };
+    /// Either a drawable or a blended mesh.
+    struct Transparent {
+        bool onTop;
+        int order;
+        float depth;
+        std::size_t sequence;
+        Drawable* drawable;
+        std::optional<MeshDraw> mesh;
+    };
+    struct Caster {
+        const MeshRenderer* renderer;
+        CullBox box;
+    };
+
+    Placed Place(const MeshSource& source);
+    MeshDraw Prepare(const MeshSource& source, const Placed& placed, bool receiveShadows);
+    void AddVisible(const MeshSource& source, const Placed& placed, bool receiveShadows);
+    void AddRenderer(const MeshRenderer& renderer);
+    void AddDrawable(Drawable& drawable);
+    void AddLooseMesh(const MeshSource& source) override;
+    float DepthOf(const Vec3& point) const { return glm::dot(_frame.depthPlane, Vec4(point, 1)); }
+
+    void RecordTransparent();
+    void DrawShadows();
+    void Clear() const;
+    void DrawSky();
+
+    Device& _device;
+    Stage _stage;
+    FrameUniforms _frame;
+    Frustum _frustum;
+    float _fogEnd = 0;
+    float _shadowDistance = 0;
+    /// A mesh with a smaller radius than x + y * depth is drawn coarse.
+    Vec2 _coarseRadius;
+    /// The lowest point of anything seen that receives shadows; empty if nothing does.
+    std::optional<float> _shadowFloor;
+
+    MeshBatch _opaque;
+    PaintList _paint;
+    std::vector<Transparent> _transparent;
+    std::vector<Caster> _casters;
+    std::optional<ShadowMap> _shadows;
+    GlVertexArray _noVertices;
+};
+
+} // namespace bw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/gl/Frustum.h"
+#include "engine/render/gl/MeshBatch.h"
+#include "engine/render/gl/Stage.h"
+
+namespace bw {
+
+/// The sun's depth picture of the part of the world near the camera.
+class ShadowMap {
+public:
+    explicit ShadowMap(int size);
+
+    /// How far in front of the camera shadows reach: farther through a zoomed lens.
+    static float Distance(const Stage& stage);
+
+    /// Covers the stage's view above the height `floor`, forgets the casters, and tells the shaders where it lies.
+    void Fit(const Stage& stage, float floor, FrameUniforms& frame);
+    bool Covers(const CullBox& box) const { return _volume.Touches(box); }
+    void AddCaster(MeshDraw draw);
+    /// Leaves the map bound for the mesh shaders, and its framebuffer bound too.
+    void Draw(Device& device);
+
+    int Size() const { return _size; }
+
+private:
+    int _size;
+    Frustum _volume;
+    MeshBatch _casters;
+    GlTexture _depth;
+    GlFramebuffer _framebuffer;
+};
+
+} // namespace bw
