@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace bw {
+
+/// How `UiImage::fillAmount` uncovers the picture. The round ones start at twelve o'clock.
+enum class FillMethod { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, Anticlockwise };
+
+/// A sprite in an element's rectangle, multiplied by `color`; without a sprite, a plain colour. A sprite with a border
+/// is drawn in nine slices. With an alpha of 0 it is a touch area that costs nothing to draw.
+///
+///     auto& bar = AddRect(track, "Fill").object.Add<UiImage>(pillSprite, green);
+///     bar.fillAmount = 0.6F;
+class UiImage final : public Graphic {
+public:
+    explicit UiImage(SpritePtr picture = nullptr, Color tint = {});
+
+    SpritePtr sprite;
+    /// Canvas units per pixel of a nine-slice border.
+    float borderScale = 1;
+    /// Fits the sprite, centred, inside the rectangle instead of stretching it.
+    bool preserveAspect = false;
+    bool greyedOut = false;
+    /// The share that shows, 0 to 1. A nine-slice sprite filled along an axis keeps both its ends.
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::LeftToRight;
+    /// The part of the sprite that is shown. Beyond 0 to 1 it tiles a `Sprite::FromTexture` whose texture repeats.
+    Rect uvRect{{0, 0}, {1, 1}};
+
+    void Draw(const UiPainter& painter) override;
+
+private:
+    Rect Area() const;
+    void DrawRound(const UiPainter& painter, const Rect& area) const;
+};
+
+} // namespace bw
