@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Errors.h"
 #include "engine/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
