@@ -91,7 +91,7 @@ TEST_F(TweenTest, JumpsArcAndPathsKeepAnEvenSpeedFacingAhead) {
     EXPECT_THAT(target.Position(), IsNear(Vec3(0, 3, 5)));
     RunSeconds(0.5F);
 
-    TweenPath(target, {{2, 0, 10}, {20, 0, 10}}, 10, {.lookAhead = 0.01F}).SetEase(Ease::Linear).SetSpeedBased();
+    TweenPath(target, {{6, 0, 10}, {20, 0, 10}}, 10, {.lookAhead = 0.01F}).SetEase(Ease::Linear).SetSpeedBased();
     RunSeconds(1);
     EXPECT_THAT(target.Position(), IsNear(Vec3(10, 0, 10), 0.3F));
     EXPECT_THAT(target.Forward(), IsNear(Axis::Right));
