@@ -1,8 +1,5 @@
 #include "content/art/MeshBuilder.h"
 
-#include <glm/gtc/constants.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,19 +11,11 @@ namespace {
 
 using Outline = MeshBuilder::Outline;
 
-constexpr float FullTurn = glm::two_pi<float>();
+constexpr float FullTurn = 2 * Pi;
 constexpr float Tiny = 1e-6f;
 /// A lathe keeps a rim sharp where its profile turns by more than this.
 constexpr float RimDegrees = 40;
 constexpr float NeverCrease = 180;
-
-Vec3 Direction(Axis axis) {
-    return {axis == Axis::X, axis == Axis::Y, axis == Axis::Z};
-}
-
-Mat4 Moved(Vec3 offset) {
-    return glm::translate(Mat4(1), offset);
-}
 
 /// A frame at `origin` whose y runs along `along` and whose x is level.
 Mat4 FrameAlong(Vec3 origin, Vec3 along) {
@@ -241,7 +230,7 @@ MeshBuilder& MeshBuilder::Cone(Vec3 base, float radius, float height, float topR
     return Tube(base, base + Vec3(0, height, 0), radius, topRadius);
 }
 
-MeshBuilder& MeshBuilder::Disc(Vec3 center, Axis axis, float radius, float thickness, float chamfer) {
+MeshBuilder& MeshBuilder::Disc(Vec3 center, Vec3 axis, float radius, float thickness, float chamfer) {
     const float half = thickness / 2;
     chamfer = std::min(chamfer, half);
     return Lathe(center, axis,
@@ -288,15 +277,15 @@ MeshBuilder& MeshBuilder::Pipe(const std::vector<Vec3>& points, float radius) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Lathe(Vec3 origin, Axis axis, const Outline& profile) {
-    return Under(FrameAlong(origin, Direction(axis)), [&] { Spin(profile, false, RimDegrees); });
+MeshBuilder& MeshBuilder::Lathe(Vec3 origin, Vec3 axis, const Outline& profile) {
+    return Under(FrameAlong(origin, axis), [&] { Spin(profile, false, RimDegrees); });
 }
 
-MeshBuilder& MeshBuilder::Torus(Vec3 center, Axis axis, float radius, float tubeRadius) {
+MeshBuilder& MeshBuilder::Torus(Vec3 center, Vec3 axis, float radius, float tubeRadius) {
     Outline profile;
     AppendArc(profile, {radius, 0}, tubeRadius, 0, 360, std::clamp(_brush.sides / 2, 4, 8));
     profile.back() = profile.front();
-    return Under(FrameAlong(center, Direction(axis)), [&] { Spin(profile, true, NeverCrease); });
+    return Under(FrameAlong(center, axis), [&] { Spin(profile, true, NeverCrease); });
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii) {
@@ -321,7 +310,7 @@ MeshBuilder& MeshBuilder::Icosphere(Vec3 center, Vec3 radii, int detail, float r
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Extrude(Vec3 center, Axis axis, const Outline& outline, float thickness, float chamfer) {
+MeshBuilder& MeshBuilder::Extrude(Vec3 center, Vec3 axis, const Outline& outline, float thickness, float chamfer) {
     Outline rim = outline;
     rim.erase(std::unique(rim.begin(), rim.end()), rim.end());
     if (rim.size() < 3)
@@ -339,8 +328,8 @@ MeshBuilder& MeshBuilder::Extrude(Vec3 center, Axis axis, const Outline& outline
     const float half = thickness / 2;
     const std::array rings{ringAt(face, -half), ringAt(rim, chamfer - half), ringAt(rim, half - chamfer),
                            ringAt(face, half)};
-    const Mat4 frame{Vec4(Direction(axis == Axis::X ? Axis::Z : Axis::X), 0),
-                          Vec4(Direction(axis == Axis::Y ? Axis::Z : Axis::Y), 0), Vec4(Direction(axis), 0),
+    const Mat4 frame{Vec4(axis == Axis::X ? Axis::Z : Axis::X, 0),
+                          Vec4(axis == Axis::Y ? Axis::Z : Axis::Y, 0), Vec4(axis, 0),
                           Vec4(center, 1)};
     return Under(frame, [&] {
         for (std::size_t i = 0; i + 1 < rings.size(); ++i)
@@ -365,7 +354,7 @@ MeshBuilder& MeshBuilder::Add(const MeshBuilder& other) {
 }
 
 MeshBuilder& MeshBuilder::At(Vec3 position, const Shapes& shapes) {
-    return Under(Moved(position), shapes);
+    return At(position, {}, shapes);
 }
 
 MeshBuilder& MeshBuilder::At(Vec3 position, Vec3 euler, const Shapes& shapes) {
@@ -373,7 +362,7 @@ MeshBuilder& MeshBuilder::At(Vec3 position, Vec3 euler, const Shapes& shapes) {
 }
 
 MeshBuilder& MeshBuilder::At(Vec3 position, Vec3 euler, Vec3 scale, const Shapes& shapes) {
-    return Under(glm::scale(Moved(position) * glm::mat4_cast(Euler(euler)), scale), shapes);
+    return Under(Compose(position, Euler(euler), scale), shapes);
 }
 
 MeshBuilder& MeshBuilder::MirrorX(const Shapes& shapes) {
@@ -386,9 +375,9 @@ MeshBuilder& MeshBuilder::Row(int count, Vec3 step, const Shapes& shapes) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Around(int count, Axis axis, const Shapes& shapes) {
+MeshBuilder& MeshBuilder::Around(int count, Vec3 axis, const Shapes& shapes) {
     for (int i = 0; i < count; ++i)
-        At({}, Direction(axis) * (360.0f * static_cast<float>(i) / static_cast<float>(count)), shapes);
+        Under(glm::mat4_cast(AngleAxis(360.0f * static_cast<float>(i) / static_cast<float>(count), axis)), shapes);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/Palette.h"
 #include "engine/render/Mesh.h"
 
 #include <cstdint>
@@ -8,7 +9,11 @@
 
 namespace bw {
 
-enum class Axis { X, Y, Z };
+namespace Axis {
+inline constexpr Vec3 X = Right;
+inline constexpr Vec3 Y = Up;
+inline constexpr Vec3 Z = Forward;
+} // namespace Axis
 
 /// The kit that every model is built with: pick a brush, then add shapes. It is plain geometry and needs no drawing
 /// context; Models.h turns it into a cached mesh on an object.
@@ -53,7 +58,7 @@ public:
     MeshBuilder& Cylinder(Vec3 base, float radius, float height);
     MeshBuilder& Cone(Vec3 base, float radius, float height, float topRadius = 0);
     /// A cylinder by its centre: wheels, collars, buttons.
-    MeshBuilder& Disc(Vec3 center, Axis axis, float radius, float thickness, float chamfer = 0);
+    MeshBuilder& Disc(Vec3 center, Vec3 axis, float radius, float thickness, float chamfer = 0);
     MeshBuilder& Tube(Vec3 from, Vec3 to, float radius) { return Tube(from, to, radius, radius); }
     MeshBuilder& Tube(Vec3 from, Vec3 to, float fromRadius, float toRadius);
     /// A tube with round ends centred on the two points: limbs, tanks.
@@ -62,8 +67,8 @@ public:
     /// A tube bent through the points: hoses, handles, trunks.
     MeshBuilder& Pipe(const std::vector<Vec3>& points, float radius);
     /// Spins a profile of (radius, distance along the axis) about an axis through `origin`. Ends are capped.
-    MeshBuilder& Lathe(Vec3 origin, Axis axis, const Outline& profile);
-    MeshBuilder& Torus(Vec3 center, Axis axis, float radius, float tubeRadius);
+    MeshBuilder& Lathe(Vec3 origin, Vec3 axis, const Outline& profile);
+    MeshBuilder& Torus(Vec3 center, Vec3 axis, float radius, float tubeRadius);
 
     MeshBuilder& Ball(Vec3 center, float radius) { return Ellipsoid(center, Vec3(radius)); }
     MeshBuilder& Ellipsoid(Vec3 center, Vec3 radii);
@@ -74,7 +79,7 @@ public:
 
     /// Gives a flat outline (any simple polygon, either way round) a thickness along the axis, half to each side of
     /// `center`. The outline's points are (z, y) for Axis::X, a side view; (x, z) for Y, a plan; (x, y) for Z.
-    MeshBuilder& Extrude(Vec3 center, Axis axis, const Outline& outline, float thickness, float chamfer = 0);
+    MeshBuilder& Extrude(Vec3 center, Vec3 axis, const Outline& outline, float thickness, float chamfer = 0);
     /// One flat convex face, seen from the side where its corners run clockwise.
     MeshBuilder& Face(const std::vector<Vec3>& corners);
     /// Another builder's geometry, in its own colours.
@@ -89,7 +94,7 @@ public:
     /// Adds the shapes `count` times, each one `step` further.
     MeshBuilder& Row(int count, Vec3 step, const Shapes& shapes);
     /// Adds the shapes `count` times, evenly turned about an axis through the origin.
-    MeshBuilder& Around(int count, Axis axis, const Shapes& shapes);
+    MeshBuilder& Around(int count, Vec3 axis, const Shapes& shapes);
 
     /// A new mesh of everything added so far.
     Mesh Build() const;

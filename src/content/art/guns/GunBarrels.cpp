@@ -4,7 +4,7 @@ namespace bw {
 
 namespace {
 
-using enum Axis;
+using Axis::X, Axis::Y, Axis::Z;
 
 /// One barrel in the builder's colour, with its dark bore.
 void Bored(const Gunsmith& g, MeshBuilder& m, Vec3 offset, float radius) {

@@ -4,7 +4,7 @@ namespace bw {
 
 namespace {
 
-using enum Axis;
+using Axis::X, Axis::Y, Axis::Z;
 
 void Measure(Gunsmith& g, float length, float halfHeight, float halfWidth) {
     g.front = length;

@@ -4,7 +4,7 @@ namespace bw {
 
 namespace {
 
-using enum Axis;
+using Axis::X, Axis::Y, Axis::Z;
 
 void Cartridge(MeshBuilder& m, Vec3 base) {
     m.Sides(6).Metal(Palette::Brass).Tube(base, base + Vec3(0, 0, 0.42f), 0.09f);

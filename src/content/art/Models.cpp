@@ -1,0 +1,26 @@
+#include "content/art/Models.h"
+
+#include "engine/scene/Cached.h"
+
+namespace bw {
+
+MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe) {
+    return Cached(key, [&] {
+        MeshBuilder builder;
+        recipe(builder);
+        return builder.Share();
+    });
+}
+
+MeshRenderer& AddMesh(SceneObject& object, std::string_view key, const ModelRecipe& recipe) {
+    return object.Add<MeshRenderer>(CachedMesh(key, recipe));
+}
+
+SceneObject& AddModel(SceneObject& parent, std::string_view key, const ModelRecipe& recipe, Vec3 localPosition,
+                      Vec3 localEulerAngles) {
+    SceneObject& child = parent.AddChild(std::string(key), localPosition, localEulerAngles);
+    AddMesh(child, key, recipe);
+    return child;
+}
+
+}

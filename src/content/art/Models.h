@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/art/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+#include <string_view>
+
+/// Puts the mesh kit's models on objects. A key names one mesh for the whole game: its recipe runs on first use and
+/// everything with that key shares the result and is drawn together. Whatever a recipe varies by belongs in its key.
+///
+///     AddMesh(root, "tank/hull", TankHull);
+///     SceneObject& turret = AddModel(root, "tank/turret", [](MeshBuilder& m) { m.Dome({}, {2, 1, 2}); }, {0, 2, 0});
+namespace bw {
+
+using ModelRecipe = std::function<void(MeshBuilder&)>;
+
+MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe);
+
+/// Shows the mesh on the object itself.
+MeshRenderer& AddMesh(SceneObject& object, std::string_view key, const ModelRecipe& recipe);
+
+/// Shows the mesh on a new child that is named after the key.
+SceneObject& AddModel(SceneObject& parent, std::string_view key, const ModelRecipe& recipe, Vec3 localPosition = {},
+                      Vec3 localEulerAngles = {});
+
+}

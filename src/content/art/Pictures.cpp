@@ -1,0 +1,107 @@
+#include "content/art/Pictures.h"
+
+#include "content/art/Palette.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Studio.h"
+#include "engine/scene/Cached.h"
+
+namespace bw {
+
+namespace {
+
+/// Clear pixels kept outside the outline, so that filtering never reaches the sprite's edge.
+constexpr float Margin = 2;
+
+/// The box, along the view's axes, around the mesh's vertices that lie in `focus`.
+std::optional<Bounds> SeenBounds(const Mesh& mesh, Quat rotation, const std::optional<Bounds>& focus) {
+    std::optional<Bounds> seen;
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec3 inFocus = focus ? glm::clamp(vertex.position, focus->min, focus->max) : vertex.position;
+        const Vec3 point = glm::conjugate(rotation) * inFocus;
+        if (!seen)
+            seen = Bounds{point, point};
+        seen->Include(point);
+    }
+    return seen;
+}
+
+bool IsOnEdge(const Image& image, int x, int y) {
+    const auto isSolid = [&](int column, int row) {
+        return image.At(std::clamp(column, 0, image.width - 1), std::clamp(row, 0, image.height - 1)).a >= 128;
+    };
+    return isSolid(x, y) && !(isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1));
+}
+
+void StampDisc(Image& ink, int x, int y, float radius) {
+    const int reach = static_cast<int>(radius) + 1;
+    for (int row = std::max(y - reach, 0); row <= std::min(y + reach, ink.height - 1); ++row) {
+        for (int column = std::max(x - reach, 0); column <= std::min(x + reach, ink.width - 1); ++column) {
+            const float cover = Clamp01(radius + 0.5f - glm::length(Vec2(column - x, row - y)));
+            std::uint8_t& alpha = ink.At(column, row).a;
+            alpha = std::max(alpha, static_cast<std::uint8_t>(cover * 255));
+        }
+    }
+}
+
+}
+
+SpritePtr MeshPicture(std::string_view key, std::function<MeshPtr()> mesh, const Framing& framing) {
+    return Cached("picture/" + std::string(key), [&] {
+        return Sprite::Painted(framing.width, framing.height, [mesh, framing] { return PaintMesh(mesh(), framing); });
+    });
+}
+
+SpritePtr ModelPicture(std::string_view key, Template<> model, const Framing& framing) {
+    return MeshPicture(key, [model = std::move(model)] { return BakeModel(model); }, framing);
+}
+
+Image PaintMesh(const MeshPtr& mesh, const Framing& framing) {
+    View view;
+    view.rotation = Euler(framing.angles);
+    const std::optional<Bounds> seen = mesh ? SeenBounds(*mesh, view.rotation, framing.focus) : std::nullopt;
+    if (!seen)
+        return {framing.width, framing.height};
+
+    const Vec2 size(framing.width, framing.height);
+    const Vec2 unitsPerPixel = Vec2(seen->Size()) / (size - 2 * (framing.outline + Margin));
+    const float distance = 2 * glm::length(mesh->LocalBounds().Size()) + 1;
+    view.position = view.rotation * (seen->Center() - Axis::Forward * distance);
+    view.lens.orthographic = true;
+    view.lens.orthographicSize = std::max(unitsPerPixel.x, unitsPerPixel.y) * size.y / 2;
+    view.lens.farClip = 2 * distance;
+
+    StudioMesh placed;
+    placed.mesh = mesh;
+    Image image = RenderPicture({&placed, 1}, view, framing.width, framing.height);
+    AddInkOutline(image, framing.outline);
+    return image;
+}
+
+MeshPtr BakeModel(const Template<>& model) {
+    MeshPtr baked;
+    Destroy(Instantiate([&](SceneObject& stage) {
+        stage.SetActive(false);
+        model(stage.AddChild("Model"));
+        baked = BakeMesh(stage.transform);
+    }));
+    return baked;
+}
+
+void AddInkOutline(Image& image, float width) {
+    if (width <= 0)
+        return;
+    Image ink(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (IsOnEdge(image, x, y))
+                StampDisc(ink, x, y, width);
+        }
+    }
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const Color over = image.pixels[i].ToColor();
+        const float alpha = over.a + ink.pixels[i].ToColor().a * (1 - over.a);
+        image.pixels[i] = Pixel::From(Lerp(Palette::Ink, over, alpha > 0 ? over.a / alpha : 0).WithAlpha(alpha));
+    }
+}
+
+}
