@@ -1,0 +1,88 @@
+#include "content/art/ModelCatalog.h"
+
+#include "content/art/Models.h"
+#include "content/art/Treasures.h"
+#include "content/art/guns/Guns.h"
+#include "content/art/scenery/Scenery.h"
+#include "engine/Errors.h"
+
+namespace bw {
+
+namespace {
+
+void Paste(Image& sheet, const Image& picture, Vec2Int corner) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color over = picture.At(x, y).ToColor();
+            Pixel& under = sheet.At(corner.x + x, corner.y + y);
+            under = Pixel::From(Lerp(under.ToColor(), over.WithAlpha(1), over.a));
+        }
+    }
+}
+
+void AddTreasures(ModelCatalog& catalog, const Framing& framing) {
+    catalog.AddMesh("treasure/bullet", BulletMesh, framing);
+    catalog.AddMesh("treasure/fine_bullet", FineBulletMesh, framing);
+    catalog.AddMesh("treasure/money", MoneyMesh, framing);
+    catalog.AddMesh("treasure/diamond", DiamondMesh, framing);
+    catalog.AddMesh("treasure/star", StarMesh, framing);
+    catalog.AddMesh("treasure/merge_button", MergeButtonMesh, framing);
+    int index = 0;
+    for (const std::string name : {"wood", "iron", "gold", "gem", "army", "skull"}) {
+        const auto trim = static_cast<ChestTrim>(index++);
+        catalog.Add("treasure/chest_" + name, [trim](SceneObject& root) { BuildChest(root, trim); }, framing);
+    }
+    const auto openChest = [](SceneObject& root) {
+        BuildChest(root, ChestTrim::Gold).transform.SetLocalEulerAngles({ChestOpenPitch, 0, 0});
+    };
+    catalog.Add("treasure/chest_open", openChest, framing);
+}
+
+}
+
+void ModelCatalog::Add(std::string name, Template<> build, const Framing& framing) {
+    if (Find(name))
+        throw GameError("The model \"" + name + "\" is in the catalog twice");
+    _entries.push_back({std::move(name), std::move(build), framing});
+}
+
+void ModelCatalog::AddMesh(std::string name, std::function<MeshPtr()> mesh, const Framing& framing) {
+    Add(std::move(name), [mesh = std::move(mesh)](SceneObject& root) { root.Add<MeshRenderer>(mesh()); }, framing);
+}
+
+const ModelCatalog::Entry* ModelCatalog::Find(std::string_view name) const {
+    const auto found = std::ranges::find(_entries, name, &Entry::name);
+    return found == _entries.end() ? nullptr : &*found;
+}
+
+Image ModelCatalog::ContactSheet(std::string_view prefix, int columns, std::optional<Vec3> angles) const {
+    std::vector<Image> pictures;
+    Vec2Int cell(1, 1);
+    for (const Entry& entry : _entries) {
+        if (!entry.name.starts_with(prefix))
+            continue;
+        Framing framing = entry.framing;
+        framing.angles = angles.value_or(framing.angles);
+        pictures.push_back(PaintMesh(BakeModel(entry.build), framing));
+        cell = glm::max(cell, Vec2Int(framing.width, framing.height));
+    }
+    const int count = static_cast<int>(pictures.size());
+    Image sheet(cell.x * columns, cell.y * std::max(1, (count + columns - 1) / columns), Pixel::From(Palette::Panel));
+    for (int i = 0; i < count; ++i)
+        Paste(sheet, pictures[static_cast<std::size_t>(i)], cell * Vec2Int(i % columns, i / columns));
+    return sheet;
+}
+
+void AddArtModels(ModelCatalog& catalog) {
+    for (const std::string& id : LevelEndGunIds())
+        catalog.Add("gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
+    for (const std::string& id : SoldierGunIds())
+        catalog.Add("soldier_gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
+
+    const Framing fromTheTrack{.angles = {22, -28, 0}, .outline = 3};
+    for (const std::string& kind : SceneryKindNames())
+        catalog.Add("scenery/" + kind, [kind](SceneObject& root) { AddScenery(root, SceneryTheme::Meadow, {{.kind = kind}}); }, fromTheTrack);
+    AddTreasures(catalog, fromTheTrack);
+}
+
+}

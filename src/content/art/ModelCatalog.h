@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/art/Pictures.h"
+
+#include <string>
+#include <vector>
+
+namespace bw {
+
+/// Models by name, for the tools that list them and write pictures of them. A content folder offers its own through
+/// a function like `AddArtModels`.
+///
+///     catalog.Add("vehicle/tank", BuildTank);
+///     SavePng(catalog.ContactSheet("vehicle/"), "vehicles.png");
+class ModelCatalog {
+public:
+    struct Entry {
+        std::string name;
+        Template<> build;
+        Framing framing;
+    };
+
+    /// A name is "group/thing". One that is already taken throws GameError.
+    void Add(std::string name, Template<> build, const Framing& framing = {});
+    void AddMesh(std::string name, std::function<MeshPtr()> mesh, const Framing& framing = {});
+
+    /// In the order they were added.
+    const std::vector<Entry>& Entries() const { return _entries; }
+    /// Null for an unknown name.
+    const Entry* Find(std::string_view name) const;
+
+    /// The pictures of all models whose name starts with `prefix`, in rows on a pale ground; seen from `angles`
+    /// instead of their own, if given. Needs a game that draws.
+    Image ContactSheet(std::string_view prefix, int columns = 8, std::optional<Vec3> angles = {}) const;
+
+private:
+    std::vector<Entry> _entries;
+};
+
+/// The shared kits' models: "gun/", "soldier_gun/", "scenery/" and "treasure/".
+void AddArtModels(ModelCatalog& catalog);
+
+}
