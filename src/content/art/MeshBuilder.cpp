@@ -147,7 +147,7 @@ struct BoxRings {
     }
 };
 
-}
+} // namespace
 
 MeshBuilder& MeshBuilder::Paint(Color color) {
     return Metal(color, 0);
@@ -205,7 +205,7 @@ MeshBuilder& MeshBuilder::RoundBox(Vec3 center, Vec3 size, float radius) {
 
 MeshBuilder& MeshBuilder::Taper(Vec3 center, Vec3 size, Vec2 topScale, Vec2 topShift) {
     Ring bottom, top;
-    for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
         const Vec2 low = corner * Vec2(size.x, size.z) / 2.0f;
         const Vec2 high = low * topScale + topShift;
         bottom.push_back(center + Vec3(low.x, -size.y / 2, low.y));
@@ -218,8 +218,9 @@ MeshBuilder& MeshBuilder::Taper(Vec3 center, Vec3 size, Vec2 topScale, Vec2 topS
 }
 
 MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section) {
-    return Under(FrameAlong((from + to) / 2.0f, to - from),
-                 [&] { Box({}, {section.x, glm::distance(from, to), section.y}); });
+    return Under(FrameAlong((from + to) / 2.0f, to - from), [&] {
+        Box({}, {section.x, glm::distance(from, to), section.y});
+    });
 }
 
 MeshBuilder& MeshBuilder::Cylinder(Vec3 base, float radius, float height) {
@@ -233,8 +234,9 @@ MeshBuilder& MeshBuilder::Cone(Vec3 base, float radius, float height, float topR
 MeshBuilder& MeshBuilder::Disc(Vec3 center, Vec3 axis, float radius, float thickness, float chamfer) {
     const float half = thickness / 2;
     chamfer = std::min(chamfer, half);
-    return Lathe(center, axis,
-                 {{radius - chamfer, -half}, {radius, chamfer - half}, {radius, half - chamfer}, {radius - chamfer, half}});
+    return Lathe(
+        center, axis,
+        {{radius - chamfer, -half}, {radius, chamfer - half}, {radius, half - chamfer}, {radius - chamfer, half}});
 }
 
 MeshBuilder& MeshBuilder::Tube(Vec3 from, Vec3 to, float fromRadius, float toRadius) {
@@ -321,16 +323,15 @@ MeshBuilder& MeshBuilder::Extrude(Vec3 center, Vec3 axis, const Outline& outline
     const Outline face = chamfer > 0 ? Inset(rim, chamfer) : rim;
     const auto ringAt = [](const Outline& points, float z) {
         Ring ring;
-        for (const Vec2 point : points)
+        for (const Vec2& point : points)
             ring.emplace_back(point, z);
         return ring;
     };
     const float half = thickness / 2;
     const std::array rings{ringAt(face, -half), ringAt(rim, chamfer - half), ringAt(rim, half - chamfer),
                            ringAt(face, half)};
-    const Mat4 frame{Vec4(axis == Axis::X ? Axis::Z : Axis::X, 0),
-                          Vec4(axis == Axis::Y ? Axis::Z : Axis::Y, 0), Vec4(axis, 0),
-                          Vec4(center, 1)};
+    const Mat4 frame{Vec4(axis == Axis::X ? Axis::Z : Axis::X, 0), Vec4(axis == Axis::Y ? Axis::Z : Axis::Y, 0),
+                     Vec4(axis, 0), Vec4(center, 1)};
     return Under(frame, [&] {
         for (std::size_t i = 0; i + 1 < rings.size(); ++i)
             Skin(rings[i], rings[i + 1]);
@@ -496,7 +497,9 @@ void MeshBuilder::Spin(Outline profile, bool closed, float creaseDegrees) {
         return ring;
     };
     const std::size_t edges = profile.size() - 1;
-    const auto normalOf = [&](std::size_t edge) { return EdgeNormal(profile[edge % edges], profile[edge % edges + 1]); };
+    const auto normalOf = [&](std::size_t edge) {
+        return EdgeNormal(profile[edge % edges], profile[edge % edges + 1]);
+    };
     const auto blended = [&](std::size_t edge, std::size_t point) {
         const Vec2 own = normalOf(edge);
         if (!closed && (point == 0 || point == edges))
@@ -521,4 +524,4 @@ Outline StarOutline(int points, float outerRadius, float innerRadius) {
     return outline;
 }
 
-}
+} // namespace bw

@@ -133,4 +133,4 @@ private:
 /// The outline of a star (or, with many points and close radii, a cog) with one point straight up.
 MeshBuilder::Outline StarOutline(int points, float outerRadius, float innerRadius);
 
-}
+} // namespace bw

@@ -30,7 +30,8 @@ void AddTreasures(ModelCatalog& catalog, const Framing& framing) {
     int index = 0;
     for (const std::string name : {"wood", "iron", "gold", "gem", "army", "skull"}) {
         const auto trim = static_cast<ChestTrim>(index++);
-        catalog.Add("treasure/chest_" + name, [trim](SceneObject& root) { BuildChest(root, trim); }, framing);
+        catalog.Add(
+            "treasure/chest_" + name, [trim](SceneObject& root) { BuildChest(root, trim); }, framing);
     }
     const auto openChest = [](SceneObject& root) {
         BuildChest(root, ChestTrim::Gold).transform.SetLocalEulerAngles({ChestOpenPitch, 0, 0});
@@ -38,7 +39,7 @@ void AddTreasures(ModelCatalog& catalog, const Framing& framing) {
     catalog.Add("treasure/chest_open", openChest, framing);
 }
 
-}
+} // namespace
 
 void ModelCatalog::Add(std::string name, Template<> build, const Framing& framing) {
     if (Find(name))
@@ -47,7 +48,8 @@ void ModelCatalog::Add(std::string name, Template<> build, const Framing& framin
 }
 
 void ModelCatalog::AddMesh(std::string name, std::function<MeshPtr()> mesh, const Framing& framing) {
-    Add(std::move(name), [mesh = std::move(mesh)](SceneObject& root) { root.Add<MeshRenderer>(mesh()); }, framing);
+    Add(
+        std::move(name), [mesh = std::move(mesh)](SceneObject& root) { root.Add<MeshRenderer>(mesh()); }, framing);
 }
 
 const ModelCatalog::Entry* ModelCatalog::Find(std::string_view name) const {
@@ -75,14 +77,18 @@ Image ModelCatalog::ContactSheet(std::string_view prefix, int columns, std::opti
 
 void AddArtModels(ModelCatalog& catalog) {
     for (const std::string& id : LevelEndGunIds())
-        catalog.Add("gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
+        catalog.Add(
+            "gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
     for (const std::string& id : SoldierGunIds())
-        catalog.Add("soldier_gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
+        catalog.Add(
+            "soldier_gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
 
     const Framing fromTheTrack{.angles = {22, -28, 0}, .outline = 3};
     for (const std::string& kind : SceneryKindNames())
-        catalog.Add("scenery/" + kind, [kind](SceneObject& root) { AddScenery(root, SceneryTheme::Meadow, {{.kind = kind}}); }, fromTheTrack);
+        catalog.Add(
+            "scenery/" + kind, [kind](SceneObject& root) { AddScenery(root, SceneryTheme::Meadow, {{.kind = kind}}); },
+            fromTheTrack);
     AddTreasures(catalog, fromTheTrack);
 }
 
-}
+} // namespace bw

@@ -40,4 +40,4 @@ private:
 /// The shared kits' models: "gun/", "soldier_gun/", "scenery/" and "treasure/".
 void AddArtModels(ModelCatalog& catalog);
 
-}
+} // namespace bw

@@ -23,4 +23,4 @@ SceneObject& AddModel(SceneObject& parent, std::string_view key, const ModelReci
     return child;
 }
 
-}
+} // namespace bw

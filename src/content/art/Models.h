@@ -24,4 +24,4 @@ MeshRenderer& AddMesh(SceneObject& object, std::string_view key, const ModelReci
 SceneObject& AddModel(SceneObject& parent, std::string_view key, const ModelRecipe& recipe, Vec3 localPosition = {},
                       Vec3 localEulerAngles = {});
 
-}
+} // namespace bw

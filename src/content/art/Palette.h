@@ -11,7 +11,6 @@ class DataNode;
 /// The game's colours. Models, effects and screens all pick from here, which keeps them looking like one toy box.
 namespace bw::Palette {
 
-
 // The colours of the interface and of the world's main features.
 inline constexpr Color Ink = Color::Hex(0x23264A);
 inline constexpr Color Panel = Color::Hex(0xF3F6FB);
@@ -77,4 +76,4 @@ constexpr Color Lighter(Color color, float share = 0.25f) {
 /// A colour in a data file: one of the names above in lower case ("brass"), or "RRGGBB".
 Color Read(const DataNode& node, std::string_view key, Color fallback);
 
-}
+} // namespace bw::Palette

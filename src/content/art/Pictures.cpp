@@ -43,7 +43,7 @@ void StampDisc(Image& ink, int x, int y, float radius) {
     }
 }
 
-}
+} // namespace
 
 SpritePtr MeshPicture(std::string_view key, std::function<MeshPtr()> mesh, const Framing& framing) {
     return Cached("picture/" + std::string(key), [&] {
@@ -52,7 +52,8 @@ SpritePtr MeshPicture(std::string_view key, std::function<MeshPtr()> mesh, const
 }
 
 SpritePtr ModelPicture(std::string_view key, Template<> model, const Framing& framing) {
-    return MeshPicture(key, [model = std::move(model)] { return BakeModel(model); }, framing);
+    return MeshPicture(
+        key, [model = std::move(model)] { return BakeModel(model); }, framing);
 }
 
 Image PaintMesh(const MeshPtr& mesh, const Framing& framing) {
@@ -104,4 +105,4 @@ void AddInkOutline(Image& image, float width) {
     }
 }
 
-}
+} // namespace bw

@@ -36,4 +36,4 @@ MeshPtr BakeModel(const Template<>& model);
 /// Lays an ink line of this width around, and under, all that is not transparent.
 void AddInkOutline(Image& image, float width);
 
-}
+} // namespace bw

@@ -21,8 +21,12 @@ struct ChestColors {
 };
 
 ChestColors ColorsOf(ChestTrim trim) {
-    static constexpr std::array<ChestColors, 6> Trims{{{Wood, Iron, Brass}, {Blue, Silver, Cyan}, {Red, Brass, Green},
-        {Purple, Brass, Pink}, {Olive, Gunmetal, Yellow}, {Charcoal, Copper, Cream}}};
+    static constexpr std::array<ChestColors, 6> Trims{{{Wood, Iron, Brass},
+                                                       {Blue, Silver, Cyan},
+                                                       {Red, Brass, Green},
+                                                       {Purple, Brass, Pink},
+                                                       {Olive, Gunmetal, Yellow},
+                                                       {Charcoal, Copper, Cream}}};
     return Trims.at(static_cast<std::size_t>(trim));
 }
 
@@ -87,7 +91,9 @@ void ChestLid(MeshBuilder& m, ChestTrim trim, const ChestColors& colors) {
     m.At({0, 0, -Hinge.z}, [&] {
         Arch(m.Paint(colors.boards), 0, 3.7f, 1.27f);
         m.Paint(Darker(colors.boards, 0.45f)).Box({0, 0.02f, 0}, {3.4f, 0.06f, 2.2f});
-        m.Metal(colors.bands).Box({0, 0.15f, 0}, {3.96f, 0.28f, 2.76f}, 0.06f).MirrorX([&] { Arch(m, 1.55f, 0.55f, 1.4f); });
+        m.Metal(colors.bands).Box({0, 0.15f, 0}, {3.96f, 0.28f, 2.76f}, 0.06f).MirrorX([&] {
+            Arch(m, 1.55f, 0.55f, 1.4f);
+        });
         if (trim == ChestTrim::Gold || trim == ChestTrim::Gem)
             Arch(m, 0, 0.6f, 1.38f);
         m.At({0, -0.05f, -1.42f}, [&] { ChestLock(m, trim, colors); });
@@ -98,27 +104,35 @@ std::string ChestKey(ChestTrim trim) {
     return "chest/" + std::to_string(static_cast<int>(trim));
 }
 
-}
+} // namespace
 
 MeshPtr BulletMesh() {
     return Cached("bullet", []() -> MeshPtr {
         Mesh mesh = BulletShell(6, {{0.3f, 0}, {0.3f, 0.85f}}, {{0.3f, 0.85f}, {0.22f, 1.2f}, {0, 1.5f}});
-        mesh.coarse = std::make_shared<const Mesh>(BulletShell(4, {{0.33f, 0}, {0.33f, 0.9f}}, {{0.33f, 0.9f}, {0, 1.5f}}));
+        mesh.coarse =
+            std::make_shared<const Mesh>(BulletShell(4, {{0.33f, 0}, {0.33f, 0.9f}}, {{0.33f, 0.9f}, {0, 1.5f}}));
         return std::make_shared<const Mesh>(std::move(mesh));
     });
 }
 
 MeshPtr FineBulletMesh() {
     return CachedMesh("bullet/fine", [](MeshBuilder& m) {
-        m.Sides(12).Metal(Brass).Lathe({}, Axis::Y, {{0.3f, 0}, {0.3f, 0.08f}, {0.24f, 0.1f}, {0.28f, 0.18f}, {0.28f, 0.85f}});
+        m.Sides(12).Metal(Brass).Lathe({}, Axis::Y,
+                                       {{0.3f, 0}, {0.3f, 0.08f}, {0.24f, 0.1f}, {0.28f, 0.18f}, {0.28f, 0.85f}});
         m.Metal(Copper).Lathe({}, Axis::Y, {{0.26f, 0.85f}, {0.24f, 1.08f}, {0.15f, 1.32f}, {0, 1.5f}});
     });
 }
 
 MeshPtr MoneyMesh() {
     return CachedMesh("money", [](MeshBuilder& m) {
-        m.Paint(Darker(Green, 0.15f)).Box({0, -0.2f, 0}, {1.9f, 0.2f, 1}).Paint(Lighter(Green, 0.45f)).Box({}, {1.84f, 0.2f, 0.94f});
-        m.Paint(Green).Box({0, 0.2f, 0}, {1.9f, 0.2f, 1}).Paint(Lighter(Green, 0.25f)).Box({0, 0.3f, 0}, {1.55f, 0.03f, 0.68f});
+        m.Paint(Darker(Green, 0.15f))
+            .Box({0, -0.2f, 0}, {1.9f, 0.2f, 1})
+            .Paint(Lighter(Green, 0.45f))
+            .Box({}, {1.84f, 0.2f, 0.94f});
+        m.Paint(Green)
+            .Box({0, 0.2f, 0}, {1.9f, 0.2f, 1})
+            .Paint(Lighter(Green, 0.25f))
+            .Box({0, 0.3f, 0}, {1.55f, 0.03f, 0.68f});
         m.Paint(Cream).Box({}, {0.48f, 0.68f, 1.06f});
     });
 }
@@ -143,7 +157,8 @@ MeshPtr MergeButtonMesh() {
         m.Paint(Darker(Blue, 0.15f)).RoundBox({}, {1.6f, 1.6f, 0.44f}, 0.22f);
         m.Paint(Lighter(Blue, 0.18f)).RoundBox({}, {1.34f, 1.34f, 0.6f}, 0.16f);
         m.Metal(Brass).Box({0, -0.18f, 0}, {0.44f, 0.56f, 0.72f}, 0.04f);
-        m.Metal(Copper).Extrude({}, Axis::Z, {{-0.2f, 0.1f}, {0.2f, 0.1f}, {0.15f, 0.34f}, {0, 0.52f}, {-0.15f, 0.34f}}, 0.72f, 0.04f);
+        m.Metal(Copper).Extrude({}, Axis::Z, {{-0.2f, 0.1f}, {0.2f, 0.1f}, {0.15f, 0.34f}, {0, 0.52f}, {-0.15f, 0.34f}},
+                                0.72f, 0.04f);
     });
 }
 
@@ -156,7 +171,8 @@ SceneObject& BuildChest(SceneObject& root, ChestTrim trim) {
 }
 
 SpritePtr ChestPicture(ChestTrim trim) {
-    return ModelPicture(ChestKey(trim), [trim](SceneObject& root) { BuildChest(root, trim); }, {.angles = {18, -25, 0}});
+    return ModelPicture(ChestKey(trim), [trim](SceneObject& root) { BuildChest(root, trim); },
+                        {.angles = {18, -25, 0}});
 }
 
-}
+} // namespace bw

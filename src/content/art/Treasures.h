@@ -31,4 +31,4 @@ inline constexpr float ChestOpenPitch = 110;
 SceneObject& BuildChest(SceneObject& root, ChestTrim trim);
 SpritePtr ChestPicture(ChestTrim trim);
 
-}
+} // namespace bw

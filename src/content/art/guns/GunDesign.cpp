@@ -24,7 +24,7 @@ GunFinish ReadFinish(const DataNode& finish) {
             Palette::Read(finish, "trim", Palette::Brass), Palette::Read(finish, "light", Palette::Cyan)};
 }
 
-}
+} // namespace
 
 GunDesign GunDesign::Read(const DataNode& gun, const DataNode& finishes) {
     gun.AllowOnly({"name", "finish", "body", "barrel", "parts"});
@@ -52,4 +52,4 @@ Gunsmith GunDesign::Assemble() const {
     return smith;
 }
 
-}
+} // namespace bw

@@ -23,4 +23,4 @@ struct GunDesign {
     Gunsmith Assemble() const;
 };
 
-}
+} // namespace bw

@@ -80,7 +80,7 @@ const GunModel& ModelOf(std::string_view id) {
     return Cached(id, [id] { return MakeModel(id); });
 }
 
-}
+} // namespace
 
 const std::vector<std::string>& LevelEndGunIds() {
     return Use<GunRack>().levelEndIds;
@@ -125,4 +125,4 @@ Framing GunFraming() {
     return {.angles = {16, -102, -16}, .width = 320, .height = 224, .outline = 5};
 }
 
-}
+} // namespace bw

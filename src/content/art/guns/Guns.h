@@ -38,4 +38,4 @@ Vec3 GunMuzzle(std::string_view id);
 SpritePtr GunPicture(std::string_view id);
 Framing GunFraming();
 
-}
+} // namespace bw

@@ -61,4 +61,4 @@ std::span<const GunPart> GunStocksAndGrips();
 std::span<const GunPart> GunBarrelsAndMuzzles();
 std::span<const GunPart> GunFittings();
 
-}
+} // namespace bw

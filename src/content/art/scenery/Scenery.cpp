@@ -2,7 +2,6 @@
 
 #include "content/art/scenery/SceneryKind.h"
 #include "engine/Errors.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataNode.h"
@@ -23,7 +22,8 @@ SceneryColors ColorsOf(SceneryTheme theme) {
     using namespace Palette;
     switch (theme) {
     case SceneryTheme::Desert:
-        return {Color::Hex(0xF2CF87), Sand, Clay, Color::Hex(0x74B544), Color::Hex(0xFBE8C4), Copper, Color::Hex(0x33CFCF)};
+        return {Color::Hex(0xF2CF87), Sand, Clay, Color::Hex(0x74B544), Color::Hex(0xFBE8C4), Copper,
+                Color::Hex(0x33CFCF)};
     case SceneryTheme::Snow:
         return {Snow, Color::Hex(0xCFE6FA), Color::Hex(0x8794B5), Pine, Wood, Snow, Color::Hex(0x4BA9E2)};
     case SceneryTheme::Town:
@@ -147,7 +147,7 @@ private:
     void AddCollider(const SceneryEntry& piece, const SceneryKind& kind) {
         const Vec3 size = piece.size.value_or(kind.size) * piece.scale * Vec3(kind.footprint, 1, kind.footprint);
         const Vec3 lift(0, kind.sizing == SceneryKind::Sizing::Floor ? -size.y / 2 : size.y / 2, 0);
-        _root.AddChild(piece.kind, piece.at + lift, {0, piece.yaw, 0}).Add<BoxCollider>(size);
+        _root.AddChild(piece.kind, piece.at + lift, {0, piece.yaw, 0});
     }
 
     SceneObject& _root;
@@ -176,7 +176,8 @@ void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
 }
 
 SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kinds) {
-    node.AllowOnly({"kind", "at", "yaw", "scale", "size", "color", "solid", "row", "scatter", "vary", "mirror", "drop", "seed"});
+    node.AllowOnly(
+        {"kind", "at", "yaw", "scale", "size", "color", "solid", "row", "scatter", "vary", "mirror", "drop", "seed"});
     SceneryEntry entry{.kind = kinds.at(node.Choice<std::size_t>("kind", kinds))};
     entry.at = node.Vector3("at", {});
     entry.yaw = node.Float("yaw", 0.0f);
@@ -195,7 +196,7 @@ SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kin
     return entry;
 }
 
-}
+} // namespace
 
 SceneObject& AddScenery(SceneObject& parent, const DataNode& place) {
     return AddScenery(parent, ReadSceneryTheme(place), ReadScenery(place));
@@ -242,4 +243,4 @@ std::vector<std::string> SceneryKindNames() {
     return names;
 }
 
-}
+} // namespace bw

@@ -69,4 +69,4 @@ std::vector<SceneryEntry> ReadScenery(const DataNode& place);
 void AddSceneryShapes(MeshBuilder& m, const SceneryEntry& piece, SceneryTheme theme = SceneryTheme::Meadow);
 std::vector<std::string> SceneryKindNames();
 
-}
+} // namespace bw

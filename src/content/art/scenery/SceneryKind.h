@@ -75,4 +75,4 @@ inline void Spread(MeshBuilder& m, Vec3 span, float spacing, const MeshBuilder::
     m.At((step - span) / 2.0f, [&] { m.Row(count, step, shapes); });
 }
 
-}
+} // namespace bw
