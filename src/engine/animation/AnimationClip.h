@@ -42,8 +42,8 @@ struct JointTrack {
 
 /// Keyed local transforms of named joints. A clip is plain data, shared by all that play it.
 ///
-///     AnimationClip open{.length = 0.4f};
-///     open.Track("lid").rotations = {{0, Euler(0, 0, 0)}, {0.4f, Euler(-100, 0, 0)}};
+///     AnimationClip open{.length = 0.4F};
+///     open.Track("lid").rotations = {{0, Euler(0, 0, 0)}, {0.4F, Euler(-100, 0, 0)}};
 struct AnimationClip {
     float length = 0;
     bool loops = false;
