@@ -6,6 +6,8 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace bw {
 namespace {
@@ -16,10 +18,24 @@ bool IsPlaying(ALuint voice) {
     return state == AL_PLAYING;
 }
 
+/// On a machine without a sound card the system's drivers print a page of complaints; we say it in one line instead.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errorOutput = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errorOutput >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorOutput, STDERR_FILENO);
+    close(errorOutput);
+    close(nowhere);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(bool isLoopback) {
-    ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDefaultDeviceQuietly();
     if (!device) {
         return nullptr;
     }
