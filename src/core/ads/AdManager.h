@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ads/Placement.h"
+#include "core/ads/AdPlacement.h"
 #include "engine/scene/Singleton.h"
 
 #include <string_view>
@@ -10,7 +10,7 @@ namespace bw {
 /// The game's one front for rewarded videos and interstitials, kept across scenes. A video that is not watched to its
 /// end grants nothing; every one that is counts towards the golden-ad chest. Most offers need only `OfferVideo`:
 ///
-///     void MoneyChestUI::TaskOnAdButton() { OfferVideo(this, &MoneyChestUI::Grant, Placement::MoneyChest); }
+///     void MoneyChestUI::TaskOnAdButton() { OfferVideo(this, &MoneyChestUI::Grant, AdPlacement::MoneyChest); }
 class AdManager final : public Singleton<AdManager> {
 public:
     /// Starts listening for the publisher's grants.

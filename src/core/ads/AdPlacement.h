@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// The names under which the offers ask for a rewarded video. The publisher's reports go by them, so they never change.
-namespace bw::Placement {
+namespace bw::AdPlacement {
 
 inline constexpr std::string_view LevelEndWeaponUnlock = "02_LevelEndWeaponUnlock";
 inline constexpr std::string_view LevelEndBulletMultiply = "03_LevelEndBulletMultiply";
@@ -32,4 +32,4 @@ inline constexpr std::string_view PopUpExtraYear = "26_PopUpExtraYear";
 inline constexpr std::string_view TripleGun = "27_TripleGun";
 inline constexpr std::string_view ButtonGate = "28_ButtonGate";
 
-} // namespace bw::Placement
+} // namespace bw::AdPlacement
