@@ -19,7 +19,7 @@ void main() {
 #endif
 #ifdef SPRITES
     vec4 texel = texture(uTexture, vUv, SharpeningBias);
-    texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.55, 0.15))), vStyle.y);
+    texel.rgb = vStyle.y < 0.0 ? texel.aaa : mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.55, 0.15))), vStyle.y);
     cover = mix(cover, texel, vStyle.x);
 #endif
     oColor = vColor * cover;

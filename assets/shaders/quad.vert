@@ -1,7 +1,7 @@
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor; // premultiplied; additive quads have alpha 0
-layout(location = 3) in vec4 aStyle; // is a sprite, grey, glyph edge, glyph softness
+layout(location = 3) in vec4 aStyle; // is a sprite, grey (negative: silhouette), glyph edge, glyph softness
 
 uniform vec4 uSurface; // y: fogged
 

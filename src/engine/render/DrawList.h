@@ -28,6 +28,8 @@ struct QuadStyle {
     const Sprite* sprite = nullptr;
     /// 1 draws the sprite in shades of grey.
     float grey = 0;
+    /// Uses only the sprite's alpha, so that its shape takes the vertex colours.
+    bool silhouette = false;
     /// Adds light instead of covering what is behind.
     bool additive = false;
 

@@ -83,6 +83,7 @@ void UiPainter::AddPolygon(QuadStyle style, std::span<const QuadVertex> corners)
     }
     if (polygon.count >= 3) {
         style.grey = std::max(style.grey, grey);
+        style.silhouette |= isSilhouette;
         list->AddPolygon(style, polygon.Corners());
     }
 }

@@ -42,7 +42,7 @@ QuadRun QuadBuffer::Add(GpuStore& store, const QuadStyle& style, std::span<const
     } else if (style.sprite) {
         region = store.Get(*style.sprite);
         run.sprites = region.texture;
-        packedStyle = {1, style.grey, CoverAll, 0};
+        packedStyle = {1, style.silhouette ? -1 : style.grey, CoverAll, 0};
     }
 
     const auto base = static_cast<std::uint32_t>(_vertices.size());
