@@ -137,7 +137,9 @@ void TextBlock::Draw(const UiPainter& painter, const TextStyle& style, const Rec
     Measure(style, box.Size());
     // All outlines go first, or each would cover the face of the letter before it.
     if (style.outlineWidth > 0) {
-        const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
+        // The ink lies under the face and overlaps itself, so it must fade faster or fading text turns muddy.
+        const float opacity = color.a * painter.tint.a;
+        const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * opacity * opacity);
         if (style.shadowOffset != Vec2()) {
             DrawLayer(painter, box, style.outlineWidth, style.shadowOffset, ink, false);
         }

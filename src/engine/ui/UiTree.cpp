@@ -19,6 +19,7 @@ namespace {
 constexpr int SpreadCopies = 8;
 
 /// The enabled component of a final type. Much quicker than `SceneObject::Get` where most objects have none.
+/// The engine is linked statically, so each type has one `type_info`.
 template <class T>
 const T* Enabled(const SceneObject& object) {
     static_assert(std::is_final_v<T>);

@@ -15,7 +15,8 @@ TEST_F(PlacementTest, ElementsFollowTheirAnchorsOnEveryScreenShape) {
     RectTransform& inset = AddRect(canvas.object, "Inset", Placement::Fill({.left = 40, .top = 200}));
     EXPECT_THAT(corner.transform.Position(), IsNear(Vec3(490, 910, 0))) << "right before any frame has run";
 
-    const std::pair<Vec2Int, float> screens[] = {{{1200, 1600}, 1600.0F / 1920}, {{540, 1260}, 0.5F}, {{1080, 1920}, 1}};
+    const std::pair<Vec2Int, float> screens[] = {
+        {{1200, 1600}, 1600.0F / 1920}, {{540, 1260}, 0.5F}, {{1080, 1920}, 1}};
     for (const auto& [pixels, scale] : screens) {
         Screen::SetSize(pixels);
         RunFrames();
