@@ -7,9 +7,11 @@
 
 namespace bw {
 
-/// An emitter and its particles. An effect is a tree of them, worked through the topmost: `Play`, `Stop`, `Clear` and
-/// `IsAlive` take in all the systems below. Deactivating one stops and clears it. Ready-made effects are in
-/// content/art/Effects.h.
+struct View;
+
+/// An emitter and its particles, one to an object. An effect is a tree of them, worked through the topmost: `Play`,
+/// `Stop`, `Clear` and `IsAlive` take in all the systems below. Deactivating one stops and clears it. Ready-made
+/// effects are in content/art/Effects.h.
 ///
 ///     _muzzle->Play();
 ///     _warningParticle->Stop();
@@ -65,8 +67,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class Action>
-    void ForEachInTree(const SceneObject& top, const Action& action) const;
     bool IsLocal() const { return settings.followsEmitter || drawnByOwner; }
     bool IsBusy() const { return _isEmitting || !_particles.empty(); }
     void Start();
@@ -76,6 +76,9 @@ private:
     void Emit(float seconds);
     void Spawn(float turn);
     Ray Launch(float turn);
+    /// From the middle of a particle's quad to its right and top edges.
+    std::pair<Vec3, Vec3> QuadAxes(const Particle& particle, float halfSize, const Mat4& toList,
+                                   const View& view) const;
     float Pick(Spread spread) { return _rng.Range(spread.min, spread.max); }
 
     std::vector<Particle> _particles;

@@ -44,6 +44,7 @@ protected:
     virtual void OnDisable() {}
     /// Only for a component that was created. Everything destroyed in the same frame is still there.
     virtual void OnDestroy() {}
+    virtual void OnLayerChanged() {}
 
     /// Subscribes until this component is next disabled; call it from `OnEnable`.
     template <class... Args, class Handler>

@@ -143,6 +143,7 @@ void SceneGraph::RunHook(Component::FrameHook hook, void (Component::*call)()) {
 }
 
 void SceneGraph::DestroyLater(SceneObject& object, float delay) {
+    object._isDoomed = object._isDoomed || delay <= 0;
     _doomedObjects.push_back({object, Time::Now() + delay});
 }
 

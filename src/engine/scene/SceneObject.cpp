@@ -57,8 +57,16 @@ void SceneObject::SetActive(bool active) {
     RefreshActivity();
 }
 
+void SceneObject::SetLayer(Layer layer) {
+    if (std::exchange(_layer, layer) != layer) {
+        for (Component* component : _components) {
+            component->OnLayerChanged();
+        }
+    }
+}
+
 void SceneObject::SetLayerRecursively(Layer layer) {
-    _layer = layer;
+    SetLayer(layer);
     for (Transform* child : transform.Children()) {
         child->object.SetLayerRecursively(layer);
     }

@@ -102,11 +102,14 @@ public:
     void SetActive(bool active);
 
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     void SetLayerRecursively(Layer layer);
 
     /// Moves the object to the top of the tree, where it survives scene loads.
     void KeepAcrossScenes();
+
+    /// `Destroy` has been called, without a delay, on this object or one above it.
+    bool IsDoomed() const { return _isDoomed || (Parent() && Parent()->IsDoomed()); }
 
     /// Ends when the object is next deactivated or destroyed.
     const Watch& WhileActive() const { return _activity.Watched(); }
@@ -149,6 +152,7 @@ private:
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = true;
     bool _isKept = false;
+    bool _isDoomed = false;
     bool _isDying = false;
 };
 

@@ -132,6 +132,7 @@ void Transform::Refresh() const {
     }
     _isStale = false;
     ++_version;
+    ++_basisVersion;
 }
 
 void Transform::MarkStale() {

@@ -67,6 +67,11 @@ public:
         Matrix();
         return _version;
     }
+    /// The same for the world rotation and scale alone.
+    std::uint32_t BasisVersion() const {
+        Matrix();
+        return _basisVersion;
+    }
 
     Transform* Parent() const { return _parent; }
     /// Null makes this a top-level object of the current scene. Without `keepWorldPose` the local values stay.
@@ -93,6 +98,7 @@ private:
 
     mutable Mat4 _matrix;
     mutable std::uint32_t _version = 0;
+    mutable std::uint32_t _basisVersion = 0;
     mutable bool _isStale = true;
     /// The matrix only moves things, so children can be placed without inverting it.
     mutable bool _isTranslation = true;
