@@ -2,6 +2,8 @@
 
 #include "content/art/Models.h"
 #include "content/art/Treasures.h"
+#include "content/art/figure/CrowdFigure.h"
+#include "content/art/figure/Figure.h"
 #include "content/art/guns/Guns.h"
 #include "content/art/scenery/Scenery.h"
 #include "engine/Errors.h"
@@ -37,6 +39,14 @@ void AddTreasures(ModelCatalog& catalog, const Framing& framing) {
         BuildChest(root, ChestTrim::Gold).transform.SetLocalEulerAngles({ChestOpenPitch, 0, 0});
     };
     catalog.Add("treasure/chest_open", openChest, framing);
+}
+
+void AddFigures(ModelCatalog& catalog) {
+    using enum EnemyKind;
+    const std::pair<std::string, EnemyKind> enemies[] = {{"rifleman", Rifleman}, {"raider", Raider}, {"marksman", Marksman}, {"heavy", Heavy}, {"officer", Officer}, {"crewman", Crewman}, {"giant", Giant}};
+    for (const auto& enemy : enemies)
+        catalog.Add("figure/" + enemy.first, [kind = enemy.second](SceneObject& root) { BuildEnemyFigure(root, kind); });
+    catalog.Add("figure/crowd", BuildCrowdFigure);
 }
 
 } // namespace
@@ -89,6 +99,7 @@ void AddArtModels(ModelCatalog& catalog) {
             "scenery/" + kind, [kind](SceneObject& root) { AddScenery(root, SceneryTheme::Meadow, {{.kind = kind}}); },
             fromTheTrack);
     AddTreasures(catalog, fromTheTrack);
+    AddFigures(catalog);
 }
 
 } // namespace bw

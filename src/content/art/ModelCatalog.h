@@ -37,7 +37,7 @@ private:
     std::vector<Entry> _entries;
 };
 
-/// The shared kits' models: "gun/", "soldier_gun/", "scenery/" and "treasure/".
+/// The shared kits' models: "gun/", "soldier_gun/", "scenery/", "treasure/" and "figure/".
 void AddArtModels(ModelCatalog& catalog);
 
 } // namespace bw

@@ -56,7 +56,7 @@ void PaintHead(MeshBuilder& m, const Person& person, const Outfit& outfit) {
         Hair(m.Paint(person.hair));
         Apply(m, outfit.hat);
         PaintFace(m, person);
-        Apply(m, person.features);
+        Apply(m.Sides(person.sides), person.features);
     });
 }
 

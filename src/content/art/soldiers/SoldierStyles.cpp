@@ -35,7 +35,7 @@ FigureStyle Sniper() {
     style.person.pack = [](MeshBuilder& m) {
         for (int i = -4; i <= 4; ++i) {
             m.At({}, {0, 180 + 24.0F * static_cast<float>(i), 0}, [&] {
-                PaintLeaf(m, i % 2 == 0 ? Leaf : Grass, {0, 1.3F, 0.5F}, {100, 0, 0}, 1.05F);
+                PaintLeaf(m, i % 2 == 0 ? Leaf : Grass, {0, 1.3F, 0.5F}, {114, 0, 0}, 1.05F);
                 if (std::abs(i) < 3) {
                     PaintLeaf(m, i % 2 == 0 ? Pine : Leaf, {0, 1.05F, 0.62F}, {162, 0, 0}, 1.35F);
                 }
