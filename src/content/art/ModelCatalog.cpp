@@ -43,9 +43,12 @@ void AddTreasures(ModelCatalog& catalog, const Framing& framing) {
 
 void AddFigures(ModelCatalog& catalog) {
     using enum EnemyKind;
-    const std::pair<std::string, EnemyKind> enemies[] = {{"rifleman", Rifleman}, {"raider", Raider}, {"marksman", Marksman}, {"heavy", Heavy}, {"officer", Officer}, {"crewman", Crewman}, {"giant", Giant}};
+    const std::pair<std::string, EnemyKind> enemies[] = {
+        {"rifleman", Rifleman}, {"raider", Raider},   {"marksman", Marksman}, {"heavy", Heavy},
+        {"officer", Officer},   {"crewman", Crewman}, {"giant", Giant}};
     for (const auto& enemy : enemies)
-        catalog.Add("figure/" + enemy.first, [kind = enemy.second](SceneObject& root) { BuildEnemyFigure(root, kind); });
+        catalog.Add("figure/" + enemy.first,
+                    [kind = enemy.second](SceneObject& root) { BuildEnemyFigure(root, kind); });
     catalog.Add("figure/crowd", BuildCrowdFigure);
 }
 
