@@ -1,0 +1,18 @@
+#include "core/startup/VariantHandler.h"
+
+#include "engine/publisher/Publisher.h"
+#include "engine/storage/Preferences.h"
+
+namespace bw {
+
+void VariantHandler::GetVariants() {
+    Use<Preferences>().SetInt(SagaMapKey, Use<Publisher>().RemoteInt(SagaMapKey, 0));
+}
+
+void VariantHandler::EnableSelectionCanvas() {
+    if (panel) {
+        panel->SetActive(true);
+    }
+}
+
+} // namespace bw
