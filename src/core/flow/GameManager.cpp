@@ -35,12 +35,12 @@ void GameManager::OnStart() {
     const int level = SaveManager::Instance()->LevelIndex();
     Publisher& publisher = Use<Publisher>();
     if (isBonusLevel) {
-        publisher.LevelStarted(Publisher::LevelType::Bonus, BonusLevelsWon());
+        publisher.LevelStarted(Publisher::LevelKind::Bonus, BonusLevelsWon());
     } else {
-        publisher.LevelStarted(Publisher::LevelType::Regular, level);
+        publisher.LevelStarted(Publisher::LevelKind::Regular, level);
     }
     if (level == RateUsLevel) {
-        publisher.RequestRateUs();
+        publisher.ShowRateUs();
     }
 }
 
@@ -57,10 +57,10 @@ void GameManager::FireLevelEndEvent() {
     _isLevelEndEventFired = true;
     const int level = SaveManager::Instance()->LevelIndex();
     if (gameState == GameState::LevelEnd) {
-        Use<Publisher>().LevelCompleted(Publisher::LevelType::Regular, level);
+        Use<Publisher>().LevelCompleted(Publisher::LevelKind::Regular, level);
         OnGameWin();
     } else {
-        Use<Publisher>().LevelFailed(Publisher::LevelType::Regular, level);
+        Use<Publisher>().LevelFailed(Publisher::LevelKind::Regular, level);
         OnGameLose();
     }
 }
@@ -68,11 +68,11 @@ void GameManager::FireLevelEndEvent() {
 void GameManager::BonusLevelSuccess() {
     const int number = BonusLevelsWon();
     Use<Preferences>().SetInt(EventIndexKey, SaturatingAdd(number, 1));
-    Use<Publisher>().LevelCompleted(Publisher::LevelType::Bonus, number);
+    Use<Publisher>().LevelCompleted(Publisher::LevelKind::Bonus, number);
 }
 
 void GameManager::BonusLevelFail() {
-    Use<Publisher>().LevelFailed(Publisher::LevelType::Bonus, BonusLevelsWon());
+    Use<Publisher>().LevelFailed(Publisher::LevelKind::Bonus, BonusLevelsWon());
 }
 
 } // namespace bw

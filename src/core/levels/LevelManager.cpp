@@ -27,7 +27,7 @@ int OnboardingCount() {
 } // namespace
 
 void LevelManager::OnQuillonReady() {
-    SetVariant(Use<Publisher>().RemoteInt("ShorterLevels", 0));
+    SetVariant(Use<Publisher>().GetRemoteInt("ShorterLevels"));
     CalculateSoldierUnlockAt();
     VariantHandler::Instance()->GetVariants();
 }

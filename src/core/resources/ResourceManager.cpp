@@ -23,7 +23,7 @@ int Draw(Vec2Int range) {
 }
 
 int ButtonsForWinning(int level) {
-    // None for the first level and one for the second, after which the merge tutorial asks for a purchase.
+    // None for the first level and one for the second.
     constexpr int LastFixedLevel = 2;
     return level <= LastFixedLevel ? level - 1 : Draw(Use<GameBalance>().EndGameButtonRandomness);
 }

@@ -10,9 +10,7 @@ namespace bw {
 
 void SDKLoading::SDKLoadingStart() {
     Screen::SetTargetFrameRate(Screen::MaxFrameRate);
-    Publisher& publisher = Use<Publisher>();
-    publisher.OnReady.Subscribe(this, &SDKLoading::LoadScene);
-    publisher.Initialize();
+    Use<Publisher>().Initialize(*this, [this] { LoadScene(); });
 }
 
 void SDKLoading::LoadScene() {

@@ -6,7 +6,7 @@
 namespace bw {
 
 void VariantHandler::GetVariants() {
-    Use<Preferences>().SetInt(SagaMapKey, Use<Publisher>().RemoteInt(SagaMapKey, 0));
+    Use<Preferences>().SetInt(SagaMapKey, Use<Publisher>().GetRemoteInt(SagaMapKey));
 }
 
 void VariantHandler::EnableSelectionCanvas() {

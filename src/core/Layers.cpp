@@ -1,0 +1,16 @@
+#include "core/Layers.h"
+
+#include "engine/physics/Physics.h"
+
+namespace bw::Layers {
+
+void SetUpContacts() {
+    for (const Layer layer : {Formation, FormationColumn, FormationBullet, LevelEndBullet}) {
+        Physics::SetLayerMeets(layer, MaskOf(DefaultLayer));
+    }
+    for (const Layer layer : {MergeInput, PlacementNode, MergeSocket}) {
+        Physics::SetLayerMeets(layer, MaskOf());
+    }
+}
+
+} // namespace bw::Layers
