@@ -13,8 +13,9 @@ const T& Nearest(const std::vector<T>& items, int index) {
 } // namespace
 
 const WeaponAge* WeaponTransferObject::GetAgeByYear(int year) const {
-    const auto found = std::ranges::find_if(
-        WeaponAges, [year](const WeaponAge& age) { return age.startYear <= year && year <= age.endYear + YearsPastEra; });
+    const auto found = std::ranges::find_if(WeaponAges, [year](const WeaponAge& age) {
+        return age.startYear <= year && year <= age.endYear + YearsPastEra;
+    });
     return found == WeaponAges.end() ? nullptr : &*found;
 }
 

@@ -180,7 +180,8 @@ void ResourceManager::GatherSoldierCard(SoldierType type) {
     SaveManager& save = *SaveManager::Instance();
     const int mapNumber = SaturatingAdd(save.GetSoldierModMapCount(type), 1);
     int cards = 0;
-    for (const SoldierLevelPreset& preset : DataTransferObject::Instance()->GetSoldierByType(type).soldierLevelPresets) {
+    for (const SoldierLevelPreset& preset :
+         DataTransferObject::Instance()->GetSoldierByType(type).soldierLevelPresets) {
         if (preset.levelThreshold <= mapNumber) {
             cards = preset.requiredCard;
         }

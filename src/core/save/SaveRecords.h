@@ -20,11 +20,14 @@ struct LevelEndData {
 
     bool operator==(const LevelEndData&) const = default;
 
-    static constexpr auto SavedFields = std::tuple{
-        &LevelEndData::InitialYearUpgradeCount, &LevelEndData::FireRateUpgradeCount,
-        &LevelEndData::FireRangeUpgradeCount,   &LevelEndData::SuccessCount,
-        &LevelEndData::LevelPrefabIndex,        &LevelEndData::WeaponBaseDamage,
-        &LevelEndData::BulletYear,              &LevelEndData::AdditionalWeaponCount};
+    static constexpr auto SavedFields = std::tuple{&LevelEndData::InitialYearUpgradeCount,
+                                                   &LevelEndData::FireRateUpgradeCount,
+                                                   &LevelEndData::FireRangeUpgradeCount,
+                                                   &LevelEndData::SuccessCount,
+                                                   &LevelEndData::LevelPrefabIndex,
+                                                   &LevelEndData::WeaponBaseDamage,
+                                                   &LevelEndData::BulletYear,
+                                                   &LevelEndData::AdditionalWeaponCount};
 };
 
 /// How far base building has come. The indices are never negative; their upper limits are the screen's matter.
