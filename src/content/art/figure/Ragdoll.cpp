@@ -18,17 +18,17 @@ struct Limb {
 };
 
 constexpr Limb Limbs[] = {
-    {Hips, 3, {}, {}},
-    {Chest, 3.5F, {-25, -45, -20}, {25, 45, 20}},
-    {Head, 1.5F, {-30, -50, -25}, {25, 50, 25}},
-    {LeftArm, 0.9F, {-140, -70, -110}, {50, 70, 25}},
-    {LeftForearm, 0.7F, {-125, 0, 0}, {0, 0, 0}},
-    {RightArm, 0.9F, {-140, -70, -25}, {50, 70, 110}},
-    {RightForearm, 0.7F, {-125, 0, 0}, {0, 0, 0}},
-    {LeftThigh, 1.3F, {-50, -25, -45}, {25, 25, 10}},
-    {LeftShin, 1.1F, {0, 0, 0}, {70, 0, 0}},
-    {RightThigh, 1.3F, {-50, -25, -10}, {25, 25, 45}},
-    {RightShin, 1.1F, {0, 0, 0}, {70, 0, 0}},
+    {Hips, 12, {}, {}},
+    {Chest, 14, {-25, -45, -20}, {25, 45, 20}},
+    {Head, 6, {-30, -50, -25}, {25, 50, 25}},
+    {LeftArm, 4, {-140, -70, -110}, {50, 70, 25}},
+    {LeftForearm, 3, {-125, 0, 0}, {0, 0, 0}},
+    {RightArm, 4, {-140, -70, -25}, {50, 70, 110}},
+    {RightForearm, 3, {-125, 0, 0}, {0, 0, 0}},
+    {LeftThigh, 5, {-50, -25, -45}, {25, 25, 10}},
+    {LeftShin, 4, {0, 0, 0}, {70, 0, 0}},
+    {RightThigh, 5, {-50, -25, -10}, {25, 25, 45}},
+    {RightShin, 4, {0, 0, 0}, {70, 0, 0}},
 };
 
 Collider& AddCollider(const FigureRig& rig, FigureJoint joint) {
@@ -70,8 +70,6 @@ std::vector<Collider*> AddLimbColliders(FigureRig& rig) {
 }
 
 std::vector<Rigidbody*> AddRagdoll(FigureRig& rig) {
-    // A figure this tall would seem to float down under plain gravity.
-    constexpr float ExtraGravity = 18;
     AddLimbColliders(rig);
     std::vector<Rigidbody*> bodies;
     for (const Limb& limb : Limbs) {
@@ -79,7 +77,6 @@ std::vector<Rigidbody*> AddRagdoll(FigureRig& rig) {
         auto& body = object.Add<Rigidbody>(Rigidbody::Kinematic);
         body.mass = limb.mass;
         body.angularDrag = 2;
-        body.constantForce = {0, -ExtraGravity * limb.mass, 0};
         if (limb.joint != Hips) {
             // All joints are unturned at rest, whatever pose the figure is in now.
             object.Add<RagdollJoint>(*object.Parent()->GetInParent<Rigidbody>(), limb.lowest, limb.highest)
