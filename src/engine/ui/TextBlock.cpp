@@ -139,7 +139,7 @@ void TextBlock::Draw(const UiPainter& painter, const TextStyle& style, const Rec
     if (style.outlineWidth > 0) {
         // The ink lies under the face and overlaps itself, so it must fade faster or fading text turns muddy.
         const float opacity = color.a * painter.tint.a;
-        const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * opacity * opacity);
+        const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * opacity);
         if (style.shadowOffset != Vec2()) {
             DrawLayer(painter, box, style.outlineWidth, style.shadowOffset, ink, false);
         }

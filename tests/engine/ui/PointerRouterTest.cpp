@@ -1,5 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -108,12 +109,13 @@ TEST_F(PointerRouterTest, AFingerEntersAndLeavesOnlyWhileItIsDown) {
     EXPECT_EQ(strip.heard, "enter exit enter exit ");
 }
 
-TEST_F(PointerRouterTest, DISABLED_TouchesThatMissTheUiReachTheWorld) {
+TEST_F(PointerRouterTest, TouchesThatMissTheUiReachTheWorld) {
     SceneObject& eye = NewObject();
     eye.Add<Camera>();
     auto& raycaster = eye.Add<PhysicsRaycaster>();
     SceneObject& block = NewObject();
     block.transform.SetPosition({0, 0, 10});
+    block.AddChild("Shape").Add<BoxCollider>();
     auto& listener = block.Add<Listener>();
     Tap(Middle);
     EXPECT_EQ(std::exchange(listener.heard, ""), "enter down up click exit ");
