@@ -22,6 +22,7 @@ out vec3 vDetail;
 #endif
 
 const float GlintStrength = 0.75;
+const float ShadeSaturation = 0.4;
 const float SheenStrength = 0.16;
 const float ShadowOffsetTexels = 1.3;
 
@@ -45,9 +46,14 @@ void main() {
     float rim = 1.0 - abs(dot(n, toEye));
 
     vec4 albedo = aColor * aTint;
-    vec3 shade = albedo.rgb * mix(uGroundLight.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
+    vec3 ambient = albedo.rgb * mix(uGroundLight.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
+    // Colours deepen in shade instead of greying, as paint does; the sun gives back what is taken here.
+    float brightest = max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
+    vec3 deepening = ambient * (1.0 - albedo.rgb / brightest) * ShadeSaturation;
+    vec3 shade = ambient - deepening;
     shade += uSkyLight.rgb * (aFinish.x * SheenStrength * rim * rim);
     vec3 sun = uSunColor.rgb * (albedo.rgb * facing + aFinish.x * GlintStrength * 2.0 * glint * glint);
+    sun += deepening * min(facing * 1.4, 1.0);
 
     float glow = max(aFinish.y, uSurface.x);
     float depth = dot(uDepthPlane, world);

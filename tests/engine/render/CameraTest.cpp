@@ -1,0 +1,96 @@
+#include "engine/render/Camera.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/CameraBrain.h"
+#include "support/WorldTest.h"
+
+namespace bw {
+namespace {
+
+class CameraTest : public WorldTest {
+protected:
+    VirtualCamera& AddShot(Vec3 position, float fieldOfView = 60) {
+        auto& shot = NewObject().Add<VirtualCamera>();
+        shot.transform.SetPosition(position);
+        shot.lens.fieldOfView = fieldOfView;
+        return shot;
+    }
+
+    Camera& camera = NewObject().Add<Camera>();
+    CameraBrain& brain = camera.object.Add<CameraBrain>();
+};
+
+TEST_F(CameraTest, ScreenPixelsStartAtTheBottomLeftAndDepthIsNegativeBehind) {
+    camera.lens.fieldOfView = 90;
+    EXPECT_THAT(camera.WorldToScreenPoint({0, 10, 10}), IsNear(Vec3(270, 960, 10)));
+    EXPECT_THAT(camera.WorldToScreenPoint({5.625F, 0, 10}), IsNear(Vec3(540, 480, 10)));
+    EXPECT_LT(camera.WorldToScreenPoint({0, 0, -1}).z, 0);
+}
+
+TEST_F(CameraTest, RaysAndUnprojectionLeadBackToTheProjectedPoint) {
+    camera.transform.SetPosition({3, 20, -15});
+    camera.transform.SetEulerAngles({35, 20, 5});
+    const Vec3 point(6, 1, 9);
+    for (const bool orthographic : {false, true}) {
+        camera.lens.orthographic = orthographic;
+        const Vec3 screen = camera.WorldToScreenPoint(point);
+        const Ray ray = camera.ScreenPointToRay(screen);
+        EXPECT_THAT(camera.ScreenToWorldPoint(screen), IsNear(point));
+        EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point));
+    }
+}
+
+TEST_F(CameraTest, WhatIsFramedAtNineBySixteenStaysInViewOnOtherShapes) {
+    const Vec3 corner = camera.ViewportToWorldPoint({1, 1, 10});
+    Screen::SetSize({450, 1050});
+    EXPECT_THAT(camera.WorldToViewportPoint(corner), IsNear(Vec3(1, 0.881F, 10)));
+    Screen::SetSize({720, 960});
+    EXPECT_THAT(camera.WorldToViewportPoint(corner), IsNear(Vec3(0.875F, 1, 10)));
+}
+
+TEST_F(CameraTest, BrainCutsToTheFirstShotThenBlendsToTheNewestAndBack) {
+    brain.defaultBlend = {BlendStyle::Linear, 1};
+    AddShot({10, 0, 0});
+    RunFrames();
+    EXPECT_THAT(camera.transform.Position(), IsNear(Vec3(10, 0, 0)));
+
+    VirtualCamera& second = AddShot({20, 0, 0}, 20);
+    RunSeconds(0.5F);
+    EXPECT_THAT(camera.transform.Position(), IsNear(Vec3(15, 0, 0)));
+    EXPECT_NEAR(camera.lens.fieldOfView, 40, 0.01);
+
+    // Turning back half way starts from where the camera is, without a jump.
+    Destroy(second.object);
+    second.object.SetActive(false);
+    RunSeconds(0.5F);
+    EXPECT_THAT(camera.transform.Position(), IsNear(Vec3(12.5F, 0, 0)));
+    RunSeconds(0.6F);
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_EQ(camera.lens.fieldOfView, 60);
+}
+
+TEST_F(CameraTest, PriorityBeatsRecencyAndABlendOfNoTimeIsACut) {
+    brain.defaultBlend.time = 0;
+    VirtualCamera& first = AddShot({1, 0, 0});
+    AddShot({2, 0, 0});
+    RunFrames();
+    first.priority = 11;
+    RunFrames();
+    EXPECT_THAT(camera.transform.Position(), IsNear(Vec3(1, 0, 0)));
+}
+
+TEST_F(CameraTest, AShotFollowsWithLagOnlyOnDampedAxesAndAimsAtItsTarget) {
+    Transform& target = NewObject().transform;
+    VirtualCamera& shot = AddShot({});
+    shot.follow = shot.lookAt = target;
+    shot.followOffset = {0, 5, -5};
+    shot.followDamping = {1, 0, 0};
+    RunFrames();
+    target.SetPosition({10, 0, 10});
+    RunSeconds(0.5F);
+    EXPECT_THAT(camera.transform.Position(), IsNear(Vec3(9, 5, 5)));
+    EXPECT_THAT(Vec2(camera.WorldToViewportPoint(target.Position())), IsNear(Vec2(0.5F, 0.5F)));
+}
+
+} // namespace
+} // namespace bw

@@ -1,0 +1,263 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Sprite.h"
+#include "support/WorldTest.h"
+
+namespace bw {
+namespace {
+
+constexpr int Side = 100;
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Color Black{0, 0, 0, 1};
+constexpr Color White{1, 1, 1, 1};
+
+/// A square of side 1 about the origin, facing -z.
+MeshPtr Card() {
+    Mesh mesh{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        mesh.vertices.push_back({.position = {corner - 0.5F, 0}, .normal = {0, 0, -1}, .uv = corner});
+    }
+    return std::make_shared<Mesh>(mesh);
+}
+
+Quad Square(Vec3 corner, float side, Color color = White) {
+    const auto at = [&](float x, float y) { return QuadVertex{corner + Vec3(x, y, 0) * side, {x, y}, color}; };
+    return {at(0, 0), at(0, 1), at(1, 1), at(1, 0)};
+}
+
+Image RedOverBlue() {
+    Image image(16, 16, Pixel::From(Blue));
+    std::fill_n(image.pixels.begin(), 16 * 8, Pixel::From(Red));
+    return image;
+}
+
+/// Counts from the bottom left, as the screen does.
+Vec4 ColorAt(const Image& image, int x, int y) {
+    const Color color = image.At(x, image.height - 1 - y).ToColor();
+    return {color.r, color.g, color.b, color.a};
+}
+
+auto Is(Color color) {
+    return IsNear(Vec4(color.r, color.g, color.b, color.a), 0.03F);
+}
+
+struct Pane : Drawable {
+    Color color;
+    void Draw(DrawList& list) override { list.AddQuad({}, Square(transform.Position(), Side, color)); }
+};
+
+struct WithContext {
+    Window window{"Test", {Side, Side}, Window::Mode::OffScreen};
+};
+
+/// A camera that shows world x and y as pixels, on black.
+class RendererTest : WithContext, public WorldTest {
+protected:
+    RendererTest() {
+        Screen::SetSize({Side, Side});
+        camera.transform.SetPosition({Side / 2, Side / 2, -50});
+        camera.lens = {.orthographic = true, .orthographicSize = Side / 2};
+        camera.clearMode = ClearMode::SolidColor;
+    }
+
+    static MeshRenderer& AddCard(Vec3 center, float side, MaterialPtr material, MeshPtr mesh = Card()) {
+        auto& card = NewObject().Add<MeshRenderer>(std::move(mesh), std::move(material));
+        card.transform.SetPosition(center);
+        card.transform.SetLocalScale(side);
+        return card;
+    }
+
+    template <class Paint> void OnOverlay(Paint paint) { Use<RenderScene>().OnDrawOverlay.Subscribe(&owner, paint); }
+
+    Renderer& renderer = world.Provide<Renderer>();
+    Camera& camera = NewObject().Add<Camera>();
+};
+
+TEST_F(RendererTest, DrawsTheNearestFrontFaceOnTheCamerasLayers) {
+    AddCard({25, 75, 0}, 20, Material::Unlit(Red));
+    AddCard({25, 75, 5}, 40, Material::Unlit(Green));
+    AddCard({75, 75, 0}, 20, Material::Unlit(Blue)).transform.SetLocalScale({-20, 20, 20});
+    AddCard({25, 25, 0}, 20, Material::Unlit()).transform.SetEulerAngles({0, 180, 0});
+    AddCard({75, 25, 0}, 20, Material::Unlit()).object.SetLayer(OverlayLayer);
+
+    for (const RenderQuality& quality : {RenderQuality::Software(), RenderQuality::Best()}) {
+        renderer.SetQuality(quality);
+        const Image picture = renderer.Capture();
+        EXPECT_THAT(ColorAt(picture, 25, 75), Is(Red));
+        EXPECT_THAT(ColorAt(picture, 10, 75), Is(Green));
+        EXPECT_THAT(ColorAt(picture, 75, 75), Is(Blue)) << "mirrored";
+        EXPECT_THAT(ColorAt(picture, 25, 25), Is(Black)) << "seen from behind";
+        EXPECT_THAT(ColorAt(picture, 75, 25), Is(Black)) << "on another layer";
+    }
+}
+
+TEST_F(RendererTest, HundredsOfDistinctMeshesTakeFewCallsAndLookTheSameAsInstances) {
+    const MeshPtr shared = Card();
+    std::vector<MeshRenderer*> cards;
+    for (int i = 0; i < 400; ++i) {
+        auto& card = AddCard({2.5F + static_cast<float>(i % 20 * 5), 2.5F + static_cast<float>(i / 20 * 5), 0}, 4,
+                             nullptr, shared);
+        card.color = i % 3 == 0 ? Green : White;
+        card.flash = Red.WithAlpha(i % 7 == 0 ? 0.6F : 0);
+        card.transform.SetEulerAngles({i % 2 == 0 ? 60 : 0, 0, 0});
+        card.castShadows = false;
+        cards.push_back(&card);
+    }
+    AddCard({500, 0, 0}, 4, nullptr, shared).castShadows = false;
+    const Image instanced = renderer.Capture();
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(renderer.Stats().triangles, 800);
+
+    for (MeshRenderer* card : cards) {
+        card->mesh = Card();
+    }
+    const Image merged = renderer.Capture();
+    EXPECT_LT(renderer.Stats().drawCalls, 50);
+    for (int i = 0; i < 400; ++i) {
+        const Vec2Int at(i % 20 * 5 + 2, i / 20 * 5 + 2);
+        ASSERT_THAT(ColorAt(merged, at.x, at.y), IsNear(ColorAt(instanced, at.x, at.y), 0.01F)) << i;
+    }
+}
+
+TEST_F(RendererTest, AShadowFallsAwayFromTheSunEvenFromACasterOutOfSight) {
+    auto& sun = NewObject().Add<DirectionalLight>();
+    sun.transform.SetEulerAngles({0, -45, 0});
+    AddCard({50, 50, 0}, 100, nullptr);
+    auto& caster = AddCard({115, 50, -40}, 20, nullptr);
+
+    const Image picture = renderer.Capture();
+    const Vec4 sunlit = ColorAt(picture, 25, 50);
+    EXPECT_LT(ColorAt(picture, 75, 50).r, sunlit.r - 0.2F);
+    caster.castShadows = false;
+    EXPECT_THAT(ColorAt(renderer.Capture(), 75, 50), IsNear(sunlit));
+}
+
+TEST_F(RendererTest, FogBlendsToTheHorizonAndCullsWhatLiesBeyondIt) {
+    auto& air = NewObject().Add<Atmosphere>();
+    air.horizonColor = Blue;
+    air.fogStart = 50;
+    air.fogEnd = 150;
+    AddCard({25, 50, 50}, 20, Material::Unlit(Red));
+    AddCard({75, 50, 101}, 20, Material::Unlit(Red));
+    EXPECT_THAT(ColorAt(renderer.Capture(), 25, 50), Is({0.5F, 0, 0.5F, 1}));
+    EXPECT_EQ(renderer.Stats().triangles, 2);
+}
+
+TEST_F(RendererTest, TransparentMeshesAndDrawablesArePaintedFarToNearUnlessOnTop) {
+    AddCard({50, 50, 0}, 100, Material::Transparent(Red.WithAlpha(0.5F), Shading::Unlit));
+    auto& pane = NewObject().Add<Pane>();
+    pane.color = Green;
+    pane.transform.SetPosition({0, 0, 10});
+    AddCard({10, 10, -20}, 20, Material::Unlit(Blue));
+
+    Image picture = renderer.Capture();
+    EXPECT_THAT(ColorAt(picture, 50, 50), Is({0.5F, 0.5F, 0, 1}));
+    EXPECT_THAT(ColorAt(picture, 10, 10), Is(Blue));
+    pane.drawOnTop = true;
+    picture = renderer.Capture();
+    EXPECT_THAT(ColorAt(picture, 50, 50), Is(Green));
+    EXPECT_THAT(ColorAt(picture, 10, 10), Is(Green));
+}
+
+TEST_F(RendererTest, AFillMaterialShowsItsColourFromTheGroundUp) {
+    Material& material = AddCard({50, 50, 0}, 100, Material::Fill()).OwnMaterial();
+    material.color = Red;
+    material.SetVector("_Bounds", {-0.5F, 0.5F, 0, 0});
+    material.SetFloat("_Fill", 0.3F);
+    const Image picture = renderer.Capture();
+    EXPECT_EQ(ColorAt(picture, 50, 26).b, 0);
+    EXPECT_GT(ColorAt(picture, 50, 32).b, 0.6F);
+}
+
+TEST_F(RendererTest, SpritesGlyphsAndPlainQuadsShareOneCallAndArePaintedOnce) {
+    int paintings = 0;
+    const SpritePtr flag = Sprite::Painted(16, 16, [&] { return ++paintings, RedOverBlue(); });
+    const SpritePtr green = Sprite::FromImage(Image(8, 8, Pixel::From(Green)));
+    const TexturePtr field = Texture::DistanceField(2, 1);
+    OnOverlay([&](DrawList& list) {
+        list.AddQuad({.sprite = flag.get()}, Square({0, 0, 0}, 20));
+        list.AddQuad({.distanceField = field.get()}, Square({20, 0, 0}, 20, Red));
+        list.AddQuad({}, Square({40, 0, 0}, 20, Blue));
+        list.AddQuad({.sprite = green.get(), .additive = true}, Square({40, 0, 0}, 20));
+        list.AddQuad({.sprite = green.get(), .grey = 1}, Square({60, 0, 0}, 20));
+    });
+    EXPECT_EQ(paintings, 0);
+    renderer.Capture();
+    field->Write(1, 0, 1, 1, std::array<std::uint8_t, 1>{255});
+
+    const Image picture = renderer.Capture();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_THAT(ColorAt(picture, 0, 19), Is(Red));
+    EXPECT_THAT(ColorAt(picture, 19, 0), Is(Blue));
+    EXPECT_THAT(ColorAt(picture, 28, 10), Is(Black));
+    EXPECT_THAT(ColorAt(picture, 32, 10), Is(Red));
+    EXPECT_THAT(ColorAt(picture, 50, 10), Is({0, 1, 1, 1}));
+    EXPECT_THAT(ColorAt(picture, 70, 10), Is({0.55F, 0.55F, 0.55F, 1}));
+}
+
+TEST_F(RendererTest, SpritesThatOverflowAnAtlasPageKeepTheirPictures) {
+    std::vector<SpritePtr> sprites;
+    const std::array colors{Red, Green, Blue};
+    for (const Color& color : colors) {
+        sprites.push_back(Sprite::FromImage(Image(1100, 1100, Pixel::From(color))));
+    }
+    OnOverlay([&](DrawList& list) {
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            list.AddQuad({.sprite = sprites[i].get()}, Square({20 * i, 0, 0}, 20));
+        }
+    });
+    const Image picture = renderer.Capture();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THAT(ColorAt(picture, 20 * i + 19, 19), Is(colors.at(static_cast<std::size_t>(i))));
+    }
+}
+
+TEST_F(RendererTest, APictureHasStraightAlphaAndMayBeTakenInTheMiddleOfAFrame) {
+    const std::array parts{StudioMesh{Card(), Mat4(1), Material::Transparent(Red.WithAlpha(0.5F), Shading::Unlit)}};
+    const View view{.position = {0, -0.5F, -5}, .lens = {.orthographic = true, .orthographicSize = 1}};
+    Image taken;
+    const SpritePtr sprite = Sprite::Painted(32, 32, [&] { return taken = RenderPicture(parts, view, 32, 32); });
+    OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = sprite.get()}, Square({0, 0, 0}, Side)); });
+    AddCard({50, 50, 0}, 100, Material::Unlit(Blue));
+
+    const Image screen = renderer.Capture();
+    EXPECT_THAT(ColorAt(taken, 16, 24), Is(Red.WithAlpha(0.5F)));
+    EXPECT_THAT(ColorAt(taken, 16, 8), Is({0, 0, 0, 0}));
+    EXPECT_THAT(ColorAt(screen, 50, 75), Is({0.5F, 0, 0.5F, 1}));
+    EXPECT_THAT(ColorAt(screen, 50, 25), Is(Blue));
+}
+
+TEST_F(RendererTest, ACamerasTextureAndAModelCanBothBeShownInTheOverlay) {
+    camera.targetTexture = Texture::RenderTarget(64, 64);
+    AddCard({50, 50, 0}, 100, Material::Unlit()).material->texture = Texture::FromImage(RedOverBlue());
+    MeshRenderer& model = AddCard({40, 25, 0}, 20, Material::Unlit(Green));
+    model.object.SetLayer(OverlayLayer);
+    const SpritePtr preview = Sprite::FromTexture(camera.targetTexture);
+    OnOverlay([&](DrawList& list) {
+        list.AddQuad({.sprite = preview.get()}, Square({0, 0, 0}, Side));
+        list.AddModel(model.transform, Compose({}, {}, Vec3(2)), Rect{{0, 0}, {90, Side}});
+        list.AddQuad({}, Square({70, 60, 0}, 5));
+    });
+
+    const Image picture = renderer.Capture();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_THAT(ColorAt(picture, 10, 90), Is(Red));
+    EXPECT_THAT(ColorAt(picture, 80, 40), Is(Green));
+    EXPECT_THAT(ColorAt(picture, 95, 40), Is(Blue)) << "clipped";
+    EXPECT_THAT(ColorAt(picture, 72, 62), Is(White)) << "painted after the model";
+}
+
+} // namespace
+} // namespace bw
