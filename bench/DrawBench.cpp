@@ -11,6 +11,8 @@
 namespace bw {
 namespace {
 
+/// A software driver goes on compiling shaders for the first few frames.
+constexpr int WarmUpFrames = 5;
 constexpr int Columns = 22;
 constexpr float Spacing = 0.65F;
 
@@ -85,8 +87,10 @@ void DrawRun(benchmark::State& state) {
         AddBullets(root, static_cast<int>(state.range(0)));
     });
 
-    // Reading the picture back waits for the drawing to finish, as showing it would. The first one warms the driver.
-    renderer.Capture();
+    // Reading the picture back waits for the drawing to finish, as showing it would.
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        renderer.Capture();
+    }
     for ([[maybe_unused]] auto frame : state) {
         benchmark::DoNotOptimize(renderer.Capture());
     }

@@ -21,7 +21,7 @@ out vec4 vShadow; // w: how far the shadow has faded, not yet clamped
 out vec3 vDetail;
 #endif
 
-const float GlintStrength = 0.75;
+const float GlintStrength = 1.8;
 const float ShadeSaturation = 0.4;
 const float SheenStrength = 0.16;
 const float ShadowOffsetTexels = 1.3;
@@ -38,6 +38,7 @@ void main() {
 
     vec3 toEye = normalize(uEye.xyz - world.xyz * uEye.w);
     float facing = max(dot(n, uToSun.xyz), 0.0);
+    facing *= 2.0 - facing; // Walls and faces catch more of a high sun this way.
     float glint = max(dot(n, normalize(toEye + uToSun.xyz)), 0.0);
     glint *= glint;
     glint *= glint;
@@ -52,8 +53,8 @@ void main() {
     vec3 deepening = ambient * (1.0 - albedo.rgb / brightest) * ShadeSaturation;
     vec3 shade = ambient - deepening;
     shade += uSkyLight.rgb * (aFinish.x * SheenStrength * rim * rim);
-    vec3 sun = uSunColor.rgb * (albedo.rgb * facing + aFinish.x * GlintStrength * 2.0 * glint * glint);
-    sun += deepening * min(facing * 1.4, 1.0);
+    vec3 sun = uSunColor.rgb * (albedo.rgb * facing + aFinish.x * GlintStrength * glint * glint);
+    sun += deepening * facing;
 
     float glow = max(aFinish.y, uSurface.x);
     float depth = dot(uDepthPlane, world);

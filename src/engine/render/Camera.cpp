@@ -14,8 +14,9 @@ constexpr float FramedAspect = 9.0F / 16;
 Camera* Camera::Main() {
     Camera* main = nullptr;
     for (Camera* camera : Use<RenderScene>().cameras) {
-        if (!camera->targetTexture && (!main || camera->depth < main->depth))
+        if (!camera->targetTexture && (!main || camera->depth < main->depth)) {
             main = camera;
+        }
     }
     return main;
 }

@@ -19,8 +19,9 @@ Quat BlendRotation(const Quat& from, const Quat& to, float t) {
 
 View Blend(const View& from, const View& to, float t) {
     View view{Lerp(from.position, to.position, t), BlendRotation(from.rotation, to.rotation, t), to.lens};
-    for (float Lens::*value : {&Lens::fieldOfView, &Lens::nearClip, &Lens::farClip, &Lens::orthographicSize})
+    for (float Lens::*value : {&Lens::fieldOfView, &Lens::nearClip, &Lens::farClip, &Lens::orthographicSize}) {
         view.lens.*value = Lerp(from.lens.*value, to.lens.*value, t);
+    }
     return view;
 }
 
@@ -29,18 +30,21 @@ View Blend(const View& from, const View& to, float t) {
 VirtualCamera* CameraBrain::LiveCamera() const {
     VirtualCamera* live = nullptr;
     for (VirtualCamera* camera : Use<RenderScene>().virtualCameras) {
-        if (!live || camera->priority >= live->priority)
+        if (!live || camera->priority >= live->priority) {
             live = camera;
+        }
     }
     return live;
 }
 
 void CameraBrain::Advance(Camera& camera) {
     VirtualCamera* live = LiveCamera();
-    if (live != _live.Get())
+    if (live != _live.Get()) {
         BeginBlend(live);
-    if (!live)
+    }
+    if (!live) {
         return;
+    }
 
     live->Track(Time::Delta());
     _shown = ShotOf(*live);
@@ -65,8 +69,9 @@ void CameraBrain::BeginBlend(VirtualCamera* next) {
     _live = next;
     _elapsed = 0;
     _blend = defaultBlend;
-    if (!next || !_hasShot || _blend.style == BlendStyle::Cut)
+    if (!next || !_hasShot || _blend.style == BlendStyle::Cut) {
         _blend.time = 0;
+    }
 }
 
 } // namespace bw

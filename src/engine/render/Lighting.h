@@ -7,11 +7,11 @@ namespace bw {
 
 /// A warm sun and the cool light around it. The defaults show a sunlit floor in just its own colour.
 struct Lighting {
-    Color sunColor{0.41F, 0.35F, 0.22F, 1};
+    Color sunColor{0.335F, 0.29F, 0.18F, 1};
     /// The light from above that reaches into shadows.
     Color skyColor{0.69F, 0.73F, 0.83F, 1};
     /// The light thrown back from below.
-    Color groundColor{0.58F, 0.55F, 0.58F, 1};
+    Color groundColor{0.60F, 0.57F, 0.59F, 1};
     /// How far from the camera shadows are drawn; they are sharper when this is short. 0 draws none.
     float shadowDistance = 130;
 };

@@ -6,8 +6,9 @@ namespace bw {
 namespace {
 
 bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> known) {
-    if (std::ranges::find(known, name) != known.end())
+    if (std::ranges::find(known, name) != known.end()) {
         return true;
+    }
     Log::Error("a material has no property \"{}\" of that type", name);
     return false;
 }
@@ -39,8 +40,9 @@ MaterialPtr Material::Fill() {
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    if (IsColor(name))
+    if (IsColor(name)) {
         color = value;
+    }
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -48,18 +50,21 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-    if (IsOneOf(name, {"_MainTex"}))
+    if (IsOneOf(name, {"_MainTex"})) {
         texture = std::move(value);
+    }
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    if (IsOneOf(name, {"_Fill"}))
+    if (IsOneOf(name, {"_Fill"})) {
         fill = value;
+    }
 }
 
 void Material::SetVector(std::string_view name, const Vec4& value) {
-    if (IsOneOf(name, {"_Bounds"}))
+    if (IsOneOf(name, {"_Bounds"})) {
         fillBounds = {value.x, value.y};
+    }
 }
 
 } // namespace bw

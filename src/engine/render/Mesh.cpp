@@ -8,11 +8,13 @@ constexpr float FullWeight = 100;
 } // namespace
 
 Bounds Mesh::LocalBounds() const {
-    if (vertices.empty())
+    if (vertices.empty()) {
         return {};
+    }
     Bounds bounds{vertices.front().position, vertices.front().position};
-    for (const Vertex& vertex : vertices)
+    for (const Vertex& vertex : vertices) {
         bounds.Include(vertex.position);
+    }
     return bounds;
 }
 
@@ -29,8 +31,9 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, const Color& tint) {
     }
     const std::size_t second = volume < 0 ? 2 : 1;
     for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-        for (const std::size_t corner : {std::size_t{0}, second, 3 - second})
+        for (const std::size_t corner : {std::size_t{0}, second, 3 - second}) {
             indices.push_back(base + other.indices[i + corner]);
+        }
     }
 }
 
@@ -38,8 +41,9 @@ Mesh Mesh::Morphed(std::span<const float> weights) const {
     Mesh morphed{.vertices = vertices, .indices = indices};
     for (std::size_t shape = 0; shape < std::min(weights.size(), blendShapes.size()); ++shape) {
         const std::vector<Vec3>& offsets = blendShapes[shape].offsets;
-        for (std::size_t i = 0; i < std::min(offsets.size(), vertices.size()); ++i)
+        for (std::size_t i = 0; i < std::min(offsets.size(), vertices.size()); ++i) {
             morphed.vertices[i].position += offsets[i] * (weights[shape] / FullWeight);
+        }
     }
     return morphed;
 }

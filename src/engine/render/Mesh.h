@@ -37,7 +37,7 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::vector<BlendShape> blendShapes;
     /// Optional: the same thing in far fewer triangles, drawn for its shadow and when it is small on the screen.
-    /// Worth having on whatever comes in hundreds.
+    /// Worth having on whatever comes in hundreds. Keep it inside the full mesh, or it shades that.
     MeshPtr coarse;
     GpuLink gpu;
 

@@ -60,12 +60,14 @@ template <class Visit>
 void ForEachShownMesh(const Transform& root, const Visit& visit) {
     for (const Component* component : root.object.Components()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component);
-        if (renderer && renderer->IsEnabled() && renderer->mesh)
+        if (renderer && renderer->IsEnabled() && renderer->mesh) {
             visit(*renderer);
+        }
     }
     for (const Transform* child : root.Children()) {
-        if (child->object.ActiveSelf())
+        if (child->object.ActiveSelf()) {
             ForEachShownMesh(*child, visit);
+        }
     }
 }
 

@@ -37,11 +37,13 @@ void RenderScene::Remove(Drawable& drawable) {
 }
 
 void RenderScene::Tick(Phase phase) {
-    if (phase != Phase::CameraRig)
+    if (phase != Phase::CameraRig) {
         return;
+    }
     for (Camera* camera : cameras) {
-        if (auto* brain = camera->object.Get<CameraBrain>(); brain && brain->IsActiveAndEnabled())
+        if (auto* brain = camera->object.Get<CameraBrain>(); brain && brain->IsActiveAndEnabled()) {
             brain->Advance(*camera);
+        }
     }
 }
 

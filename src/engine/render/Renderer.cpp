@@ -27,8 +27,9 @@ Stage StageFor(const Camera& camera, const Vec2& pixels) {
         stage.lighting = *lights.back();
         stage.toSun = -lights.back()->transform.Forward();
     }
-    if (const Atmosphere* atmosphere = Atmosphere::Current())
+    if (const Atmosphere* atmosphere = Atmosphere::Current()) {
         stage.sky = static_cast<const Sky&>(*atmosphere);
+    }
 
     if (camera.clearMode == ClearMode::Sky) {
         stage.sky = stage.sky.value_or(Sky{});
@@ -72,8 +73,9 @@ struct Renderer::State {
 
 const RenderTarget& Renderer::State::ScreenTarget() {
     const Vec2Int size = ScreenPixels();
-    if (!screenTarget || !screenTarget->Matches(size.x, size.y, device.quality.samples))
+    if (!screenTarget || !screenTarget->Matches(size.x, size.y, device.quality.samples)) {
         screenTarget.emplace(size.x, size.y, device.quality.samples);
+    }
     return *screenTarget;
 }
 
@@ -84,8 +86,9 @@ void Renderer::State::DrawFrame(const Destination& screen) {
     // An insertion sort keeps equals in the order of enabling and, unlike std::stable_sort, allocates nothing.
     const auto order = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
     cameras.clear();
-    for (Camera* camera : Use<RenderScene>().cameras)
+    for (Camera* camera : Use<RenderScene>().cameras) {
         cameras.insert(std::ranges::upper_bound(cameras, order(camera), {}, order), camera);
+    }
 
     if (const Camera* first = Camera::Main(); !first || first->clearMode == ClearMode::DepthOnly) {
         screen.Bind();
@@ -124,8 +127,9 @@ void Renderer::State::DrawOverlay(const Destination& screen) {
 
 Renderer::Renderer() {
     const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!driver)
+    if (!driver) {
         throw StartupError("cannot draw without an OpenGL ES 3.0 context");
+    }
     GLint depthBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
@@ -160,16 +164,18 @@ Image Renderer::Capture() {
 }
 
 Image Renderer::Capture(const Camera& camera, int width, int height) {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0) {
         return {};
+    }
     const RenderTarget target(width, height, PictureSamples);
     _state->DrawCamera(camera, target.GetDestination());
     return target.Read();
 }
 
 Image Renderer::Picture(std::span<const StudioMesh> meshes, const View& view, int width, int height) {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0) {
         return {};
+    }
     const Vec2 pixels(width, height);
     Stage stage = Stage::Studio(view);
     stage.view.aspect = pixels.x / pixels.y;
@@ -180,8 +186,9 @@ Image Renderer::Picture(std::span<const StudioMesh> meshes, const View& view, in
     const RenderTarget target(width, height, PictureSamples);
     _state->picturePass.Begin(stage, pixels);
     for (const StudioMesh& part : meshes) {
-        if (part.mesh)
+        if (part.mesh) {
             _state->picturePass.Add({*part.mesh, part.material.get(), part.matrix, part.color});
+        }
     }
     _state->picturePass.Draw(target.GetDestination());
     _state->device.stats = stats;
@@ -194,8 +201,9 @@ const RenderQuality& Renderer::Quality() const {
 
 void Renderer::SetQuality(const RenderQuality& quality) {
     Device& device = _state->device;
-    if (!device.shaders || quality.fineFiltering != device.quality.fineFiltering)
+    if (!device.shaders || quality.fineFiltering != device.quality.fineFiltering) {
         device.shaders = std::make_unique<Shaders>(quality.fineFiltering);
+    }
     device.store.minifyFilter = quality.fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     device.quality = quality;
 }

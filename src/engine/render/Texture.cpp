@@ -36,8 +36,9 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
         Log::Error("cannot write {}x{} values at ({}, {}) of this texture", width, height, x, y);
         return;
     }
-    for (int row = 0; row < height; ++row)
+    for (int row = 0; row < height; ++row) {
         std::copy_n(values.begin() + row * width, width, _field.begin() + (y + row) * _width + x);
+    }
     _dirtyBegin = _dirtyBegin == _dirtyEnd ? y : std::min(_dirtyBegin, y);
     _dirtyEnd = std::max(_dirtyEnd, y + height);
 }

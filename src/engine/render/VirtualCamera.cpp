@@ -14,12 +14,14 @@ void VirtualCamera::Track(float deltaTime) {
     if (follow) {
         const Vec3 wanted = follow->Position() + followOffset;
         Vec3 lag = _hasTracked ? transform.Position() - wanted : Vec3(0);
-        for (int axis = 0; axis < 3; ++axis)
+        for (int axis = 0; axis < 3; ++axis) {
             lag[axis] *= followDamping[axis] > 0 ? std::pow(DampingResidue, deltaTime / followDamping[axis]) : 0;
+        }
         transform.SetPosition(wanted + lag);
     }
-    if (lookAt)
+    if (lookAt) {
         transform.LookAt(lookAt->Position() + lookAtOffset);
+    }
     _hasTracked = true;
 }
 

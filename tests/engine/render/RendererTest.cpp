@@ -78,7 +78,10 @@ protected:
         return card;
     }
 
-    template <class Paint> void OnOverlay(Paint paint) { Use<RenderScene>().OnDrawOverlay.Subscribe(&owner, paint); }
+    template <class Paint>
+    void OnOverlay(Paint paint) {
+        Use<RenderScene>().OnDrawOverlay.Subscribe(&owner, paint);
+    }
 
     Renderer& renderer = world.Provide<Renderer>();
     Camera& camera = NewObject().Add<Camera>();

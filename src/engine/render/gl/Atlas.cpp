@@ -40,16 +40,18 @@ struct Atlas::Page {
         stbrp_rect place{};
         place.w = CellsFor(image.width);
         place.h = CellsFor(image.height);
-        if (stbrp_pack_rects(&packer, &place, 1) == 0)
+        if (stbrp_pack_rects(&packer, &place, 1) == 0) {
             return std::nullopt;
+        }
 
         const int x = place.x * Cell;
         const int y = place.y * Cell;
         Texels texels(image, place.w * Cell, place.h * Cell, Margin);
         glBindTexture(GL_TEXTURE_2D, texture);
         for (int level = 0; level < MipLevels; ++level) {
-            if (level > 0)
+            if (level > 0) {
                 texels = texels.Halved();
+            }
             glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, texels.width, texels.height, GL_RGBA,
                             GL_UNSIGNED_BYTE, texels.values.data());
         }
@@ -63,8 +65,9 @@ Atlas::~Atlas() = default;
 
 TextureRegion Atlas::Add(const Image& image, GLint minifyFilter) {
     for (const auto& page : _pages) {
-        if (const std::optional<TextureRegion> region = page->Add(image))
+        if (const std::optional<TextureRegion> region = page->Add(image)) {
             return *region;
+        }
     }
     return _pages.emplace_back(std::make_unique<Page>(minifyFilter))->Add(image).value();
 }

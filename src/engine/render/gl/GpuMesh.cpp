@@ -34,8 +34,9 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::uint32_t serial)
     FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, vertices, GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, indices, GL_STATIC_DRAW);
     PackedVertex::PointAttributes();
-    for (GLuint attribute = RowAttribute; attribute <= EmissionAttribute; ++attribute)
+    for (GLuint attribute = RowAttribute; attribute <= EmissionAttribute; ++attribute) {
         glVertexAttribDivisor(attribute, 1);
+    }
 }
 
 void GpuMesh::Draw(GLuint instances, std::size_t first, std::size_t count) const {

@@ -16,18 +16,22 @@ GpuStore::~GpuStore() {
 }
 
 const GpuMesh& GpuStore::Get(const Mesh& mesh) {
-    if (const GpuResource* resource = Find(mesh.gpu))
+    if (const GpuResource* resource = Find(mesh.gpu)) {
         return *resource->mesh;
+    }
     return Create(mesh.gpu).mesh.emplace(mesh, _nextMeshId++);
 }
 
 GLuint GpuStore::Get(const Texture& texture) {
-    if (texture._kind == Texture::Kind::DistanceField)
+    if (texture._kind == Texture::Kind::DistanceField) {
         return GetDistanceField(texture);
-    if (const GpuResource* resource = Find(texture._gpu))
+    }
+    if (const GpuResource* resource = Find(texture._gpu)) {
         return resource->region.texture;
-    if (const RenderTarget* target = Target(texture, 1))
+    }
+    if (const RenderTarget* target = Target(texture, 1)) {
         return target->ColorTexture();
+    }
 
     const Image image = texture._paint();
     GpuResource& resource = Create(texture._gpu);
@@ -36,23 +40,27 @@ GLuint GpuStore::Get(const Texture& texture) {
 }
 
 TextureRegion GpuStore::Get(const Sprite& sprite) {
-    if (sprite._texture)
+    if (sprite._texture) {
         return {.texture = Get(*sprite._texture)};
-    if (const GpuResource* resource = Find(sprite._gpu))
+    }
+    if (const GpuResource* resource = Find(sprite._gpu)) {
         return resource->region;
+    }
 
     const Image image = sprite.Paint();
     GpuResource& resource = Create(sprite._gpu);
-    if (std::max(image.width, image.height) > Atlas::MaxSide)
+    if (std::max(image.width, image.height) > Atlas::MaxSide) {
         Upload(resource, image, GL_CLAMP_TO_EDGE);
-    else
+    } else {
         resource.region = _atlas.Add(image, minifyFilter);
+    }
     return resource.region;
 }
 
 const RenderTarget* GpuStore::Target(const Texture& texture, int samples) {
-    if (texture._kind != Texture::Kind::RenderTarget)
+    if (texture._kind != Texture::Kind::RenderTarget) {
         return nullptr;
+    }
     GpuResource* resource = Find(texture._gpu);
     if (!resource || !resource->target->Matches(texture.Width(), texture.Height(), samples)) {
         resource = &Create(texture._gpu);

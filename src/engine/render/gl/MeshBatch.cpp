@@ -47,15 +47,17 @@ void MeshBatch::Clear() {
 
 void MeshBatch::Add(const MeshDraw& draw, float depth) {
     const auto surface = static_cast<std::size_t>(std::ranges::find(_surfaces, draw.surface) - _surfaces.begin());
-    if (surface == _surfaces.size())
+    if (surface == _surfaces.size()) {
         _surfaces.push_back(draw.surface);
+    }
     _keys.push_back((draw.surface.blended ? BlendedKey : OpaqueKey(draw, surface, depth)) | _items.size());
     _items.push_back({draw.mesh, surface, draw.instance});
 }
 
 void MeshBatch::Draw(Device& device, Pass pass, std::size_t instancedCalls) {
-    if (Empty())
+    if (Empty()) {
         return;
+    }
     FormGroups();
     ChooseMerged(instancedCalls);
     FillBuffer(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
@@ -80,8 +82,9 @@ void MeshBatch::FormGroups() {
     _groups.clear();
     for (const std::uint64_t key : _keys) {
         const Item& item = _items[key & Mask(IndexBits)];
-        if (_groups.empty() || _groups.back().mesh != item.mesh || _groups.back().surface != item.surface)
+        if (_groups.empty() || _groups.back().mesh != item.mesh || _groups.back().surface != item.surface) {
             _groups.push_back({item.mesh, item.surface, _instances.size(), 0});
+        }
         ++_groups.back().count;
         _instances.push_back(item.instance);
     }
@@ -92,11 +95,13 @@ void MeshBatch::ChooseMerged(std::size_t instancedCalls) {
     for (Group& group : _groups) {
         // Blended meshes must keep their order, and the fill shader needs the mesh's own coordinates.
         const Surface& surface = _surfaces[group.surface];
-        if (!surface.blended && surface.shader != MeshShader::Fill)
+        if (!surface.blended && surface.shader != MeshShader::Fill) {
             _mergeable.push_back(&group);
+        }
     }
-    if (_mergeable.size() <= instancedCalls)
+    if (_mergeable.size() <= instancedCalls) {
         return;
+    }
     const auto firstMerged = _mergeable.begin() + static_cast<std::ptrdiff_t>(instancedCalls);
     std::ranges::nth_element(_mergeable, firstMerged, std::greater(), &Group::VertexCount);
     std::for_each(firstMerged, _mergeable.end(), [](Group* group) { group->merged = true; });
@@ -106,11 +111,13 @@ void MeshBatch::DrawMerged(Device& device, std::span<const Group> groups) {
     _mergedVertices.clear();
     _mergedIndices.clear();
     for (const Group& group : groups) {
-        for (std::size_t i = 0; group.merged && i < group.count; ++i)
+        for (std::size_t i = 0; group.merged && i < group.count; ++i) {
             Merge(*group.mesh, _instances[group.first + i]);
+        }
     }
-    if (_mergedIndices.empty())
+    if (_mergedIndices.empty()) {
         return;
+    }
 
     glBindVertexArray(_mergedArray);
     FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, _mergedVertices, GL_STREAM_DRAW);
@@ -128,21 +135,24 @@ void MeshBatch::Merge(const GpuMesh& mesh, const MeshInstance& instance) {
     const std::size_t firstIndex = _mergedIndices.size();
     _mergedVertices.insert(_mergedVertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     _mergedIndices.insert(_mergedIndices.end(), mesh.indices.begin(), mesh.indices.end());
-    for (std::uint32_t& index : std::span(_mergedIndices).subspan(firstIndex))
+    for (std::uint32_t& index : std::span(_mergedIndices).subspan(firstIndex)) {
         index += static_cast<std::uint32_t>(base);
+    }
 
     const glm::mat4x3 matrix = glm::transpose(glm::mat3x4(instance.rows[0], instance.rows[1], instance.rows[2]));
     glm::mat3 normalMatrix(matrix);
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         normalMatrix[axis] /= std::max(glm::dot(matrix[axis], matrix[axis]), std::numeric_limits<float>::min());
+    }
     const bool tinted = instance.tint != Vec4(1);
     const Pixel emission = ToPixel(instance.emission);
     for (PackedVertex& vertex : std::span(_mergedVertices).subspan(base)) {
         vertex.position = matrix * Vec4(vertex.position, 1);
         vertex.normal = normalMatrix * vertex.normal;
         vertex.emission = emission;
-        if (tinted)
+        if (tinted) {
             vertex.color = ToPixel(ToVec4(vertex.color.ToColor()) * instance.tint);
+        }
     }
 }
 

@@ -27,13 +27,15 @@ Surface SurfaceFor(const MeshSource& source, GpuStore& store) {
     const Material& material = source.material;
     Surface surface{.shader = ShaderFor(material), .blended = source.IsBlended()};
     surface.values = {material.shading == Shading::Unlit, material.fog, 0, 0};
-    if (material.doubleSided)
+    if (material.doubleSided) {
         surface.cull = GL_NONE;
-    else if (glm::determinant(glm::mat3(source.matrix)) < 0)
+    } else if (glm::determinant(glm::mat3(source.matrix)) < 0) {
         surface.cull = GL_FRONT;
+    }
 
-    if (surface.shader == MeshShader::Textured)
+    if (surface.shader == MeshShader::Textured) {
         surface.texture = store.Get(*material.texture);
+    }
     if (surface.shader == MeshShader::Fill) {
         surface.values.z = Lerp(material.fillBounds.x, material.fillBounds.y, material.fill);
         surface.values.w = std::max((material.fillBounds.y - material.fillBounds.x) * FillLineShare, MinFillLine);
@@ -49,8 +51,9 @@ MeshSource::MeshSource(const Mesh& shape, const Material* look, const Mat4& plac
 
 MeshSource::MeshSource(const MeshRenderer& renderer, const Mat4& place)
     : MeshSource(*renderer.PosedMesh(), renderer.material.get(), place, renderer.color) {
-    if (renderer.flash.a > 0)
+    if (renderer.flash.a > 0) {
         emission = renderer.flash;
+    }
 }
 
 MeshDraw::MeshDraw(const MeshSource& source, GpuStore& store)

@@ -30,18 +30,21 @@ void PaintList::Begin(const View& view) {
 }
 
 void PaintList::AddPolygon(const QuadStyle& style, std::span<const QuadVertex> corners) {
-    if (corners.size() < 3 || std::ranges::all_of(corners, [](const QuadVertex& v) { return v.color.a <= 0; }))
+    if (corners.size() < 3 || std::ranges::all_of(corners, [](const QuadVertex& v) { return v.color.a <= 0; })) {
         return;
+    }
     const QuadRun run = _quads.Add(_device.store, style, corners);
     const bool large = !_owner && Area(corners) > LargeQuadArea;
     Step* last = LastStep(Step::Kind::Quads);
-    if (!last || !Join(*last, run, large))
+    if (!last || !Join(*last, run, large)) {
         _steps.push_back({.kind = Step::Kind::Quads, .onTop = _onTop, .quads = run, .large = large});
+    }
 }
 
 void PaintList::AddMesh(const Mesh& mesh, const Material* material, const Mat4& matrix, const Color& color) {
-    if (_owner)
+    if (_owner) {
         _owner->AddLooseMesh({mesh, material, matrix, color});
+    }
 }
 
 void PaintList::AddBlended(const MeshDraw& draw) {
@@ -50,8 +53,9 @@ void PaintList::AddBlended(const MeshDraw& draw) {
 }
 
 void PaintList::AddModel(const Transform& root, const Mat4& toScreen, const std::optional<Rect>& clip) {
-    if (_owner)
+    if (_owner) {
         return;
+    }
     Step& step = AddMeshStep(Step::Kind::Model);
     step.clip = clip;
     ForEachShownMesh(root, [&](const MeshRenderer& part) {
@@ -66,8 +70,9 @@ PaintList::Step* PaintList::LastStep(Step::Kind kind) {
 
 bool PaintList::Join(Step& step, const QuadRun& run, bool large) {
     if (!Compatible(step.quads.sprites, step.large, run.sprites, large) ||
-        !Compatible(step.quads.glyphs, step.large, run.glyphs, large))
+        !Compatible(step.quads.glyphs, step.large, run.glyphs, large)) {
         return false;
+    }
     step.quads.sprites = std::max(step.quads.sprites, run.sprites);
     step.quads.glyphs = std::max(step.quads.glyphs, run.glyphs);
     step.quads.indexCount += run.indexCount;
@@ -76,8 +81,9 @@ bool PaintList::Join(Step& step, const QuadRun& run, bool large) {
 }
 
 PaintList::Step& PaintList::AddMeshStep(Step::Kind kind) {
-    if (_batchesUsed == _batches.size())
+    if (_batchesUsed == _batches.size()) {
         _batches.emplace_back();
+    }
     MeshBatch& batch = _batches[_batchesUsed++];
     batch.Clear();
     return _steps.emplace_back(Step{.kind = kind, .onTop = _onTop, .meshes = &batch});
@@ -87,18 +93,20 @@ void PaintList::Draw() {
     _quads.Upload();
     for (const Step& step : _steps) {
         SetEnabled(GL_DEPTH_TEST, !step.onTop || step.kind == Step::Kind::Model);
-        if (step.kind == Step::Kind::Quads)
+        if (step.kind == Step::Kind::Quads) {
             _quads.Draw(_device, step.quads, !step.onTop);
-        else if (step.kind == Step::Kind::Meshes)
+        } else if (step.kind == Step::Kind::Meshes) {
             step.meshes->Draw(_device, MeshBatch::Pass::Color, 0);
-        else
+        } else {
             DrawModel(step);
+        }
     }
 }
 
 void PaintList::DrawModel(const Step& step) {
-    if (step.meshes->Empty())
+    if (step.meshes->Empty()) {
         return;
+    }
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (step.clip) {

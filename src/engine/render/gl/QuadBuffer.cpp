@@ -50,8 +50,9 @@ QuadRun QuadBuffer::Add(GpuStore& store, const QuadStyle& style, std::span<const
         _vertices.push_back({corner.position, region.origin + corner.uv * region.size,
                              Premultiplied(Greyed(corner.color, style.grey), style.additive), packedStyle});
     }
-    for (std::uint32_t i = 2; i < corners.size(); ++i)
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
         _indices.insert(_indices.end(), {base, base + i - 1, base + i});
+    }
     return run;
 }
 

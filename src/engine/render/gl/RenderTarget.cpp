@@ -40,8 +40,9 @@ Destination RenderTarget::GetDestination() const {
 }
 
 void RenderTarget::Resolve() const {
-    if (_samples > 1)
+    if (_samples > 1) {
         Blit(_sampled, _resolved);
+    }
 }
 
 Image RenderTarget::Read() const {

@@ -37,18 +37,21 @@ void ScenePass::AddScene(const RenderScene& scene, LayerMask layers) {
     // Painting a material's texture may add renderers, so the list is walked by index.
     for (std::size_t i = 0; i < scene.MeshRenderers().size(); ++i) {
         const MeshRenderer& renderer = *scene.MeshRenderers()[i];
-        if (renderer.mesh && IsOn(renderer, layers))
+        if (renderer.mesh && IsOn(renderer, layers)) {
             AddRenderer(renderer);
+        }
     }
     for (Drawable* drawable : scene.Drawables()) {
-        if (IsOn(*drawable, layers))
+        if (IsOn(*drawable, layers)) {
             AddDrawable(*drawable);
+        }
     }
 }
 
 void ScenePass::Add(const MeshSource& source) {
-    if (const Placed placed = Place(source); placed.visible)
+    if (const Placed placed = Place(source); placed.visible) {
         AddVisible(source, placed, false);
+    }
 }
 
 ScenePass::Placed ScenePass::Place(const MeshSource& source) {
@@ -62,8 +65,9 @@ ScenePass::Placed ScenePass::Place(const MeshSource& source) {
 
 MeshDraw ScenePass::Prepare(const MeshSource& source, const Placed& placed, bool receiveShadows) {
     MeshDraw draw(source, _device.store);
-    if (source.mesh.coarse && glm::length(placed.box.extents) < _coarseRadius.x + _coarseRadius.y * placed.depth)
+    if (source.mesh.coarse && glm::length(placed.box.extents) < _coarseRadius.x + _coarseRadius.y * placed.depth) {
         draw.mesh = &_device.store.Get(*source.mesh.coarse);
+    }
     if (receiveShadows && source.material.shading != Shading::Unlit && _shadowDistance > 0 &&
         placed.nearest < _shadowDistance) {
         draw.surface.shadows = true;
@@ -75,19 +79,22 @@ MeshDraw ScenePass::Prepare(const MeshSource& source, const Placed& placed, bool
 
 void ScenePass::AddVisible(const MeshSource& source, const Placed& placed, bool receiveShadows) {
     const MeshDraw draw = Prepare(source, placed, receiveShadows);
-    if (draw.surface.blended)
+    if (draw.surface.blended) {
         _transparent.push_back({false, 0, placed.depth, _transparent.size(), nullptr, draw});
-    else
+    } else {
         _opaque.Add(draw, placed.depth);
+    }
 }
 
 void ScenePass::AddRenderer(const MeshRenderer& renderer) {
     const MeshSource source(renderer, renderer.transform.Matrix());
     const Placed placed = Place(source);
-    if (placed.visible)
+    if (placed.visible) {
         AddVisible(source, placed, renderer.receiveShadows);
-    if (renderer.castShadows && !source.IsBlended() && source.material.shading != Shading::Water)
+    }
+    if (renderer.castShadows && !source.IsBlended() && source.material.shading != Shading::Water) {
         _casters.push_back({&renderer, placed.box});
+    }
 }
 
 void ScenePass::AddDrawable(Drawable& drawable) {
@@ -95,36 +102,41 @@ void ScenePass::AddDrawable(Drawable& drawable) {
     const float depth = DepthOf(position);
     if (const float radius = drawable.CullRadius(); radius >= 0) {
         const bool lostInFog = !drawable.drawOnTop && depth - radius > _fogEnd;
-        if (lostInFog || !_frustum.Touches({position, Vec3(radius)}))
+        if (lostInFog || !_frustum.Touches({position, Vec3(radius)})) {
             return;
+        }
     }
     _transparent.push_back({drawable.drawOnTop, drawable.sortingOrder, depth, _transparent.size(), &drawable, {}});
 }
 
 void ScenePass::AddLooseMesh(const MeshSource& source) {
     const Placed placed = Place(source);
-    if (!placed.visible)
+    if (!placed.visible) {
         return;
+    }
     const MeshDraw draw = Prepare(source, placed, false);
-    if (draw.surface.blended)
+    if (draw.surface.blended) {
         _paint.AddBlended(draw);
-    else
+    } else {
         _opaque.Add(draw, placed.depth);
+    }
 }
 
 void ScenePass::Draw(const Destination& destination) {
     RecordTransparent();
     glEnable(GL_DEPTH_TEST);
-    if (_shadowFloor)
+    if (_shadowFloor) {
         DrawShadows();
-    else
+    } else {
         _device.shaders->SetFrame(_frame);
+    }
 
     destination.Bind();
     Clear();
     _opaque.Draw(_device, MeshBatch::Pass::Color, InstancedCalls);
-    if (_stage.drawSky)
+    if (_stage.drawSky) {
         DrawSky();
+    }
     _paint.Draw();
 }
 
@@ -133,24 +145,28 @@ void ScenePass::RecordTransparent() {
                       [](const Transparent& t) { return std::tuple(t.onTop, t.order, -t.depth, t.sequence); });
     for (const Transparent& entry : _transparent) {
         _paint.SetOnTop(entry.onTop);
-        if (entry.mesh)
+        if (entry.mesh) {
             _paint.AddBlended(*entry.mesh);
-        else
+        } else {
             Guarded(entry.drawable, [&] { entry.drawable->Draw(_paint); });
+        }
     }
 }
 
 void ScenePass::DrawShadows() {
-    if (!_shadows || _shadows->Size() != _device.quality.shadowMapSize)
+    if (!_shadows || _shadows->Size() != _device.quality.shadowMapSize) {
         _shadows.emplace(_device.quality.shadowMapSize);
+    }
     _shadows->Fit(_stage, *_shadowFloor, _frame);
     for (const Caster& caster : _casters) {
-        if (!_shadows->Covers(caster.box))
+        if (!_shadows->Covers(caster.box)) {
             continue;
+        }
         const MeshSource source(*caster.renderer, caster.renderer->transform.Matrix());
         MeshDraw draw(source, _device.store);
-        if (source.mesh.coarse)
+        if (source.mesh.coarse) {
             draw.mesh = &_device.store.Get(*source.mesh.coarse);
+        }
         _shadows->AddCaster(draw);
     }
     _device.shaders->SetFrame(_frame);

@@ -16,8 +16,9 @@ constexpr GLuint FrameBinding = 0;
 std::string ReadSource(const std::string& file) {
     const std::filesystem::path path = AssetFolder() / "shaders" / file;
     std::ifstream stream(path);
-    if (!stream)
+    if (!stream) {
         throw StartupError("cannot read " + path.string());
+    }
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
@@ -28,8 +29,9 @@ template <auto GetValue, auto GetLog>
 void Require(GLuint object, GLenum status, const std::string& what) {
     GLint ok = GL_FALSE;
     GetValue(object, status, &ok);
-    if (ok == GL_TRUE)
+    if (ok == GL_TRUE) {
         return;
+    }
     std::array<char, 1024> log{};
     GetLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
     std::ranges::replace(log, '\n', ' ');
@@ -67,18 +69,21 @@ Shaders::Shaders(bool fineShadows) : _prelude(ReadSource("frame.glsl")) {
         }
     }
     for (const bool sprites : {false, true}) {
-        for (const bool glyphs : {false, true})
+        for (const bool glyphs : {false, true}) {
             _quads.push_back(Link("quad", DefineIf(sprites, "SPRITES") + DefineIf(glyphs, "GLYPHS")));
+        }
     }
     _shadow = Link("shadow", "");
     _sky = Link("sky", "");
 }
 
 Shaders::~Shaders() {
-    for (const Program& program : _mesh)
+    for (const Program& program : _mesh) {
         glDeleteProgram(program.name);
-    for (const Program& program : _quads)
+    }
+    for (const Program& program : _quads) {
         glDeleteProgram(program.name);
+    }
     glDeleteProgram(_shadow.name);
     glDeleteProgram(_sky.name);
 }
@@ -95,8 +100,9 @@ Shaders::Program Shaders::Link(const std::string& name, const std::string& defin
     glUniform1i(glGetUniformLocation(program, "uTexture"), ColorUnit);
     glUniform1i(glGetUniformLocation(program, "uGlyphs"), GlyphUnit);
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), ShadowUnit);
-    if (const GLuint block = glGetUniformBlockIndex(program, "Frame"); block != GL_INVALID_INDEX)
+    if (const GLuint block = glGetUniformBlockIndex(program, "Frame"); block != GL_INVALID_INDEX) {
         glUniformBlockBinding(program, block, FrameBinding);
+    }
     return {program, glGetUniformLocation(program, "uSurface")};
 }
 

@@ -12,7 +12,7 @@ constexpr float MinFogSpan = 0.01F;
 /// Every ripple of the water repeats after this many seconds; wrapping the time keeps it precise.
 constexpr float RipplePeriod = 100;
 
-constexpr Lighting StudioLighting{.sunColor{0.42F, 0.39F, 0.32F, 1},
+constexpr Lighting StudioLighting{.sunColor{0.37F, 0.345F, 0.28F, 1},
                                   .skyColor{0.78F, 0.80F, 0.88F, 1},
                                   .groundColor{0.56F, 0.55F, 0.62F, 1},
                                   .shadowDistance = 0};

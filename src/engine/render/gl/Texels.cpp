@@ -9,10 +9,12 @@ constexpr int Opaque = 255;
 
 /// Multiplies the colour, but not the alpha, by a fraction.
 Pixel Scaled(Pixel pixel, int numerator, int denominator) {
-    if (numerator == denominator)
+    if (numerator == denominator) {
         return pixel;
-    if (denominator == 0)
+    }
+    if (denominator == 0) {
         return {};
+    }
     const auto scale = [&](int value) {
         return static_cast<std::uint8_t>(std::min((value * numerator + denominator / 2) / denominator, Opaque));
     };
@@ -25,8 +27,9 @@ Texels::Texels(int columns, int rows)
     : width(columns), height(rows), values(static_cast<std::size_t>(columns * rows)) {}
 
 Texels::Texels(const Image& image, int columns, int rows, int margin) : Texels(columns, rows) {
-    if (image.Empty())
+    if (image.Empty()) {
         return;
+    }
     for (int y = 0; y < height; ++y) {
         const int row = image.height - 1 - std::clamp(y - margin, 0, image.height - 1);
         for (int x = 0; x < width; ++x) {
