@@ -160,9 +160,9 @@ MeshBuilder& MeshBuilder::Metal(Color color, float gloss) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Glow(Color color) {
+MeshBuilder& MeshBuilder::Glow(Color color, float strength) {
     Paint(color);
-    _brush.glow = 1;
+    _brush.glow = strength;
     return *this;
 }
 

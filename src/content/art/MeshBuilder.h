@@ -37,7 +37,7 @@ public:
     /// A colour that glints in the sun.
     MeshBuilder& Metal(Color color, float gloss = 0.8f);
     /// A colour that shines by itself, whatever the light.
-    MeshBuilder& Glow(Color color);
+    MeshBuilder& Glow(Color color, float strength = 1);
     /// Round shapes show their facets, as scenery does.
     MeshBuilder& Flat();
     /// Round shapes are shaded round and keep their sharp rims. The default.

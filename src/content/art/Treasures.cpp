@@ -2,6 +2,7 @@
 
 #include "content/art/Models.h"
 #include "content/art/Pictures.h"
+#include "engine/math/Rng.h"
 #include "engine/scene/Cached.h"
 
 #include <array>
@@ -41,6 +42,9 @@ Mesh BulletShell(int sides, const MeshBuilder::Outline& casing, const MeshBuilde
             kept.insert(kept.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
     }
     mesh.indices = std::move(kept);
+    // In a packed formation the bullets shade each other; a little light of their own keeps them golden.
+    for (Vertex& vertex : mesh.vertices)
+        vertex.glow = 0.3f;
     return mesh;
 }
 
@@ -57,7 +61,13 @@ void ChestBox(MeshBuilder& m, const ChestColors& colors) {
         m.Torus({1.92f, 1.05f, 0}, Axis::X, 0.34f, 0.08f);
     });
     m.Paint(Ink).Box({0, 1.88f, 0}, {3.5f, 0.06f, 2.3f});
-    m.Metal(Brass).Icosphere({0, 1.9f, 0}, {1.6f, 0.6f, 1}, 1, 0.12f);
+    m.Metal(Amber).Icosphere({0, 1.9f, 0}, {1.6f, 0.55f, 1}, 1, 0.12f);
+    Rng rng;
+    for (int coin = 0; coin < 16; ++coin) {
+        const Vec2 spot = rng.InsideUnitCircle();
+        const Vec3 place(spot.x * 1.3f, 2.5f - 0.42f * glm::dot(spot, spot), spot.y * 0.75f);
+        m.Metal(Brass).Sides(7).Disc(place, glm::normalize(Axis::Y + rng.OnUnitSphere() * 0.6f), 0.26f, 0.08f);
+    }
     m.At({0.6f, 2.5f, -0.2f}, {-20, 0, -20}, Vec3(0.4f), [&] { Diamond(m); });
 }
 
@@ -108,9 +118,9 @@ std::string ChestKey(ChestTrim trim) {
 
 MeshPtr BulletMesh() {
     return Cached("bullet", []() -> MeshPtr {
-        Mesh mesh = BulletShell(6, {{0.3f, 0}, {0.3f, 0.85f}}, {{0.3f, 0.85f}, {0.22f, 1.2f}, {0, 1.5f}});
+        Mesh mesh = BulletShell(6, {{0.3f, 0}, {0.29f, 1}}, {{0.29f, 1}, {0.2f, 1.28f}, {0, 1.5f}});
         mesh.coarse =
-            std::make_shared<const Mesh>(BulletShell(4, {{0.33f, 0}, {0.33f, 0.9f}}, {{0.33f, 0.9f}, {0, 1.5f}}));
+            std::make_shared<const Mesh>(BulletShell(4, {{0.33f, 0}, {0.33f, 1}}, {{0.33f, 1}, {0, 1.5f}}));
         return std::make_shared<const Mesh>(std::move(mesh));
     });
 }

@@ -47,7 +47,7 @@ struct Gunsmith {
     MeshBuilder& Metal() { return fixed.Metal(finish.metal, 0.55f); }
     MeshBuilder& Trim() { return fixed.Metal(finish.trim, 0.8f); }
     MeshBuilder& Light() { return fixed.Glow(finish.light); }
-    MeshBuilder& Dark() { return fixed.Paint(Palette::Charcoal); }
+    MeshBuilder& Dark() { return fixed.Paint(Lerp(Palette::Charcoal, Palette::Gunmetal, 0.6f)); }
     MeshBuilder& Blade() { return fixed.Metal(Palette::Silver); }
 };
 

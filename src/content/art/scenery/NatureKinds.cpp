@@ -83,7 +83,7 @@ void ShapePalm(MeshBuilder& m, SceneryPiece& p) {
 }
 
 void ShapeCactus(MeshBuilder& m, SceneryPiece& p) {
-    m.Sides(6).Paint(p.Varied(p.Main(Leaf))).Capsule({}, {0, 8, 0}, 1);
+    m.Sides(6).Paint(p.Varied(p.Main(Green))).Capsule({}, {0, 8, 0}, 1);
     for (const float side : {-1.0f, 1.0f}) {
         const float y = p.rng.Range(2.5f, 4.8f);
         m.Pipe({{0, y, 0}, {side * 1.8f, y, 0}, {side * 2.3f, y + 0.6f, 0}, {side * 2.3f, y + 2.6f, 0}}, 0.65f)
@@ -128,7 +128,7 @@ void ShapeRock(MeshBuilder& m, SceneryPiece& p) {
 }
 
 void ShapeCloud(MeshBuilder& m, SceneryPiece& p) {
-    m.Metal(p.Main(White), 0).Smooth().Sides(9);
+    m.Glow(p.Main(Snow), 0.8f).Smooth().Sides(14);
     for (const Vec2& puff : {Vec2(0, 11), Vec2(-11, 7.5f), Vec2(11, 8.5f), Vec2(-18, 4.5f), Vec2(18, 4.5f)})
         m.Dome({puff.x, 0, p.rng.Range(-2.0f, 2.0f)}, Vec3(0.85f, p.rng.Range(0.85f, 1.1f), 0.8f) * puff.y);
 }
@@ -160,13 +160,13 @@ void ShapeTerrain(MeshBuilder& m, SceneryPiece& p) {
     for (std::size_t i = 0; i + Cells + 2 < grid.size(); ++i) {
         if (i % (Cells + 1) == Cells)
             continue;
-        m.Paint(p.Varied(p.Main(p.colors.ground), 0.035f)).Face({grid[i], grid[i + Cells + 1], grid[i + Cells + 2]});
-        m.Paint(p.Varied(p.Main(p.colors.ground), 0.035f)).Face({grid[i], grid[i + Cells + 2], grid[i + 1]});
+        m.Paint(p.Varied(p.Main(p.colors.ground), 0.05f)).Face({grid[i], grid[i + Cells + 1], grid[i + Cells + 2]});
+        m.Paint(p.Varied(p.Main(p.colors.ground), 0.05f)).Face({grid[i], grid[i + Cells + 2], grid[i + 1]});
     }
 }
 
 void ShapePatch(MeshBuilder& m, SceneryPiece& p) {
-    const Color soil = p.Main(p.theme == SceneryTheme::Desert ? Lighter(Clay, 0.35f) : p.colors.beach);
+    const Color soil = p.Main(p.theme == SceneryTheme::Desert ? Lerp(p.colors.ground, Clay, 0.35f) : p.colors.beach);
     Landform(m, p, 12, 0.12f, 0, {{1, 0, soil}, {0.97f, p.rng.Range(0.6f, 1.0f), soil}});
 }
 
