@@ -27,11 +27,12 @@ std::optional<Bounds> SeenBounds(const Mesh& mesh, Quat rotation, const std::opt
 
 bool IsOnEdge(const Image& image, int x, int y) {
     const auto isSolid = [&](int column, int row) {
-        return image.At(std::clamp(column, 0, image.width - 1), std::clamp(row, 0, image.height - 1)).a >= 128;
+        return image.At(std::clamp(column, 0, image.width - 1), std::clamp(row, 0, image.height - 1)).a == 255;
     };
-    return isSolid(x, y) && !(isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1));
+    return image.At(x, y).a > 0 && !(isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1));
 }
 
+/// A partly covered pixel stamps a smaller disc, which keeps the line as smooth as the edge it follows.
 void StampDisc(Image& ink, int x, int y, float radius) {
     const int reach = static_cast<int>(radius) + 1;
     for (int row = std::max(y - reach, 0); row <= std::min(y + reach, ink.height - 1); ++row) {
@@ -95,7 +96,7 @@ void AddInkOutline(Image& image, float width) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             if (IsOnEdge(image, x, y))
-                StampDisc(ink, x, y, width);
+                StampDisc(ink, x, y, width - 1 + image.At(x, y).ToColor().a);
         }
     }
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {

@@ -16,6 +16,8 @@ constexpr float HandScale = 0.58f;
 constexpr float LevelEndLength = 5;
 constexpr float MinLevelEndScale = 0.9f;
 constexpr float MaxLevelEndScale = 1.3f;
+/// They are driven from behind, where a slim body would be a mere stick.
+constexpr float MinLevelEndHalfWidth = 0.44f;
 
 struct GunRack final : Service {
     std::map<std::string, GunDesign, std::less<>> designs;
@@ -54,9 +56,9 @@ const GunDesign& DesignOf(std::string_view id) {
     return found->second;
 }
 
-MeshPtr Placed(const MeshBuilder& shapes, Vec3 position, float scale) {
+MeshPtr Placed(const MeshBuilder& shapes, Vec3 position, Vec3 scale) {
     MeshBuilder placed;
-    return placed.At(position, {}, Vec3(scale), [&] { placed.Add(shapes); }).Share();
+    return placed.At(position, {}, scale, [&] { placed.Add(shapes); }).Share();
 }
 
 GunModel MakeModel(std::string_view id) {
@@ -70,9 +72,10 @@ GunModel MakeModel(std::string_view id) {
     GunModel model;
     model.bore = -scale * (isHandHeld ? Gunsmith::Grip : Vec3(0, 0, (back + tip) / 2));
     model.muzzle = model.bore + Vec3(0, 0, tip * scale);
-    model.body = Placed(smith.fixed, model.bore, scale);
-    if (smith.spinning.TriangleCount() > 0)
-        model.barrels = Placed(smith.spinning, {}, scale);
+    const bool isRotary = smith.spinning.TriangleCount() > 0;
+const float widening = isHandHeld || isRotary ? 1 : std::max(1.0f, MinLevelEndHalfWidth / smith.side);
+model.body = Placed(smith.fixed, model.bore, scale * Vec3(widening, 1, 1));
+if (isRotary) model.barrels = Placed(smith.spinning, {}, Vec3(scale));
     return model;
 }
 

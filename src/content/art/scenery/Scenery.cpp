@@ -2,6 +2,7 @@
 
 #include "content/art/scenery/SceneryKind.h"
 #include "engine/Errors.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataNode.h"
@@ -175,6 +176,17 @@ void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
     entry.mirror = node.Bool("mirror", false);
 }
 
+void ReadSky(const DataNode& node, Sky& sky) {
+    node.AllowOnly({"fog", "horizon", "zenith"});
+    const Vec2 fog = node.Vector2("fog", {sky.fogStart, sky.fogEnd});
+    if (fog.x < 0 || fog.y <= fog.x)
+        node.Fail("fog", "a start and a further end");
+    sky.fogStart = fog.x;
+    sky.fogEnd = fog.y;
+    sky.horizonColor = Palette::Read(node, "horizon", sky.horizonColor);
+    sky.zenithColor = Palette::Read(node, "zenith", sky.zenithColor);
+}
+
 SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kinds) {
     node.AllowOnly(
         {"kind", "at", "yaw", "scale", "size", "color", "solid", "row", "scatter", "vary", "mirror", "drop", "seed"});
@@ -199,7 +211,10 @@ SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kin
 } // namespace
 
 SceneObject& AddScenery(SceneObject& parent, const DataNode& place) {
-    return AddScenery(parent, ReadSceneryTheme(place), ReadScenery(place));
+    SceneObject& root = AddScenery(parent, ReadSceneryTheme(place), ReadScenery(place));
+    if (place.Has("sky"))
+        ReadSky(place.Table("sky"), root.Add<Atmosphere>());
+    return root;
 }
 
 SceneObject& AddScenery(SceneObject& parent, SceneryTheme theme, const std::vector<SceneryEntry>& entries) {

@@ -11,6 +11,7 @@
 /// meshes, so they cannot move or break; keep a place under some 50,000 triangles. Bad entries throw DataError.
 ///
 ///     theme = "desert"        # meadow (default), desert, snow, town, harbour: the colours, and what "tree" is
+///     sky = { fog = [170, 560], horizon = "FFEBCB", zenith = "sky" }   # optional: the place's own Atmosphere
 ///
 ///     [[scenery]]
 ///     kind = "house"          # all other keys are optional
@@ -26,9 +27,24 @@
 ///     drop = true             # stands on the land entered before it; left out where there is none
 ///     seed = 3                # another variation
 ///
-/// The kinds, with their usual size (a soldier is 5 tall) and about how many triangles they take:
+/// The kinds, with their usual size (a soldier is 5 tall). A piece takes 20 to 250 triangles, or 300 to 800 if starred.
+/// Those in brackets are stretched to a `size`; the others lay themselves out for it, with more windows or posts.
 ///
-/// KINDS
+///   Floors, whose surface is at `at`: water 3000x1x3000, ground* 200x4x200 (tiled), road 14x0.2x100, pier* 10x4x36,
+///     terrain* 500x30x500 (level in its middle half, rising to hills of that height at the rim).
+///   Land: island 30x3x24 (`at` on the water), isle* (an island with trees), hill 70x16x60, cliff 40x20x30 (flat on
+///     top), patch 24x0.1x18 (bare soil), platform 12x4x12. `drop` finds these and all floors but water.
+///   Far away: mountain 140x80x120, (cloud* 40x12x18).
+///   Nature: (tree 8x12x8: the theme's own, round_tree 8x12x8, pine 8x15x8, palm 12x14x12, cactus 6x9x2, bush 5x3x4,
+///     rock 6x4x5, grass 2x1.5x2, flowers 3x1.4x3).
+///   Buildings: house 15x14x14, town_block* 22x28x20 (flat roof, storeys of 7), warehouse 28x16x34, watchtower 9x14x9
+///     (the height is its deck's), (tent 11x7x13, bunker 14x7x12, lighthouse* 11x36x11, windmill 12x24x12,
+///     silo 14x16x14, crane* 12x40x12, ruin 14x9x10).
+///   Cover, running along x: wall 20x6x1.6, fence 16x3.2x0.5, sandbags* 9x2.7x2, container 16x7x7, (barrier 7x3x2).
+///   Things: (crate 3.5x3.5x3.5, barrel 2.6x3.6x2.6, tank_trap 4x3.4x4, lamp 1.6x11x1.6, flag 1x14x1, car* 6x5x11,
+///     boat 7x7x17, buoy 3x5x3).
+///
+/// assets/data/scenery holds ready-made surroundings in each theme, to use as they are or to start from.
 namespace bw {
 
 class DataNode;
@@ -57,7 +73,7 @@ struct SceneryEntry {
     int seed = 0;
 };
 
-/// Adds a child "Scenery" made from the `theme` and the [[scenery]] entries of `place`.
+/// Adds a child "Scenery" made from the `theme`, the `sky` and the [[scenery]] entries of `place`.
 SceneObject& AddScenery(SceneObject& parent, const DataNode& place);
 /// An unknown kind throws GameError.
 SceneObject& AddScenery(SceneObject& parent, SceneryTheme theme, const std::vector<SceneryEntry>& entries);

@@ -1,0 +1,98 @@
+#include "content/art/MeshBuilder.h"
+
+#include "content/art/Models.h"
+#include "support/WorldTest.h"
+
+#include <array>
+#include <map>
+
+namespace bw {
+namespace {
+
+/// Positive when the faces look outwards.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+/// In a closed surface that is wound one way, every edge is walked as often forwards as backwards.
+bool IsClosed(const Mesh& mesh) {
+    using Point = std::array<long, 3>;
+    const auto pointAt = [&](std::size_t index) {
+        const Vec3 p = mesh.vertices[mesh.indices[index]].position * 997.0f;
+        return Point{std::lround(p.x), std::lround(p.y), std::lround(p.z)};
+    };
+    std::map<std::pair<Point, Point>, int> balance;
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        const Point from = pointAt(i), to = pointAt(i % 3 == 2 ? i - 2 : i + 1);
+        ++balance[{from, to}];
+        --balance[{to, from}];
+    }
+    return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
+}
+
+bool NormalsFollowFaces(const Mesh& mesh) {
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        const auto corner = [&](std::size_t k) { return mesh.vertices[mesh.indices[i - i % 3 + k]].position; };
+        const Vec3 facing = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (!(glm::dot(facing, mesh.vertices[mesh.indices[i]].normal) > 0))
+            return false;
+    }
+    return true;
+}
+
+TEST(MeshBuilderTest, EveryShapeIsClosedFacesOutwardsAndHasItsVolumeAlsoWhenMirrored) {
+    const MeshBuilder::Outline ell{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const struct {
+        const char* name;
+        float volume;
+        ModelRecipe recipe;
+    } shapes[] = {
+        {"box", 6, [](auto& m) { m.Box({1, 2, 3}, {1, 2, 3}); }},
+        {"chamfered box", 7.9f, [](auto& m) { m.Box({}, Vec3(2), 0.1f); }},
+        {"round box", 7.75f, [](auto& m) { m.RoundBox({}, Vec3(2), 0.2f); }},
+        {"roof", 4, [](auto& m) { m.Taper({}, Vec3(2), {0, 1}); }},
+        {"beam", 10, [](auto& m) { m.Beam({}, {3, 0, 4}, {1, 2}); }},
+        {"cone", Pi, [](auto& m) { m.Cone({}, 1, 3); }},
+        {"tube downwards", 2 * Pi, [](auto& m) { m.Tube({}, {0, -2, 0}, 1); }},
+        {"disc", Pi, [](auto& m) { m.Disc({}, Axis::X, 1, 1, 0.05f); }},
+        {"capsule", Pi * 7 / 3, [](auto& m) { m.Capsule({}, {0, 0, 1}, 1); }},
+        {"pipe", Pi * 0.39f, [](auto& m) { m.Pipe({{}, {0, 5, 0}, {1, 9.9f, 0}}, 0.2f); }},
+        {"lathe from the top", Pi, [](auto& m) { m.Lathe({}, Axis::Z, {{0, 3}, {1, 0}}); }},
+        {"torus", Pi * Pi * 0.9f, [](auto& m) { m.Torus({}, Axis::Y, 2, 0.5f); }},
+        {"flat ball", Pi * 4 / 3, [](auto& m) { m.Flat().Ball({}, 1); }},
+        {"dome", Pi * 4 / 3, [](auto& m) { m.Dome({}, {1, 2, 1}); }},
+        {"icosphere", 4.05f, [](auto& m) { m.Icosphere({}, Vec3(1), 2, 0.05f); }},
+        {"concave side view", 6, [&](auto& m) { m.Extrude({}, Axis::X, ell, 2); }},
+        {"chamfered plan", 6, [&](auto& m) { m.Extrude({}, Axis::Y, ell, 2, 0.05f); }},
+        {"star", 1.47f, [](auto& m) { m.Extrude({}, Axis::Z, StarOutline(5, 1, 0.5f), 1); }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        MeshBuilder m;
+        m.Sides(32).MirrorX([&] { m.At({5, 1, 0}, {10, 20, 30}, [&] { shape.recipe(m); }); });
+        const Mesh mesh = m.Build();
+        EXPECT_TRUE(IsClosed(mesh));
+        EXPECT_TRUE(NormalsFollowFaces(mesh));
+        EXPECT_NEAR(Volume(mesh) / 2, shape.volume, shape.volume * 0.03f);
+    }
+}
+
+TEST(MeshBuilderTest, ScopesNestAndGiveTheBrushBack) {
+    MeshBuilder m;
+    m.Paint(Palette::Red).At({10, 0, 0}, {0, 90, 0}, [&] {
+        m.Paint(Palette::Blue).Row(3, {0, 0, 2}, [&] { m.Box({}, Vec3(1)); });
+    });
+    EXPECT_THAT(m.Max(), IsNear(Vec3(14.5f, 0.5f, 0.5f)));
+
+    m.Box({}, Vec3(1));
+    EXPECT_THAT(m.Min(), IsNear(Vec3(-0.5f)));
+    EXPECT_EQ(m.Build().vertices.back().color, Palette::Red);
+}
+
+}
+}

@@ -1,0 +1,65 @@
+#include "content/art/scenery/Scenery.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/DataNode.h"
+#include "support/WorldTest.h"
+
+namespace bw {
+namespace {
+
+class SceneryTest : public WorldTest {
+protected:
+    static SceneObject& Dress(const std::string& entries) {
+        return AddScenery(NewObject(), ParseData("scenery = [" + entries + "]"));
+    }
+    static std::vector<Vec3> SolidPlaces(const std::string& entries) {
+        std::vector<Vec3> places;
+        for (const BoxCollider* box : Dress(entries).GetAllInChildren<BoxCollider>())
+            places.push_back(box->transform.Position());
+        return places;
+    }
+};
+
+TEST_F(SceneryTest, RowsAreMirroredAndSolidPiecesFillTheirSize) {
+    EXPECT_THAT(SolidPlaces("{ kind = 'crate', at = [5, 1, 0], size = [2, 4, 2], solid = true, mirror = true, "
+                            "row = { count = 2, step = [0, 0, 9] } }"),
+                testing::ElementsAre(IsNear(Vec3(5, 3, 0)), IsNear(Vec3(5, 3, 9)), IsNear(Vec3(-5, 3, 0)), IsNear(Vec3(-5, 3, 9))));
+    EXPECT_THAT(SolidPlaces("{ kind = 'ground', solid = true }"), testing::ElementsAre(IsNear(Vec3(0, -2, 0))));
+}
+
+TEST_F(SceneryTest, ScatterRepeatsKeepsTheMiddleClearAndDropsOnlyOnLand) {
+    const std::string entries = "{ kind = 'water' }, { kind = 'ground', at = [0, 7, 0], size = [60, 1, 60] },"
+                                "{ kind = 'crate', size = [2, 2, 2], solid = true, drop = true, vary = 0, "
+                                "scatter = { count = 60, area = [100, 100], clear = [30, 30] } }";
+    const std::vector<Vec3> places = SolidPlaces(entries);
+    EXPECT_GT(places.size(), 5U);
+    for (const Vec3& place : places) {
+        EXPECT_NEAR(place.y, 8, 1e-3f);
+        EXPECT_THAT(std::max(std::abs(place.x), std::abs(place.z)), testing::AllOf(testing::Ge(15), testing::Le(30)));
+    }
+    EXPECT_EQ(SolidPlaces(entries), places);
+}
+
+TEST_F(SceneryTest, BadEntriesAreRefused) {
+    for (const std::string entry : {"{ kind = 'shrub' }", "{ kind = 'rock', colour = 'red' }", "{ kind = 'rock', color = 'rde' }",
+          "{ kind = 'wall', size = [4, 0, 1] }", "{ kind = 'rock', row = { count = 0, step = [1, 0, 0] } }",
+          "{ kind = 'rock', scatter = { count = 3, area = [9, 9], clear = [9, 12] } }"})
+        EXPECT_THROW(Dress(entry), DataError) << entry;
+}
+
+TEST_F(SceneryTest, EveryKindAndReadyMadePlaceIsSoundAndWithinBudget) {
+    for (const std::string& kind : SceneryKindNames()) {
+        const MeshPtr mesh = BakeMesh(Dress("{ kind = '" + kind + "' }").transform);
+        EXPECT_THAT(mesh->TriangleCount(), testing::AllOf(testing::Gt(0U), testing::Le(800U))) << kind;
+        EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& v) { return std::isfinite(glm::dot(v.position, v.normal)); })) << kind;
+    }
+    for (const std::string& name : ListData("scenery")) {
+        const SceneObject& place = AddScenery(NewObject(), LoadData(name));
+        EXPECT_LE(place.GetAllInChildren<MeshRenderer>().size(), 10U) << name;
+        EXPECT_LE(BakeMesh(place.transform)->TriangleCount(), 25'000U) << name;
+    }
+}
+
+}
+}
