@@ -30,15 +30,21 @@ TEST_F(GunsTest, EveryGunHasItsMuzzleFirstAndAtTheFront) {
 
 TEST_F(GunsTest, ABadDesignIsRefusedByName) {
     const DataNode finishes = ParseData("good = { trim = 'brass' }\nbad = { trim = 'shiny' }");
-    const std::string sound = "name = 'Gun'\nfinish = 'good'\nbody = 'pot'\nparts = ['plain']\nbarrel = { length = 2, radius = 0.25 }";
+    const std::string sound =
+        "name = 'Gun'\nfinish = 'good'\nbody = 'pot'\nparts = ['plain']\nbarrel = { length = 2, radius = 0.25 }";
     EXPECT_NO_THROW(GunDesign::Read(ParseData(sound), finishes));
-    for (const auto& [right, wrong, named] : {std::tuple{"plain", "plane", "plane"}, {"pot", "scope", "scope"}, {"good", "gold", "gold"},
-                                              {"good", "bad", "shiny"}, {"0.25", "7", "radius"}, {"parts", "bits", "bits"}}) {
+    for (const auto& [right, wrong, named] : {std::tuple{"plain", "plane", "plane"},
+                                              {"pot", "scope", "scope"},
+                                              {"good", "gold", "gold"},
+                                              {"good", "bad", "shiny"},
+                                              {"0.25", "7", "radius"},
+                                              {"parts", "bits", "bits"}}) {
         std::string text = sound;
         text.replace(text.find(right), std::string_view(right).size(), wrong);
-        EXPECT_THAT([&] { GunDesign::Read(ParseData(text), finishes); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(named)));
+        EXPECT_THAT([&] { GunDesign::Read(ParseData(text), finishes); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(named)));
     }
 }
 
-}
-}
+} // namespace
+} // namespace bw

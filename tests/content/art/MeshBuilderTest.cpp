@@ -52,20 +52,44 @@ TEST(MeshBuilderTest, EveryShapeIsClosedFacesOutwardsAndHasItsVolumeAlsoWhenMirr
         float volume;
         ModelRecipe recipe;
     } shapes[] = {
-        {"box", 6, [](auto& m) { m.Box({1, 2, 3}, {1, 2, 3}); }},
+        {"box", 6,
+         [](auto& m) {
+             m.Box({1, 2, 3}, {1, 2, 3});
+         }},
         {"chamfered box", 7.9f, [](auto& m) { m.Box({}, Vec3(2), 0.1f); }},
         {"round box", 7.75f, [](auto& m) { m.RoundBox({}, Vec3(2), 0.2f); }},
-        {"roof", 4, [](auto& m) { m.Taper({}, Vec3(2), {0, 1}); }},
-        {"beam", 10, [](auto& m) { m.Beam({}, {3, 0, 4}, {1, 2}); }},
+        {"roof", 4,
+         [](auto& m) {
+             m.Taper({}, Vec3(2), {0, 1});
+         }},
+        {"beam", 10,
+         [](auto& m) {
+             m.Beam({}, {3, 0, 4}, {1, 2});
+         }},
         {"cone", Pi, [](auto& m) { m.Cone({}, 1, 3); }},
-        {"tube downwards", 2 * Pi, [](auto& m) { m.Tube({}, {0, -2, 0}, 1); }},
+        {"tube downwards", 2 * Pi,
+         [](auto& m) {
+             m.Tube({}, {0, -2, 0}, 1);
+         }},
         {"disc", Pi, [](auto& m) { m.Disc({}, Axis::X, 1, 1, 0.05f); }},
-        {"capsule", Pi * 7 / 3, [](auto& m) { m.Capsule({}, {0, 0, 1}, 1); }},
-        {"pipe", Pi * 0.39f, [](auto& m) { m.Pipe({{}, {0, 5, 0}, {1, 9.9f, 0}}, 0.2f); }},
-        {"lathe from the top", Pi, [](auto& m) { m.Lathe({}, Axis::Z, {{0, 3}, {1, 0}}); }},
+        {"capsule", Pi * 7 / 3,
+         [](auto& m) {
+             m.Capsule({}, {0, 0, 1}, 1);
+         }},
+        {"pipe", Pi * 0.39f,
+         [](auto& m) {
+             m.Pipe({{}, {0, 5, 0}, {1, 9.9f, 0}}, 0.2f);
+         }},
+        {"lathe from the top", Pi,
+         [](auto& m) {
+             m.Lathe({}, Axis::Z, {{0, 3}, {1, 0}});
+         }},
         {"torus", Pi * Pi * 0.9f, [](auto& m) { m.Torus({}, Axis::Y, 2, 0.5f); }},
         {"flat ball", Pi * 4 / 3, [](auto& m) { m.Flat().Ball({}, 1); }},
-        {"dome", Pi * 4 / 3, [](auto& m) { m.Dome({}, {1, 2, 1}); }},
+        {"dome", Pi * 4 / 3,
+         [](auto& m) {
+             m.Dome({}, {1, 2, 1});
+         }},
         {"icosphere", 4.05f, [](auto& m) { m.Icosphere({}, Vec3(1), 2, 0.05f); }},
         {"concave side view", 6, [&](auto& m) { m.Extrude({}, Axis::X, ell, 2); }},
         {"chamfered plan", 6, [&](auto& m) { m.Extrude({}, Axis::Y, ell, 2, 0.05f); }},
@@ -94,5 +118,5 @@ TEST(MeshBuilderTest, ScopesNestAndGiveTheBrushBack) {
     EXPECT_EQ(m.Build().vertices.back().color, Palette::Red);
 }
 
-}
-}
+} // namespace
+} // namespace bw

@@ -36,5 +36,5 @@ TEST_F(PicturesTest, TheOutlineSurroundsTheShapeWithoutCoveringIt) {
     EXPECT_EQ(image.At(11, 5).a, 0);
 }
 
-}
-}
+} // namespace
+} // namespace bw

@@ -24,7 +24,8 @@ protected:
 TEST_F(SceneryTest, RowsAreMirroredAndSolidPiecesFillTheirSize) {
     EXPECT_THAT(SolidPlaces("{ kind = 'crate', at = [5, 1, 0], size = [2, 4, 2], solid = true, mirror = true, "
                             "row = { count = 2, step = [0, 0, 9] } }"),
-                testing::ElementsAre(IsNear(Vec3(5, 3, 0)), IsNear(Vec3(5, 3, 9)), IsNear(Vec3(-5, 3, 0)), IsNear(Vec3(-5, 3, 9))));
+                testing::ElementsAre(IsNear(Vec3(5, 3, 0)), IsNear(Vec3(5, 3, 9)), IsNear(Vec3(-5, 3, 0)),
+                                     IsNear(Vec3(-5, 3, 9))));
     EXPECT_THAT(SolidPlaces("{ kind = 'ground', solid = true }"), testing::ElementsAre(IsNear(Vec3(0, -2, 0))));
 }
 
@@ -42,7 +43,8 @@ TEST_F(SceneryTest, ScatterRepeatsKeepsTheMiddleClearAndDropsOnlyOnLand) {
 }
 
 TEST_F(SceneryTest, BadEntriesAreRefused) {
-    for (const std::string entry : {"{ kind = 'shrub' }", "{ kind = 'rock', colour = 'red' }", "{ kind = 'rock', color = 'rde' }",
+    for (const std::string entry :
+         {"{ kind = 'shrub' }", "{ kind = 'rock', colour = 'red' }", "{ kind = 'rock', color = 'rde' }",
           "{ kind = 'wall', size = [4, 0, 1] }", "{ kind = 'rock', row = { count = 0, step = [1, 0, 0] } }",
           "{ kind = 'rock', scatter = { count = 3, area = [9, 9], clear = [9, 12] } }"})
         EXPECT_THROW(Dress(entry), DataError) << entry;
@@ -52,7 +54,9 @@ TEST_F(SceneryTest, EveryKindAndReadyMadePlaceIsSoundAndWithinBudget) {
     for (const std::string& kind : SceneryKindNames()) {
         const MeshPtr mesh = BakeMesh(Dress("{ kind = '" + kind + "' }").transform);
         EXPECT_THAT(mesh->TriangleCount(), testing::AllOf(testing::Gt(0U), testing::Le(800U))) << kind;
-        EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& v) { return std::isfinite(glm::dot(v.position, v.normal)); })) << kind;
+        EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& v) {
+            return std::isfinite(glm::dot(v.position, v.normal));
+        })) << kind;
     }
     for (const std::string& name : ListData("scenery")) {
         const SceneObject& place = AddScenery(NewObject(), LoadData(name));
@@ -61,5 +65,5 @@ TEST_F(SceneryTest, EveryKindAndReadyMadePlaceIsSoundAndWithinBudget) {
     }
 }
 
-}
-}
+} // namespace
+} // namespace bw

@@ -73,9 +73,10 @@ GunModel MakeModel(std::string_view id) {
     model.bore = -scale * (isHandHeld ? Gunsmith::Grip : Vec3(0, 0, (back + tip) / 2));
     model.muzzle = model.bore + Vec3(0, 0, tip * scale);
     const bool isRotary = smith.spinning.TriangleCount() > 0;
-const float widening = isHandHeld || isRotary ? 1 : std::max(1.0f, MinLevelEndHalfWidth / smith.side);
-model.body = Placed(smith.fixed, model.bore, scale * Vec3(widening, 1, 1));
-if (isRotary) model.barrels = Placed(smith.spinning, {}, Vec3(scale));
+    const float widening = isHandHeld || isRotary ? 1 : std::max(1.0f, MinLevelEndHalfWidth / smith.side);
+    model.body = Placed(smith.fixed, model.bore, scale * Vec3(widening, 1, 1));
+    if (isRotary)
+        model.barrels = Placed(smith.spinning, {}, Vec3(scale));
     return model;
 }
 

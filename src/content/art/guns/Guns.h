@@ -9,8 +9,8 @@
 /// Every gun of the game, by id, as assets/data/weapons describes it. A broken file throws DataError when a gun is
 /// first asked for; an unknown id throws GameError.
 ///
-/// All guns point along +z. A level-end gun is about 5 long and mostly 1 to 2 wide, with its origin on the bore, midway.
-/// A soldier's gun ("sniper_1" to "giant_killer_4") is about 3 long, with its origin in the middle of the grip.
+/// All guns point along +z. A level-end gun is about 5 long and mostly 1 to 2 wide, with its origin on the bore,
+/// midway. A soldier's gun ("sniper_1" to "giant_killer_4") is about 3 long, with its origin in the middle of the grip.
 ///
 ///     SceneObject& gun = AddGun(rightHand, "commando_2");
 ///     flash.transform.SetParent(&gun.transform.Child(0), false);

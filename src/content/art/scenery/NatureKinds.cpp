@@ -141,14 +141,19 @@ void ShapeWater(MeshBuilder& m, SceneryPiece& p) {
 
 void ShapeGround(MeshBuilder& m, SceneryPiece& p) {
     const float turf = std::min(0.8f, p.size.y / 2);
-constexpr float TileSize = 9;
-constexpr int MostTiles = 18;
-const Vec2Int tiles = glm::min(Vec2Int(CountAlong(p.size.x, TileSize), CountAlong(p.size.z, TileSize)), MostTiles);
-const Vec3 tile = p.size / Vec3(tiles.x, 1, tiles.y);
-m.At(p.size * Vec3(-0.5f, 0, -0.5f), [&] { m.Row(tiles.x, {tile.x, 0, 0}, [&] { m.Row(tiles.y, {0, 0, tile.z}, [&] {
-m.Paint(p.Varied(p.Main(p.colors.ground), 0.06f)).Face({{}, {0, 0, tile.z}, {tile.x, 0, tile.z}, {tile.x, 0, 0}});
-}); }); });
-m.Paint(p.Main(p.colors.ground)).Box({0, -turf * 0.55f, 0}, {p.size.x, turf * 0.9f, p.size.z});
+    constexpr float TileSize = 9;
+    constexpr int MostTiles = 18;
+    const Vec2Int tiles = glm::min(Vec2Int(CountAlong(p.size.x, TileSize), CountAlong(p.size.z, TileSize)), MostTiles);
+    const Vec3 tile = p.size / Vec3(tiles.x, 1, tiles.y);
+    m.At(p.size * Vec3(-0.5f, 0, -0.5f), [&] {
+        m.Row(tiles.x, {tile.x, 0, 0}, [&] {
+            m.Row(tiles.y, {0, 0, tile.z}, [&] {
+                m.Paint(p.Varied(p.Main(p.colors.ground), 0.06f))
+                    .Face({{}, {0, 0, tile.z}, {tile.x, 0, tile.z}, {tile.x, 0, 0}});
+            });
+        });
+    });
+    m.Paint(p.Main(p.colors.ground)).Box({0, -turf * 0.55f, 0}, {p.size.x, turf * 0.9f, p.size.z});
     m.Paint(p.colors.rock).Box({0, -(p.size.y + turf) / 2, 0}, {p.size.x - 0.6f, p.size.y - turf, p.size.z - 0.6f});
 }
 

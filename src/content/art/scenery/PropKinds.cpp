@@ -105,7 +105,7 @@ void ShapeRoad(MeshBuilder& m, SceneryPiece& p) {
     const auto strip = [&](float x, float y, float width, float length) {
         m.Box({x, y - 0.1f, 0}, {width, 0.2f, length});
     };
-    // Roads at different angles lie at slightly different heights, so that a crossing does not flicker.
+    // Each road lies at a slightly different height, so that a crossing does not flicker.
     const float lift = p.rng.Range(0.04f, 0.1f);
     m.Paint(p.Main(Asphalt));
     strip(0, lift, p.size.x, p.size.z);

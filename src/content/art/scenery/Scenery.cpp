@@ -2,6 +2,7 @@
 
 #include "content/art/scenery/SceneryKind.h"
 #include "engine/Errors.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -148,7 +149,7 @@ private:
     void AddCollider(const SceneryEntry& piece, const SceneryKind& kind) {
         const Vec3 size = piece.size.value_or(kind.size) * piece.scale * Vec3(kind.footprint, 1, kind.footprint);
         const Vec3 lift(0, kind.sizing == SceneryKind::Sizing::Floor ? -size.y / 2 : size.y / 2, 0);
-        _root.AddChild(piece.kind, piece.at + lift, {0, piece.yaw, 0});
+        _root.AddChild(piece.kind, piece.at + lift, {0, piece.yaw, 0}).Add<BoxCollider>(size);
     }
 
     SceneObject& _root;
