@@ -1,0 +1,139 @@
+#include "content/art/ui/Painter.h"
+
+#include "content/art/Palette.h"
+#include "engine/scene/Cached.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bw {
+namespace {
+
+int ToPixels(float units, float pixelsPerUnit) { return static_cast<int>(std::lround(units * pixelsPerUnit)); }
+
+float Smooth(float t) { return t * t * (3 - 2 * t); }
+
+void Composite(Color& below, Color above, float coverage) {
+    below = Lerp(below, {above.r, above.g, above.b, 1}, above.a * coverage);
+}
+
+} // namespace
+
+
+Color Shaded(Color color, float amount) {
+    // Squaring deepens the hue as it darkens, where a plain multiply would turn yellows to mud.
+    const Color deep{color.r * color.r * 0.58f, color.g * color.g * 0.46f, color.b * color.b * 0.62f + 0.06f, color.a};
+    return Lerp(color, deep, amount);
+}
+
+
+Brush Brush::Linear(Vec2 start, Color from, Vec2 end, Color to) {
+    Brush brush(from);
+    const Vec2 along = end - start;
+    brush._kind = Kind::Linear;
+    brush._to = to;
+    brush._origin = start;
+    brush._extent = along / (along.x * along.x + along.y * along.y);
+    return brush;
+}
+
+Brush Brush::Vertical(float top, Color from, float bottom, Color to) { return Linear({0, top}, from, {0, bottom}, to); }
+
+Brush Brush::Radial(Vec2 centre, float inner, Color from, float outer, Color to) {
+    Brush brush(from);
+    brush._kind = Kind::Radial;
+    brush._to = to;
+    brush._origin = centre;
+    brush._extent = {inner, outer};
+    return brush;
+}
+
+Color Brush::At(Vec2 point) const {
+    if (_kind == Kind::Flat) {
+        return _from;
+    }
+    const Vec2 v = point - _origin;
+    if (_kind == Kind::Linear) {
+        return Lerp(_from, _to, std::clamp(v.x * _extent.x + v.y * _extent.y, 0.0f, 1.0f));
+    }
+    const float t = (std::sqrt(v.x * v.x + v.y * v.y) - _extent.x) / (_extent.y - _extent.x);
+    return Lerp(_from, _to, Smooth(std::clamp(t, 0.0f, 1.0f)));
+}
+
+Painter::Painter(Vec2 size, float pixelsPerUnit)
+    : _width(ToPixels(size.x, pixelsPerUnit)),
+      _height(ToPixels(size.y, pixelsPerUnit)), _pixelsPerUnit(pixelsPerUnit),
+      _pixels(static_cast<size_t>(_width * _height), Color{0, 0, 0, 0}) {
+    SetView(0);
+}
+
+void Painter::SetView(float angle, float scale, Vec2 offset) {
+    const Vec2 centre = Vec2{static_cast<float>(_width), static_cast<float>(_height)} / (2 * _pixelsPerUnit);
+    _step = PointAround({0, 0}, 1 / (scale * _pixelsPerUnit), 90 - angle);
+    const Vec2 first = Vec2{0.5f, 0.5f} - (centre + offset) * _pixelsPerUnit;
+    _origin = centre + _step * first.x + Vec2{-_step.y, _step.x} * first.y;
+}
+
+void Painter::Cover(const Shape& shape, float edgeWidth, bool isEased, const Brush& brush) {
+    const float pixel = std::hypot(_step.x, _step.y);
+    const float edge = std::max(edgeWidth, pixel);
+    for (int y = 0; y < _height; ++y) {
+        const Vec2 rowStart = _origin + Vec2{-_step.y, _step.x} * static_cast<float>(y);
+        Color* row = &_pixels[static_cast<size_t>(y * _width)];
+        for (int x = 0; x < _width;) {
+            const float distance = shape.Distance(rowStart + _step * static_cast<float>(x));
+            const float coverage = std::clamp(0.5f - distance / edge, 0.0f, 1.0f);
+            // Every pixel nearer than the edge has this pixel's coverage.
+            const float run = std::clamp((std::abs(distance) - edge / 2) / pixel, 0.0f, static_cast<float>(_width));
+            const int end = std::min(_width, x + 1 + static_cast<int>(run));
+            for (; coverage > 0 && x < end; ++x) {
+                const Color color = brush.At(rowStart + _step * static_cast<float>(x));
+                Composite(row[x], color, isEased ? Smooth(coverage) : coverage);
+            }
+            x = end;
+        }
+    }
+}
+
+void Painter::Fill(const Shape& shape, const Brush& brush) { Cover(shape, 0, false, brush); }
+
+void Painter::FillSheet(const Brush& brush) {
+    constexpr float FarBelow = 1e6f;
+    Fill(Shape::Above(FarBelow), brush);
+}
+
+void Painter::Blur(const Shape& shape, float softness, const Brush& brush) { Cover(shape, softness, true, brush); }
+
+void Painter::Outlined(const Shape& shape, const Brush& brush) {
+    Fill(shape.Grown(inkWidth), Palette::Ink);
+    Fill(shape, brush);
+}
+
+void Painter::Inked(const Shape& shape, Color color, float lip) {
+    const Shape face = shape & shape.Moved({0, -lip});
+    Outlined(shape, Shaded(color, 0.42f));
+    Fill(face, color);
+    Fill(face - shape.Moved({lip * 0.2f, lip * 0.55f}), Palette::Lighter(color, 0.45f));
+}
+
+Image Painter::ToImage() const {
+    Image image(_width, _height);
+    std::ranges::transform(_pixels, image.pixels.begin(), [](const Color& c) {
+        return c.a > 0 ? Pixel::From({c.r / c.a, c.g / c.a, c.b / c.a, c.a}) : Pixel{};
+    });
+    return image;
+}
+
+SpritePtr PaintedSprite(const std::string& key, Vec2 size, float pixelsPerUnit, std::function<void(Painter&)> paint,
+                        SpriteBorder border) {
+    return Cached("painted/" + key, [&] {
+        const auto toImage = [=] {
+            Painter painter(size, pixelsPerUnit);
+            paint(painter);
+            return painter.ToImage();
+        };
+        return Sprite::Painted(ToPixels(size.x, pixelsPerUnit), ToPixels(size.y, pixelsPerUnit), toImage, border);
+    });
+}
+
+} // namespace bw

@@ -1,0 +1,18 @@
+#include "content/art/ui/UiMotion.h"
+
+namespace bw {
+
+void UiMotion::OnEnable() {
+    _seconds = 0;
+    _pose(transform, 0);
+}
+
+void UiMotion::Update() {
+    if (_duration > 0 && _seconds >= _duration) {
+        return;
+    }
+    _seconds += Time::UnscaledDelta();
+    _pose(transform, _duration > 0 ? std::min(_seconds, _duration) : _seconds);
+}
+
+} // namespace bw
