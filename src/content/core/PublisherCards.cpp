@@ -95,8 +95,8 @@ void BuildPublisherCards(SceneObject& persistentRoot) {
         root.Add<Canvas>(Ui::Order::Publisher);
         auto& cards = root.Add<PlaceholderCards>();
         cards.cards = {
-            {PublisherCard::Video, AddAdCard(cards, Palette::Purple, "REWARD VIDEO", Icon::Gift,
-                                             "Watch to the end to get your reward")},
+            {PublisherCard::Video,
+             AddAdCard(cards, Palette::Purple, "REWARD VIDEO", Icon::Gift, "Watch to the end\nto get your reward")},
             {PublisherCard::Interstitial,
              AddAdCard(cards, Palette::Teal, "SHORT BREAK", LogoSprite(), "The game goes on in a moment")},
             {PublisherCard::RateUs, AddRateUsCard(cards)},

@@ -15,7 +15,9 @@ void HugText::OnCreate() {
     }
 }
 
-void HugText::OnEnable() { Fit(); }
+void HugText::OnEnable() {
+    Fit();
+}
 
 void HugText::LateUpdate() {
     if (Fingerprint() != _fitted) {

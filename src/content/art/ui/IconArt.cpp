@@ -7,9 +7,9 @@ namespace bw {
 namespace {
 
 using S = Shape;
-using Palette::Lighter, Palette::White;
 using Palette::Amber, Palette::Blue, Palette::Brass, Palette::Copper, Palette::Gem, Palette::Green, Palette::Ink,
     Palette::Red, Palette::Water, Palette::Cream, Palette::Skin;
+using Palette::Lighter, Palette::White;
 
 constexpr Vec2 Mid{50, 50};
 constexpr Color Frost{0.78f, 0.83f, 0.95f, 1};
@@ -43,9 +43,9 @@ void Money(Painter& p) {
 
 void MoneyPile(Painter& p) {
     p.inkWidth = 6;
-    p.SetView(8, 0.62f, {20, 20});
+    p.SetView(8, 0.62f, {18, 20});
     Banknotes(p, Mid);
-    p.SetView(-8, 0.62f, {-19, 22});
+    p.SetView(-8, 0.62f, {-18, 22});
     Banknotes(p, Mid);
     p.SetView(-14, 0.72f, {0, -12});
     Banknotes(p, Mid);
@@ -61,7 +61,9 @@ void Diamond(Painter& p) {
     p.Fill(S::Star({29, 30}, 4, 10, 3), White);
 }
 
-S StarShape() { return S::Star({50, 54}, 5, 41, 21).Grown(4); }
+S StarShape() {
+    return S::Star({50, 54}, 5, 41, 21).Grown(4);
+}
 
 void Star(Painter& p) {
     p.Inked(StarShape(), Brass);
@@ -87,7 +89,9 @@ void Cartridge(Painter& p, Vec2 at, float scale) {
     p.Fill(place(S::Line({{-9, 1}, {-9, 25}}, 5) | S::Line({{-8, -14}, {-4, -25}}, 4)), Shine);
 }
 
-void Bullet(Painter& p) { Cartridge(p, {50, 49}, 1.08f); }
+void Bullet(Painter& p) {
+    Cartridge(p, {50, 49}, 1.08f);
+}
 
 void MergeButton(Painter& p) {
     p.Outlined(S::Box(Mid, {80, 82}, 17), Shaded(Blue, 0.45f));
@@ -111,8 +115,12 @@ void Face(Painter& p, Color helmet, bool isAngry) {
     }
 }
 
-void Soldiers(Painter& p) { Face(p, Blue, false); }
-void Enemy(Painter& p) { Face(p, Red, true); }
+void Soldiers(Painter& p) {
+    Face(p, Blue, false);
+}
+void Enemy(Painter& p) {
+    Face(p, Red, true);
+}
 
 void SoldierCard(Painter& p) {
     p.SetView(-15, 0.9f, {-10, 0});
@@ -182,10 +190,18 @@ S CrossShape(float reach) {
     return S::Line({{50 - reach, 50}, {50 + reach, 50}}, 22) | S::Line({{50, 50 - reach}, {50, 50 + reach}}, 22);
 }
 
-void Tick(Painter& p) { p.Inked(S::Line({{18, 53}, {40, 74}, {82, 27}}, 22), Note); }
-void Cross(Painter& p) { Glyph(p, CrossShape(34).Turned(45, Mid)); }
-void Plus(Painter& p) { Glyph(p, CrossShape(28)); }
-void Play(Painter& p) { Glyph(p, S::Polygon({{29, 20}, {81, 50}, {29, 80}}).Grown(8)); }
+void Tick(Painter& p) {
+    p.Inked(S::Line({{18, 53}, {40, 74}, {82, 27}}, 22), Note);
+}
+void Cross(Painter& p) {
+    Glyph(p, CrossShape(34).Turned(45, Mid));
+}
+void Plus(Painter& p) {
+    Glyph(p, CrossShape(28));
+}
+void Play(Painter& p) {
+    Glyph(p, S::Polygon({{29, 20}, {81, 50}, {29, 80}}).Grown(8));
+}
 
 void Retry(Painter& p) {
     Glyph(p, S::Arc({50, 54}, 29, 85, 365, 16) | S::Polygon({{52, 9}, {75, 27}, {50, 43}}).Grown(2));
@@ -196,7 +212,9 @@ void Info(Painter& p) {
     p.Fill(S::Circle({50, 28}, 7) | S::Line({{50, 47}, {50, 69}}, 12), White);
 }
 
-S Exclamation() { return S::Line({{50, 27}, {50, 50}}, 13) | S::Circle({50, 69}, 7.5f); }
+S Exclamation() {
+    return S::Line({{50, 27}, {50, 50}}, 13) | S::Circle({50, 69}, 7.5f);
+}
 
 void Notice(Painter& p) {
     p.inkWidth = 7;
@@ -214,11 +232,21 @@ S Arrow(float angle) {
     return up.Grown(4).Turned(angle, Mid);
 }
 
-void ArrowLeft(Painter& p) { Glyph(p, Arrow(-90)); }
-void ArrowRight(Painter& p) { Glyph(p, Arrow(90)); }
-void ArrowUp(Painter& p) { Glyph(p, Arrow(0)); }
-void ArrowDown(Painter& p) { Glyph(p, Arrow(180)); }
-void Upgrade(Painter& p) { p.Inked(Arrow(0), Note); }
+void ArrowLeft(Painter& p) {
+    Glyph(p, Arrow(-90));
+}
+void ArrowRight(Painter& p) {
+    Glyph(p, Arrow(90));
+}
+void ArrowUp(Painter& p) {
+    Glyph(p, Arrow(0));
+}
+void ArrowDown(Painter& p) {
+    Glyph(p, Arrow(180));
+}
+void Upgrade(Painter& p) {
+    p.Inked(Arrow(0), Note);
+}
 
 void Hand(Painter& p) {
     p.inkWidth = 3.5f;
@@ -245,7 +273,8 @@ void Vibration(Painter& p) {
 }
 
 void Privacy(Painter& p) {
-    const S shield = S::Polygon({{50, 13}, {81, 24}, {79, 54}, {69, 73}, {50, 87}, {31, 73}, {21, 54}, {19, 24}}).Grown(5);
+    const S shield =
+        S::Polygon({{50, 13}, {81, 24}, {79, 54}, {69, 73}, {50, 87}, {31, 73}, {21, 54}, {19, 24}}).Grown(5);
     p.Inked(shield, Blue);
     p.Fill(S::Line({{34, 48}, {46, 60}, {67, 36}}, 10), White);
 }
@@ -366,7 +395,8 @@ void Shop(Painter& p) {
         awning = awning | S::Circle({x, 41}, 8.4f).Mirrored(50);
     }
     p.Outlined(awning, Red);
-    p.Fill(awning & S::Polygon({{33, 10}, {44.5f, 10}, {41.6f, 40}, {41.6f, 52}, {24.8f, 52}, {24.8f, 40}}).Mirrored(50),
+    p.Fill(awning &
+               S::Polygon({{33, 10}, {44.5f, 10}, {41.6f, 40}, {41.6f, 52}, {24.8f, 52}, {24.8f, 40}}).Mirrored(50),
            White);
 }
 
@@ -391,8 +421,12 @@ void Pistol(Painter& p, Color slide, Color grip) {
     p.Fill(S::Line({{23, 32}, {23, 39}}, 3) | S::Line({{31, 32}, {31, 39}}, 3), Shaded(slide, 0.7f));
 }
 
-void Weapons(Painter& p) { Pistol(p, Brass, Copper); }
-void SlotWeapon(Painter& p) { Pistol(p, Frost, Steel); }
+void Weapons(Painter& p) {
+    Pistol(p, Brass, Copper);
+}
+void SlotWeapon(Painter& p) {
+    Pistol(p, Frost, Steel);
+}
 
 void Base(Painter& p) {
     p.inkWidth = 3.5f;
@@ -445,7 +479,64 @@ struct Drawing {
 };
 
 constexpr Drawing Drawings[] = {
-{Icon::Money, Money}, {Icon::MoneyPile, MoneyPile}, {Icon::Diamond, Diamond}, {Icon::Star, Star}, {Icon::StarEmpty, StarEmpty}, {Icon::MergeButton, MergeButton}, {Icon::SoldierCard, SoldierCard}, {Icon::Gift, Gift}, {Icon::Chest, Chest}, {Icon::Ticket, Ticket}, {Icon::Crown, Crown}, {Icon::Video, Video}, {Icon::Settings, Settings}, {Icon::Lock, Lock}, {Icon::Tick, Tick}, {Icon::Cross, Cross}, {Icon::Plus, Plus}, {Icon::Play, Play}, {Icon::Retry, Retry}, {Icon::Info, Info}, {Icon::Notice, Notice}, {Icon::Warning, Warning}, {Icon::ArrowLeft, ArrowLeft}, {Icon::ArrowRight, ArrowRight}, {Icon::ArrowUp, ArrowUp}, {Icon::ArrowDown, ArrowDown}, {Icon::Upgrade, Upgrade}, {Icon::Hand, Hand}, {Icon::Sound, Sound}, {Icon::Vibration, Vibration}, {Icon::Privacy, Privacy}, {Icon::Heart, Heart}, {Icon::Skull, Skull}, {Icon::Enemy, Enemy}, {Icon::Bullet, Bullet}, {Icon::Magazine, Magazine}, {Icon::Crosshair, Crosshair}, {Icon::Target, Target}, {Icon::FireRate, FireRate}, {Icon::Range, Range}, {Icon::Damage, Damage}, {Icon::Flag, Flag}, {Icon::Cannon, Cannon}, {Icon::Parachute, Parachute}, {Icon::Calendar, Calendar}, {Icon::Clock, Clock}, {Icon::Wheel, Wheel}, {Icon::Shop, Shop}, {Icon::Soldiers, Soldiers}, {Icon::Battle, Battle}, {Icon::Weapons, Weapons}, {Icon::Base, Base}, {Icon::SlotWeapon, SlotWeapon}, {Icon::SlotHead, SlotHead}, {Icon::SlotBody, SlotBody}, {Icon::SlotLegs, SlotLegs}, {Icon::Backpack, Backpack}, {Icon::Hammer, Hammer},
+    {Icon::Money, Money},
+    {Icon::MoneyPile, MoneyPile},
+    {Icon::Diamond, Diamond},
+    {Icon::Star, Star},
+    {Icon::StarEmpty, StarEmpty},
+    {Icon::MergeButton, MergeButton},
+    {Icon::SoldierCard, SoldierCard},
+    {Icon::Gift, Gift},
+    {Icon::Chest, Chest},
+    {Icon::Ticket, Ticket},
+    {Icon::Crown, Crown},
+    {Icon::Video, Video},
+    {Icon::Settings, Settings},
+    {Icon::Lock, Lock},
+    {Icon::Tick, Tick},
+    {Icon::Cross, Cross},
+    {Icon::Plus, Plus},
+    {Icon::Play, Play},
+    {Icon::Retry, Retry},
+    {Icon::Info, Info},
+    {Icon::Notice, Notice},
+    {Icon::Warning, Warning},
+    {Icon::ArrowLeft, ArrowLeft},
+    {Icon::ArrowRight, ArrowRight},
+    {Icon::ArrowUp, ArrowUp},
+    {Icon::ArrowDown, ArrowDown},
+    {Icon::Upgrade, Upgrade},
+    {Icon::Hand, Hand},
+    {Icon::Sound, Sound},
+    {Icon::Vibration, Vibration},
+    {Icon::Privacy, Privacy},
+    {Icon::Heart, Heart},
+    {Icon::Skull, Skull},
+    {Icon::Enemy, Enemy},
+    {Icon::Bullet, Bullet},
+    {Icon::Magazine, Magazine},
+    {Icon::Crosshair, Crosshair},
+    {Icon::Target, Target},
+    {Icon::FireRate, FireRate},
+    {Icon::Range, Range},
+    {Icon::Damage, Damage},
+    {Icon::Flag, Flag},
+    {Icon::Cannon, Cannon},
+    {Icon::Parachute, Parachute},
+    {Icon::Calendar, Calendar},
+    {Icon::Clock, Clock},
+    {Icon::Wheel, Wheel},
+    {Icon::Shop, Shop},
+    {Icon::Soldiers, Soldiers},
+    {Icon::Battle, Battle},
+    {Icon::Weapons, Weapons},
+    {Icon::Base, Base},
+    {Icon::SlotWeapon, SlotWeapon},
+    {Icon::SlotHead, SlotHead},
+    {Icon::SlotBody, SlotBody},
+    {Icon::SlotLegs, SlotLegs},
+    {Icon::Backpack, Backpack},
+    {Icon::Hammer, Hammer},
 };
 static_assert(std::size(Drawings) == static_cast<size_t>(Icon::Count) - 1, "every icon needs a drawing");
 

@@ -84,8 +84,8 @@ void PaintWord(Painter& p, std::string_view word, Vec2 at, Color light, Color de
 
 void PaintWake(Painter& p) {
     p.inkWidth = 6;
-    const S wake = S::Polygon({{300, 62}, {300, 106}, {120, 136}, {160, 110}, {52, 108}, {130, 86}, {74, 60}, {168, 58},
-                               {140, 34}});
+    const S wake = S::Polygon(
+        {{300, 62}, {300, 106}, {120, 136}, {160, 110}, {52, 108}, {130, 86}, {74, 60}, {168, 58}, {140, 34}});
     p.Outlined(wake.Grown(3), Brush::Linear({70, 0}, Palette::Water, {290, 0}, Lighter(Palette::Water, 0.6f)));
     p.Fill(S::Polygon({{300, 70}, {300, 98}, {190, 110}, {212, 95}, {140, 85}, {214, 75}, {196, 60}}).Grown(2), White);
 }
@@ -109,6 +109,8 @@ void PaintLogo(Painter& p) {
 
 } // namespace
 
-SpritePtr LogoSprite() { return PaintedSprite("logo", Size, 1.6f, PaintLogo); }
+SpritePtr LogoSprite() {
+    return PaintedSprite("logo", Size, 1.6f, PaintLogo);
+}
 
 } // namespace bw

@@ -9,9 +9,13 @@
 namespace bw {
 namespace {
 
-int ToPixels(float units, float pixelsPerUnit) { return static_cast<int>(std::lround(units * pixelsPerUnit)); }
+int ToPixels(float units, float pixelsPerUnit) {
+    return static_cast<int>(std::lround(units * pixelsPerUnit));
+}
 
-float Smooth(float t) { return t * t * (3 - 2 * t); }
+float Smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 void Composite(Color& below, Color above, float coverage) {
     below = Lerp(below, {above.r, above.g, above.b, 1}, above.a * coverage);
@@ -19,13 +23,11 @@ void Composite(Color& below, Color above, float coverage) {
 
 } // namespace
 
-
 Color Shaded(Color color, float amount) {
     // Squaring deepens the hue as it darkens, where a plain multiply would turn yellows to mud.
     const Color deep{color.r * color.r * 0.58f, color.g * color.g * 0.46f, color.b * color.b * 0.62f + 0.06f, color.a};
     return Lerp(color, deep, amount);
 }
-
 
 Brush Brush::Linear(Vec2 start, Color from, Vec2 end, Color to) {
     Brush brush(from);
@@ -37,7 +39,9 @@ Brush Brush::Linear(Vec2 start, Color from, Vec2 end, Color to) {
     return brush;
 }
 
-Brush Brush::Vertical(float top, Color from, float bottom, Color to) { return Linear({0, top}, from, {0, bottom}, to); }
+Brush Brush::Vertical(float top, Color from, float bottom, Color to) {
+    return Linear({0, top}, from, {0, bottom}, to);
+}
 
 Brush Brush::Radial(Vec2 centre, float inner, Color from, float outer, Color to) {
     Brush brush(from);
@@ -61,8 +65,7 @@ Color Brush::At(Vec2 point) const {
 }
 
 Painter::Painter(Vec2 size, float pixelsPerUnit)
-    : _width(ToPixels(size.x, pixelsPerUnit)),
-      _height(ToPixels(size.y, pixelsPerUnit)), _pixelsPerUnit(pixelsPerUnit),
+    : _width(ToPixels(size.x, pixelsPerUnit)), _height(ToPixels(size.y, pixelsPerUnit)), _pixelsPerUnit(pixelsPerUnit),
       _pixels(static_cast<size_t>(_width * _height), Color{0, 0, 0, 0}) {
     SetView(0);
 }
@@ -95,14 +98,18 @@ void Painter::Cover(const Shape& shape, float edgeWidth, bool isEased, const Bru
     }
 }
 
-void Painter::Fill(const Shape& shape, const Brush& brush) { Cover(shape, 0, false, brush); }
+void Painter::Fill(const Shape& shape, const Brush& brush) {
+    Cover(shape, 0, false, brush);
+}
 
 void Painter::FillSheet(const Brush& brush) {
     constexpr float FarBelow = 1e6f;
     Fill(Shape::Above(FarBelow), brush);
 }
 
-void Painter::Blur(const Shape& shape, float softness, const Brush& brush) { Cover(shape, softness, true, brush); }
+void Painter::Blur(const Shape& shape, float softness, const Brush& brush) {
+    Cover(shape, softness, true, brush);
+}
 
 void Painter::Outlined(const Shape& shape, const Brush& brush) {
     Fill(shape.Grown(inkWidth), Palette::Ink);

@@ -17,7 +17,9 @@ float SquaredDistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
 }
 
 /// The half plane that lies clockwise of a ray from `centre`.
-float DistanceBehindRay(Vec2 fromCentre, Vec2 ray) { return fromCentre.x * ray.y - fromCentre.y * ray.x; }
+float DistanceBehindRay(Vec2 fromCentre, Vec2 ray) {
+    return fromCentre.x * ray.y - fromCentre.y * ray.x;
+}
 
 } // namespace
 
@@ -48,7 +50,9 @@ Shape Shape::Box(Vec2 centre, Vec2 size, float cornerRadius) {
     });
 }
 
-Shape Shape::Ring(Vec2 centre, float radius, float width) { return Circle(centre, radius).Edge(width); }
+Shape Shape::Ring(Vec2 centre, float radius, float width) {
+    return Circle(centre, radius).Edge(width);
+}
 
 Shape Shape::Sector(Vec2 centre, float inner, float outer, float fromAngle, float toAngle) {
     const Vec2 first = PointAround({0, 0}, 1, fromAngle);
@@ -58,7 +62,8 @@ Shape Shape::Sector(Vec2 centre, float inner, float outer, float fromAngle, floa
         const Vec2 v = p - centre;
         const float a = DistanceBehindRay(v, first);
         const float b = -DistanceBehindRay(v, last);
-        const float band = inner > 0 ? std::max(inner - glm::length(v), glm::length(v) - outer) : glm::length(v) - outer;
+        const float band =
+            inner > 0 ? std::max(inner - glm::length(v), glm::length(v) - outer) : glm::length(v) - outer;
         return std::max(band, isWide ? std::min(a, b) : std::max(a, b));
     });
 }

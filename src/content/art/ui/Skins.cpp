@@ -26,7 +26,9 @@ S Between(Vec2 topLeft, Vec2 bottomRight, float radius) {
     return S::Box((topLeft + bottomRight) / 2.0f, bottomRight - topLeft, radius);
 }
 
-S RoundedBox() { return Between({0, 0}, {RoundedSide, RoundedSide}, RoundedRadius); }
+S RoundedBox() {
+    return Between({0, 0}, {RoundedSide, RoundedSide}, RoundedRadius);
+}
 
 /// Chunky sprites come in a few sizes, so that small ones keep an outline as thick as the large ones'.
 float ChunkyScale(float side) {
@@ -37,7 +39,9 @@ float ChunkyScale(float side) {
 
 } // namespace
 
-float ChunkyLip(float side) { return 18 * ChunkyScale(side); }
+float ChunkyLip(float side) {
+    return 18 * ChunkyScale(side);
+}
 
 Color LipColor(Color face) {
     const bool isPale = face.r + face.g + face.b > 2.6f;
@@ -74,7 +78,8 @@ SpritePtr Plate(Color color, bool isSmall) {
         p.Outlined(body, LipColor(color));
         p.Fill(body & body.Moved({0, -lip}), color);
     };
-    return PaintedSprite(Key(isSmall ? "card" : "plate", color), size, 1, paint, {corner, corner + lip, corner, corner});
+    return PaintedSprite(Key(isSmall ? "card" : "plate", color), size, 1, paint,
+                         {corner, corner + lip, corner, corner});
 }
 
 SpritePtr Rounded() {
@@ -121,8 +126,9 @@ SpritePtr Rays() {
 }
 
 SpritePtr Vignette() {
-    return PaintedSprite("vignette", {128, 128}, 1,
-                         [](Painter& p) { p.FillSheet(Brush::Radial({64, 64}, 36, Clear, 92, White)); });
+    return PaintedSprite("vignette", {128, 128}, 1, [](Painter& p) {
+        p.FillSheet(Brush::Radial({64, 64}, 36, Clear, 92, White));
+    });
 }
 
 SpritePtr Fade() {
@@ -136,7 +142,8 @@ SpritePtr Checker() {
         p.Fill(S::Box({32, 32}, {62, 62}, 10) | S::Box({96, 96}, {62, 62}, 10), White.WithAlpha(0.09f));
         return p.ToImage();
     };
-    return Cached("checker", [&] { return Sprite::FromTexture(Texture::Painted(Side, Side, paint, Texture::Wrap::Repeat)); });
+    return Cached("checker",
+                  [&] { return Sprite::FromTexture(Texture::Painted(Side, Side, paint, Texture::Wrap::Repeat)); });
 }
 
 SpritePtr Gradient(Color top, Color bottom) {
@@ -209,8 +216,8 @@ SpritePtr Needle() {
 SpritePtr PrizeWheel(int slices) {
     return PaintedSprite("wheel/" + std::to_string(slices), {760, 760}, 0.9f, [slices](Painter& p) {
         constexpr Vec2 Hub{380, 380};
-        constexpr Color Colors[] = {Palette::Blue, Palette::Amber, Palette::Gem, Palette::Green,
-                                    Palette::Red,  Palette::Water};
+        constexpr Color Colors[] = {Palette::Blue,  Palette::Amber, Palette::Gem,
+                                    Palette::Green, Palette::Red,   Palette::Water};
         const int cycle = slices % 4 == 0 ? 4 : 6;
         const float sweep = 360 / static_cast<float>(slices);
         p.inkWidth = 7;

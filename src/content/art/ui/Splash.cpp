@@ -19,7 +19,8 @@ SpritePtr SeaSprite() {
             }
             const Shape wave = Shape::Polygon(outline);
             p.Fill(wave, Palette::White);
-            p.Fill(wave.Moved({0, 14}), Shaded(Palette::Lighter(Palette::Water, 0.2f), 0.28f * static_cast<float>(row)));
+            p.Fill(wave.Moved({0, 14}),
+                   Shaded(Palette::Lighter(Palette::Water, 0.2f), 0.28f * static_cast<float>(row)));
         }
     });
 }

@@ -25,17 +25,39 @@ ScrollView& AddScrolling(Parent parent, const Placement& place, ScrollView::Dire
 
 } // namespace
 
-Placement At(float x, float y, float width, float height) { return Placed(Anchor::Center, x, y, width, height); }
-Placement Top(float x, float down, float width, float height) { return Placed(Anchor::Top, x, -down, width, height); }
-Placement Bottom(float x, float up, float width, float height) { return Placed(Anchor::Bottom, x, up, width, height); }
-Placement Left(float in, float y, float width, float height) { return Placed(Anchor::Left, in, y, width, height); }
-Placement Right(float in, float y, float width, float height) { return Placed(Anchor::Right, -in, y, width, height); }
-Placement TopLeft(float in, float down, float width, float height) { return Placed(Anchor::TopLeft, in, -down, width, height); }
-Placement TopRight(float in, float down, float width, float height) { return Placed(Anchor::TopRight, -in, -down, width, height); }
-Placement BottomLeft(float in, float up, float width, float height) { return Placed(Anchor::BottomLeft, in, up, width, height); }
-Placement BottomRight(float in, float up, float width, float height) { return Placed(Anchor::BottomRight, -in, up, width, height); }
-Placement Sized(float width, float height) { return At(0, 0, width, height); }
-Placement Fill(float inset) { return Placement::Fill(Padding::All(inset)); }
+Placement At(float x, float y, float width, float height) {
+    return Placed(Anchor::Center, x, y, width, height);
+}
+Placement Top(float x, float down, float width, float height) {
+    return Placed(Anchor::Top, x, -down, width, height);
+}
+Placement Bottom(float x, float up, float width, float height) {
+    return Placed(Anchor::Bottom, x, up, width, height);
+}
+Placement Left(float in, float y, float width, float height) {
+    return Placed(Anchor::Left, in, y, width, height);
+}
+Placement Right(float in, float y, float width, float height) {
+    return Placed(Anchor::Right, -in, y, width, height);
+}
+Placement TopLeft(float in, float down, float width, float height) {
+    return Placed(Anchor::TopLeft, in, -down, width, height);
+}
+Placement TopRight(float in, float down, float width, float height) {
+    return Placed(Anchor::TopRight, -in, -down, width, height);
+}
+Placement BottomLeft(float in, float up, float width, float height) {
+    return Placed(Anchor::BottomLeft, in, up, width, height);
+}
+Placement BottomRight(float in, float up, float width, float height) {
+    return Placed(Anchor::BottomRight, -in, up, width, height);
+}
+Placement Sized(float width, float height) {
+    return At(0, 0, width, height);
+}
+Placement Fill(float inset) {
+    return Placement::Fill(Padding::All(inset));
+}
 
 Color QualityColor(int quality) {
     constexpr std::array Colors{Palette::Water, Palette::Gem, Palette::Amber};
@@ -63,11 +85,13 @@ GridLayout& AddGrid(Parent parent, const Placement& place, Vec2 cell, int column
 }
 
 ScrollView& AddScrollColumn(Parent parent, const Placement& place, float gap) {
-    return AddScrolling<StackLayout>(parent, place, ScrollView::Direction::Vertical, StackLayout::Direction::Column, gap);
+    return AddScrolling<StackLayout>(parent, place, ScrollView::Direction::Vertical, StackLayout::Direction::Column,
+                                     gap);
 }
 
 ScrollView& AddScrollRow(Parent parent, const Placement& place, float gap) {
-    return AddScrolling<StackLayout>(parent, place, ScrollView::Direction::Horizontal, StackLayout::Direction::Row, gap);
+    return AddScrolling<StackLayout>(parent, place, ScrollView::Direction::Horizontal, StackLayout::Direction::Row,
+                                     gap);
 }
 
 ScrollView& AddScrollGrid(Parent parent, const Placement& place, Vec2 cell, int columns, float gap) {

@@ -58,7 +58,7 @@ Button& AddSwitchSide(RectTransform& root, bool isOn) {
     const float words = root.Size().x - height * 1.3f;
     const float wordsIn = height * 0.17f + words / 2;
     AddLabel(track, (isOn ? Left : Right)(wordsIn, 0, words, knob), isOn ? "ON" : "OFF", height * 0.38f);
-    AddImage(track, (isOn ? Right : Left)(knob * 0.8f, 0, height), Skins::Knob());
+    AddImage(track, (isOn ? Right : Left)(knob * 0.8f, 0, height, height), Skins::Knob());
     track.object.SetActive(isOn);
     return MakeButton(track);
 }
@@ -102,8 +102,8 @@ ButtonView AddButton(Parent parent, const Placement& place, const ButtonOptions&
     const bool hasPrice = options.currency.sprite || !options.price.empty();
     const bool hasTwoLines = hasPrice && !options.text.empty() && size.y >= TwoLineHeight;
     const float lineHeight = options.text.empty() && !hasPrice ? (side - lip) * 0.7f : std::min(room * 0.62f, 125.0f);
-    StackLayout& first = hasTwoLines ? AddLine(content, room * 0.2f, {width, room * 0.4f})
-                                     : AddLine(content, 0, {width, lineHeight});
+    StackLayout& first =
+        hasTwoLines ? AddLine(content, room * 0.2f, {width, room * 0.4f}) : AddLine(content, 0, {width, lineHeight});
     StackLayout& second = hasTwoLines ? AddLine(content, room * -0.21f, {width, room * 0.42f}) : first;
     UiImage& icon = AddLineIcon(first, options.icon);
     Text& label = AddLineText(first, options.text);

@@ -57,7 +57,7 @@ RectTransform& AddSwipeHint(Parent parent, const Placement& place, bool isFigure
 void PopIn(Parent element) {
     constexpr float Seconds = 0.25f;
     const auto pose = [](Transform& transform, float seconds) {
-        transform.SetLocalScale(0.6f + 0.4f * @@EASE);
+        transform.SetLocalScale(0.6f + 0.4f * Eased(Ease::OutBack, seconds / Seconds));
     };
     element.object.Add<UiMotion>(pose, Seconds);
 }

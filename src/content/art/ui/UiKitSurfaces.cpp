@@ -10,7 +10,9 @@ constexpr float RibbonHeight = 168;
 /// A panel smaller than this has tighter corners.
 constexpr float FullPanelSide = 520;
 
-float ShorterSide(const RectTransform& rect) { return std::min(rect.Size().x, rect.Size().y); }
+float ShorterSide(const RectTransform& rect) {
+    return std::min(rect.Size().x, rect.Size().y);
+}
 
 UiImage& StoppingTouches(UiImage& image, const char* name) {
     image.object.name = name;
@@ -43,7 +45,9 @@ UiImage& AddDim(Parent parent, float alpha) {
     return StoppingTouches(AddImage(parent, Fill(), nullptr, Palette::Ink.WithAlpha(alpha)), "Dim");
 }
 
-UiImage& AddBlocker(Parent parent) { return StoppingTouches(AddDim(parent, 0), "Blocker"); }
+UiImage& AddBlocker(Parent parent) {
+    return StoppingTouches(AddDim(parent, 0), "Blocker");
+}
 
 UiImage& AddBackdrop(Parent parent, Color color) {
     // The pattern is larger than any screen and masked, so that its squares stay square.
@@ -67,7 +71,9 @@ UiImage& AddGlow(Parent parent, const Placement& place, Color color) {
     return AddImage(parent, place, Skins::Glow(), color);
 }
 
-UiImage& AddVignette(Parent parent, Color color) { return AddImage(parent, Fill(), Skins::Vignette(), color); }
+UiImage& AddVignette(Parent parent, Color color) {
+    return AddImage(parent, Fill(), Skins::Vignette(), color);
+}
 
 BadgeView AddBadge(Parent parent, const Placement& place, std::string_view text, Color color) {
     UiImage& back = AddImage(parent, place, nullptr);
