@@ -22,7 +22,7 @@ struct Person {
     bool smiles = true;
     PartPainter features = nullptr;
     PartPainter pack = nullptr;
-    /// Thickens the chest and arms. Above 1 the fists no longer meet on a weapon.
+    /// Thickens the body and arms. Clips are made for 1: beyond about 1.15 the left fist misses the weapon.
     float bulk = 1;
     float headSize = 1;
     /// Sides of round shapes: more for those seen from close by.
