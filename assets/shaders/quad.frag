@@ -8,7 +8,8 @@ uniform sampler2D uGlyphs;
 
 out vec4 oColor;
 
-const float SharpeningBias = -0.4;
+// Past one half, so that sprites shown at half their size are still read from the full picture.
+const float SharpeningBias = -0.6;
 
 void main() {
     vec4 cover = vec4(1.0);
