@@ -78,8 +78,9 @@ SpritePtr Star() {
 }
 
 SpritePtr Bang() {
-    return Shaded("effect/bang",
-                  [](Vec2 p) { return White(Cover(std::max(DepthInStar(p, 5, 0.3F), DepthInStar(p * -1.35F, 5, 0.4F)))); });
+    return Shaded("effect/bang", [](Vec2 p) {
+        return White(Cover(std::max(DepthInStar(p, 5, 0.3F), DepthInStar(p * -1.35F, 5, 0.4F))));
+    });
 }
 
 SpritePtr Rays() {
@@ -107,8 +108,9 @@ MeshPtr Flame() {
 }
 
 MeshPtr Brick() {
-    return Cached("effect/brick",
-                  [] { return MeshBuilder().Metal(Palette::White, 0.3F).Box({}, {1, 0.55F, 0.7F}, 0.08F).Share(); });
+    return Cached("effect/brick", [] {
+        return MeshBuilder().Metal(Palette::White, 0.3F).Box({}, {1, 0.55F, 0.7F}, 0.08F).Share();
+    });
 }
 
 MeshPtr Shard() {

@@ -128,8 +128,8 @@ ParticleSettings Endless(ParticleSettings emitter, float rate) {
 }
 
 Emitters HitPuff(Color color) {
-    return {Puffs(6, 1.1F, 1.1F, 0.4F, {White, Lighter(color, 0.7F)}), Pieces(EffectShapes::Brick(), 6, 0.5F, 11, color),
-            Flash(2.8F, 0.12F, Palette::Yellow)};
+    return {Puffs(6, 1.1F, 1.1F, 0.4F, {White, Lighter(color, 0.7F)}),
+            Pieces(EffectShapes::Brick(), 6, 0.5F, 11, color), Flash(2.8F, 0.12F, Palette::Yellow)};
 }
 
 Emitters Sparks(Color color) {
@@ -208,7 +208,8 @@ Emitters GlassShards(Color color) {
 }
 
 Emitters Sparkle(Color color) {
-    return {Wave(ParticleLook::Billboard, 3, 0.3F, Lighter(color, 0.3F)), Stars(EffectShapes::Glint(), 9, 1.4F, 2, color)};
+    return {Wave(ParticleLook::Billboard, 3, 0.3F, Lighter(color, 0.3F)),
+            Stars(EffectShapes::Glint(), 9, 1.4F, 2, color)};
 }
 
 Emitters Twinkle(Color color) {
@@ -222,15 +223,16 @@ Emitters Twinkle(Color color) {
 Emitters Glow(Color color) {
     // Each copy fades in as the one before fades out, so the light is steady.
     const auto layer = [](SpritePtr sprite, float size, Color tint) {
-        return Endless({.lifetime = 2,
-                        .size = size,
-                        .angle = AnyAngle,
-                        .spin = 22,
-                        .followsEmitter = true,
-                        .colors = {tint},
-                        .colorOverLife = {{0, White.WithAlpha(0)}, {0.2F, White}, {0.5F, White}, {0.75F, White.WithAlpha(0)}},
-                        .sprite = std::move(sprite)},
-                       1);
+        return Endless(
+            {.lifetime = 2,
+             .size = size,
+             .angle = AnyAngle,
+             .spin = 22,
+             .followsEmitter = true,
+             .colors = {tint},
+             .colorOverLife = {{0, White.WithAlpha(0)}, {0.2F, White}, {0.5F, White}, {0.75F, White.WithAlpha(0)}},
+             .sprite = std::move(sprite)},
+            1);
     };
     return {layer(EffectShapes::Rays(), 8, color.WithAlpha(0.7F)), layer(EffectShapes::Halo(), 5, Lighter(color, 0.5F)),
             Twinkle(Lighter(color, 0.5F)).front()};

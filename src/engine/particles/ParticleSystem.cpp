@@ -74,16 +74,22 @@ void ParticleSystem::OnCreate() {
 }
 
 void ParticleSystem::OnEnable() {
-    Drawable::OnEnable();
     if (playOnEnable) {
         Play();
     }
 }
 
 void ParticleSystem::OnDisable() {
-    Drawable::OnDisable();
     _isEmitting = false;
     _particles.clear();
+    UpdateShown();
+}
+
+void ParticleSystem::UpdateShown() {
+    // Only systems with something to draw are known to the renderer: pools hold hundreds of idle ones.
+    if (const bool shouldShow = !_particles.empty(); std::exchange(_isShown, shouldShow) != shouldShow) {
+        shouldShow ? Drawable::OnEnable() : Drawable::OnDisable();
+    }
 }
 
 void ParticleSystem::Start() {
@@ -111,6 +117,7 @@ bool ParticleSystem::Advance(float seconds) {
     if (_isEmitting) {
         Emit(seconds);
     }
+    UpdateShown();
     if (!destroyWhenDone) {
         return IsBusy();
     }

@@ -70,6 +70,7 @@ private:
     bool IsLocal() const { return settings.followsEmitter || drawnByOwner; }
     bool IsBusy() const { return _isEmitting || !_particles.empty(); }
     void Start();
+    void UpdateShown();
     /// False once there is nothing more to do until the next `Play`.
     bool Advance(float seconds);
     void Move(float seconds);
@@ -88,6 +89,7 @@ private:
     bool _isEmitting = false;
     bool _isBurstDue = false;
     bool _isListed = false;
+    bool _isShown = false;
 };
 
 } // namespace bw

@@ -4,7 +4,7 @@ namespace bw {
 
 void PhysicsWorld::Tick(Phase phase) {
     switch (phase) {
-    case Phase::PreStep:
+    case Phase::BeginStep:
         dynamics.BeginStep();
         colliders.SettleStarts();
         break;

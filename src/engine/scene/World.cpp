@@ -77,7 +77,6 @@ void World::RunPhysicsSteps() {
         _clock.fixedBacklog -= _clock.fixedDelta;
         _clock.delta = _clock.fixedDelta;
         RunPhase(Phase::BeginStep);
-        RunPhase(Phase::PreStep);
         _graph->RunFixedUpdates();
         RunPhase(Phase::Simulate);
         RunPhase(Phase::Contacts);

@@ -16,7 +16,6 @@ class SceneGraph;
 enum class Phase {
     Input,     ///< The pointer has been read. Also runs while suspended. Then: starts.
     BeginStep, ///< Once per physics step, before the fixed updates.
-    PreStep,   ///< Once per physics step, before the fixed updates.
     Simulate,  ///< Once per physics step, after the fixed updates.
     Contacts,  ///< Once per physics step, after `Simulate`.
     Smooth,    ///< After the frame's last physics step. Then: updates.

@@ -53,7 +53,8 @@ TEST_F(QueryTest, EveryShapeIsMetWhereItsTransformPutsIt) {
 TEST_F(QueryTest, ResultsComeNearestFirstAndRespectTheFilter) {
     auto& far = Place<BoxCollider>("far", {0, 0, 9});
     auto& trigger = Place<SphereCollider>("trigger", {0, 0, 3}).SetTrigger(true);
-    auto& limb = NewObject("body").Add<Rigidbody>(Rigidbody::Kinematic).object.AddChild("limb", {0, 0, 6}).Add<BoxCollider>();
+    auto& limb =
+        NewObject("body").Add<Rigidbody>(Rigidbody::Kinematic).object.AddChild("limb", {0, 0, 6}).Add<BoxCollider>();
     Place<BoxCollider>("off", {0, 0, 1}).SetEnabled(false);
     Place<SphereCollider>("box met, ball missed", {0.45F, 0.45F, 20});
 

@@ -18,11 +18,12 @@ protected:
 TEST_F(RigidbodyTest, BlownUpDebrisLandsSleepsAndFallsWhenItsSupportGoes) {
     const std::vector<Vec3> pyramid{{-1, -1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {0, 1, 0}};
     std::vector<Rigidbody*> pieces;
-    for (SceneObject* piece : {&Place<BoxCollider>("box", {2, 1, 0}, Vec3(2)).object,
-                               &Place<SphereCollider>("ball", {-2, 1, 0}, 1.0F).object,
-                               &Place<MeshCollider>("hull", {0, 1, 2}, pyramid).object,
-                               &Place<BoxCollider>("shard from on high", {0, 90, 9}, Vec3(1, 0.1F, 1)).object,
-                               &NewObject("compound").AddChild("part", {0, 1, -2}).Add<BoxCollider>().transform.Parent()->object}) {
+    for (SceneObject* piece :
+         {&Place<BoxCollider>("box", {2, 1, 0}, Vec3(2)).object,
+          &Place<SphereCollider>("ball", {-2, 1, 0}, 1.0F).object,
+          &Place<MeshCollider>("hull", {0, 1, 2}, pyramid).object,
+          &Place<BoxCollider>("shard from on high", {0, 90, 9}, Vec3(1, 0.1F, 1)).object,
+          &NewObject("compound").AddChild("part", {0, 1, -2}).Add<BoxCollider>().transform.Parent()->object}) {
         pieces.push_back(&piece->Add<Rigidbody>(Rigidbody::Kinematic));
     }
     RunSeconds(0.2F);
@@ -75,7 +76,9 @@ TEST_F(RigidbodyTest, ForcesFollowTheirModeAndExplosionsFadeWithDistance) {
 
 TEST_F(RigidbodyTest, MotionIsEvenFromFrameToFrameAndYieldsToTheTransform) {
     struct Shell final : Component {
-        void FixedUpdate() override { object.Require<Rigidbody>().MovePosition(transform.Position() + Vec3(0, 0, 0.6F)); }
+        void FixedUpdate() override {
+            object.Require<Rigidbody>().MovePosition(transform.Position() + Vec3(0, 0, 0.6F));
+        }
     };
     Rigidbody& solid = Weightless({0, 9, 0});
     solid.SetVelocity({0, 0, 30});

@@ -15,7 +15,8 @@ struct Listener final : Component {
 class TriggerTest : public PhysicsFixture {
 protected:
     void Record(SceneObject& object) {
-        object.Add<Listener>([this, &object](Collider& other) { heard.push_back(object.name + "<" + other.object.name); });
+        object.Add<Listener>(
+            [this, &object](Collider& other) { heard.push_back(object.name + "<" + other.object.name); });
     }
     /// Runs one physics step, and returns what was heard in it.
     std::vector<std::string> Step() {
