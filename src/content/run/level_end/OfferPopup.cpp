@@ -1,0 +1,64 @@
+#include "content/run/level_end/OfferPopup.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+
+namespace bw {
+namespace {
+
+constexpr float SideMargin = 40;
+constexpr float TitleRoom = 100;
+constexpr float ButtonRoom = 270;
+constexpr float NoteHeight = 140;
+
+UiImage& AddPrize(RectTransform& content, const OfferLook& look) {
+    const Vec2 size = content.Size();
+    const float height = size.y - NoteHeight - 30;
+    UiImage& window = Ui::AddBox(content, Ui::Top(0, height / 2 + 20, size.x - 30, height), Palette::Navy, 44);
+    RectTransform& lit = Ui::AddGroup(window, "Light", Ui::Fill(10));
+    lit.object.Add<RectMask>();
+    Ui::AddRays(lit, Ui::Sized(size.x));
+    RectTransform& floating = Ui::AddGroup(window, "Prize", Ui::Sized(size.x * 0.72F, height * 0.8F));
+    Ui::Bob(floating);
+    UiImage& picture = Ui::AddPicture(floating, Ui::Fill(), look.picture);
+    if (!look.badge.empty()) {
+        const float width = 90 + 42 * static_cast<float>(look.badge.size());
+        Ui::Pulse(Ui::AddBadge(window, Ui::BottomRight(width / 2 + 24, 84, width, 120), look.badge, Palette::Green));
+    }
+    Ui::AddNote(content, Ui::Bottom(0, NoteHeight / 2, size.x - 30, NoteHeight - 16), look.note);
+    return picture;
+}
+
+} // namespace
+
+OfferView AddOfferView(SceneObject& parent, const OfferLook& look) {
+    const Vec2 size = look.contentSize + Vec2(2 * SideMargin, TitleRoom + ButtonRoom);
+    const Ui::PopupView popup =
+        Ui::AddPopup(Ui::AddScreen(parent, "Offer", Ui::Order::Popup), look.title, size, {.popsIn = false, .y = 50});
+    RectTransform& content =
+        Ui::AddGroup(popup.panel, "Content", Placement::Fill({SideMargin, ButtonRoom, SideMargin, TitleRoom}));
+    return {.object = popup.object,
+            .panel = popup.panel,
+            .content = content,
+            .picture = look.picture.sprite ? &AddPrize(content, look) : nullptr,
+            .accept = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 160, 620, 170), look.acceptText).button,
+            .decline = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -100, 500, 120), "NO THANKS").button};
+}
+
+PopUpOffer& WireOffer(SceneObject& root, PopUpOffer::PopupType type, const OfferView& view) {
+    auto& offer = root.Add<PopUpOffer>();
+    offer._popupType = type;
+    offer._root = view.object;
+    offer._panel = view.panel.transform;
+    offer._accept = view.accept;
+    offer._decline = view.decline;
+    offer._declineGroup = view.decline.object.Add<CanvasGroup>();
+    offer._offerImage = view.picture;
+    return offer;
+}
+
+PopUpOffer& BuildOffer(SceneObject& root, PopUpOffer::PopupType type, const OfferLook& look) {
+    return WireOffer(root, type, AddOfferView(root, look));
+}
+
+} // namespace bw

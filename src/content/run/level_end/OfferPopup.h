@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/art/ui/UiKit.h"
+#include "run/level_end/PopUpOffer.h"
+
+/// The look that all offers for a video share: a title, the prize, a video button and "NO THANKS" under the panel.
+///
+///     conveyor._popUpOffer = BuildOffer(root.AddChild("Offer"), PopUpOffer::PopupType::DoubleBullets,
+///                                       {.title = "DOUBLE BULLETS", .picture = Icon::Bullet, .note = "Twice as many!"});
+namespace bw {
+
+struct OfferLook {
+    std::string title;
+    /// Shown on rays of light. Without one, fill `OfferView::content` yourself.
+    Ui::Picture picture;
+    /// On a plate at the picture's corner, such as "x2".
+    std::string badge;
+    /// A sentence under the picture.
+    std::string note;
+    std::string acceptText = "GET IT";
+    /// The room between the title and the button.
+    Vec2 contentSize{800, 700};
+};
+
+struct OfferView {
+    /// Built hidden.
+    SceneObject& object;
+    RectTransform& panel;
+    RectTransform& content;
+    /// Empty without a picture.
+    Ref<UiImage> picture;
+    Button& accept;
+    Button& decline;
+};
+
+/// The bare screen, for an offer with rules of its own.
+OfferView AddOfferView(SceneObject& parent, const OfferLook& look);
+/// Puts a PopUpOffer on `root` and wires it to the view.
+PopUpOffer& WireOffer(SceneObject& root, PopUpOffer::PopupType type, const OfferView& view);
+/// Both in one. `root` is a plain object: the screen is built under it.
+PopUpOffer& BuildOffer(SceneObject& root, PopUpOffer::PopupType type, const OfferLook& look);
+
+} // namespace bw

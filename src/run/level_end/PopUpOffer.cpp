@@ -1,0 +1,81 @@
+#include "run/level_end/PopUpOffer.h"
+
+#include "core/ads/AdManager.h"
+#include "core/ads/AdPlacement.h"
+#include "core/levels/LevelManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
+
+namespace bw {
+namespace {
+
+constexpr float GrowSeconds = 0.3F;
+constexpr float DeclineDelay = 2;
+constexpr float DeclineFadeSeconds = 0.3F;
+
+std::string_view PlacementOf(PopUpOffer::PopupType type) {
+    using enum PopUpOffer::PopupType;
+    switch (type) {
+    case DoubleShoot:
+        return AdPlacement::PopUpDoubleGun;
+    case Cannon:
+        return AdPlacement::PopUpCannonUnlock;
+    case PermanentYear:
+        return AdPlacement::PopUpExtraYear;
+    case DoubleStar:
+        return AdPlacement::MidLevelLoot;
+    default:
+        return AdPlacement::MergeDoubleBullet;
+    }
+}
+
+} // namespace
+
+void PopUpOffer::OnCreate() {
+    _accept->onClick.Subscribe(this, &PopUpOffer::AcceptButton);
+    _decline->onClick.Subscribe(this, &PopUpOffer::Decline);
+    SetInitials();
+}
+
+void PopUpOffer::SetInitials() {
+    const bool isVariant0 = LevelManager::Instance()->SelectedVariant == LevelManager::ABVariant::Variant0;
+    if (_popupType == PopupType::DoubleBullets || (_popupType == PopupType::DoubleStar && isVariant0)) {
+        OnOfferDeclined.Subscribe(this, [] { AdManager::Instance()->ShowInterstitial(); });
+    }
+}
+
+void PopUpOffer::ShowPanel() {
+    _root->SetActive(true);
+    _panel->SetLocalScale(0);
+    TweenScale(*_panel, 1.0F, GrowSeconds).SetEase(Ease::OutBack);
+
+    _decline->SetEnabled(false);
+    KillTweens(*_declineGroup);
+    _declineGroup->alpha = 0;
+    TweenFade(*_declineGroup, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] {
+        _decline->SetEnabled(true);
+    });
+}
+
+void PopUpOffer::ClosePanel() {
+    _root->SetActive(false);
+}
+
+void PopUpOffer::AcceptButton() {
+    if (OfferVideo(this, &PopUpOffer::Grant, PlacementOf(_popupType))) {
+        ClosePanel();
+        OnOfferAccepted();
+    }
+}
+
+void PopUpOffer::Decline() {
+    ClosePanel();
+    OnOfferDeclined();
+}
+
+void PopUpOffer::Grant() {
+    OnRewardGranted();
+}
+
+} // namespace bw
