@@ -1,6 +1,5 @@
 #include "content/run/level_end/OfferPopup.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 
 namespace bw {

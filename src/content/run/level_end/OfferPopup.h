@@ -6,7 +6,8 @@
 /// The look that all offers for a video share: a title, the prize, a video button and "NO THANKS" under the panel.
 ///
 ///     conveyor._popUpOffer = BuildOffer(root.AddChild("Offer"), PopUpOffer::PopupType::DoubleBullets,
-///                                       {.title = "DOUBLE BULLETS", .picture = Icon::Bullet, .note = "Twice as many!"});
+///                                       {.title = "DOUBLE BULLETS", .picture = Icon::Bullet, .note = "Twice as
+///                                       many!"});
 namespace bw {
 
 struct OfferLook {
