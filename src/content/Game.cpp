@@ -1,0 +1,47 @@
+#include "content/Game.h"
+
+#include "content/LevelScene.h"
+#include "content/core/RosterArt.h"
+#include "content/core/StartupScene.h"
+#include "content/core/WeaponRegistry.h"
+#include "content/meta/LobbyScenes.h"
+#include "core/Layers.h"
+#include "core/data/GameBalance.h"
+#include "core/levels/LevelOrder.h"
+#include "core/levels/SceneManagement.h"
+#include "engine/scene/Scenes.h"
+
+namespace bw {
+namespace {
+
+void InstallCore() {
+    Layers::SetUpContacts();
+    Use<GameBalance>();
+    Use<LevelOrder>();
+    WeaponAges();
+    InstallRosterArt();
+}
+
+void RegisterScenes() {
+    Scenes& scenes = Use<Scenes>();
+    scenes.Register(SceneManagement::StartupIndex, "Startup", BuildStartupScene);
+    scenes.Register(SceneManagement::MainMenuIndex, "Lobby", BuildLobbyScene);
+    scenes.Register(SceneManagement::MainMenuIndexShortLevel, "ShortLevelLobby", BuildShortLevelLobbyScene);
+    scenes.Register(SceneManagement::RunnerLevelIndex, "Level", BuildLevelScene);
+}
+
+} // namespace
+
+void InstallGame() {
+    InstallCore();
+
+    // The levels: a template for each of LevelOrder's addresses.
+
+    // The missions: RegisterMission for each soldier, and a template for each of its map addresses.
+
+    // The lobby's data.
+
+    RegisterScenes();
+}
+
+} // namespace bw

@@ -1,0 +1,35 @@
+#include "content/LevelScene.h"
+
+#include "content/core/LevelManagers.h"
+#include "content/core/SceneBasics.h"
+#include "core/flow/GameManager.h"
+#include "core/levels/LevelLoader.h"
+
+namespace bw {
+
+// Components are created, enabled and started in the order they are added here, and hear events in that order too.
+void BuildLevelScene(SceneObject& root) {
+    // First: the save manager, whose start restores the merge board, then the roster and `OnSceneLoaded`.
+    const SceneBasics basics = BuildSceneBasics(root);
+    BuildLevelManagers(root, basics);
+
+    // The run: the formation, its camera and the pools' templates.
+
+    // The HUD.
+
+    // The merge table.
+
+    // The level end.
+
+    // The soldier modes.
+
+    // The level's own content, whose hooks run here: it may rely on everything above having been created.
+    root.AddChild("LevelLoader").Add<LevelLoader>();
+
+    // The result panels. They must hear a level end before the game manager does, while the level index is still that
+    // of the level played: the first level's gift depends on it.
+
+    root.AddChild("GameManager").Add<GameManager>();
+}
+
+} // namespace bw
