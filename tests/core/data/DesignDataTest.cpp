@@ -50,8 +50,8 @@ TEST_F(DesignDataTest, BrokenLimitsAreRefusedWithFileAndLine) {
 }
 
 TEST_F(DesignDataTest, IncomeRoundsHalvesToEven) {
-    GameBalance balance(Edited("game_balance", R"(per_collect = .*\n.*)",
-                               "per_collect = 10\nper_collect_per_income_level = 2.5"));
+    GameBalance balance(
+        Edited("game_balance", R"(per_collect = .*\n.*)", "per_collect = 10\nper_collect_per_income_level = 2.5"));
     for (const auto& [level, money] : {std::pair{0, 10}, {1, 12}, {3, 18}}) {
         balance.IncreasedIncome = level;
         EXPECT_EQ(balance.MoneyAmountPerCollect(), money);

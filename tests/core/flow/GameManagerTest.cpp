@@ -1,6 +1,9 @@
 #include "core/flow/GameManager.h"
 
 #include "core/flow/GameEvents.h"
+#include "core/levels/LevelLoader.h"
+#include "core/levels/LevelManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "support/GameTest.h"
 
@@ -63,15 +66,15 @@ TEST_F(GameManagerTest, TheRunStartsBeforeTheStateIsAnnounced) {
 }
 
 TEST_F(GameManagerTest, BonusLevelsPayAndCountWithoutRaisingTheLevel) {
+    Use<Scenes>().RegisterTemplate("levels/bonus_01", [](SceneObject&) {});
     SetLevel(9);
     for (Event<>* end : {&GameEvents::OnBonusLevelFailed, &GameEvents::OnBonusLevelSuccess}) {
-        LoadLevel([](SceneObject& root) { root.AddChild("Bonus").Add<GameManager>().isBonusLevel = true; });
-        Destroy(FindAll<GameManager>().back()->object);
-        RunFrames();
+        LevelManager::Instance()->OpenBonusLevel(0);
+        LoadLevel([](SceneObject& root) { root.Add<LevelLoader>(); });
         (*end)();
     }
-    EXPECT_THAT(Reports(), testing::IsSupersetOf({Report{Started, Bonus, 0}, Report{Failed, Bonus, 0},
-                                                  Report{Completed, Bonus, 0}}));
+    EXPECT_THAT(Reports(), ElementsAre(Report{Started, Bonus, 0}, Report{Failed, Bonus, 0}, Report{Started, Bonus, 0},
+                                       Report{Completed, Bonus, 0}));
     EXPECT_EQ(Use<Preferences>().GetInt("EventIndex"), 1);
     EXPECT_EQ(Save().LevelIndex(), 9);
     EXPECT_GT(Save().LoadMoneyAmount(), 0);

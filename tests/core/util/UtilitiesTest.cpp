@@ -14,8 +14,8 @@ using UtilitiesTest = WorldTest;
 
 TEST_F(UtilitiesTest, NumbersAreShortened) {
     const std::map<int, std::string> texts{
-        {0, "0"},          {-999, "-999"},   {1000, "1K"},       {1050, "1.1K"},
-        {-1050, "-1.1K"},  {100000, "100K"}, {999999, "1000K"},  {1000000, "1M"},
+        {0, "0"},           {-999, "-999"},     {1000, "1K"},       {1050, "1.1K"},
+        {-1050, "-1.1K"},   {100000, "100K"},   {999999, "1000K"},  {1000000, "1M"},
         {1050000, "1.05M"}, {1234567, "1.23M"}, {1000000000, "1B"}, {std::numeric_limits<int>::min(), "-2.147B"}};
     for (const auto& [value, text] : texts) {
         EXPECT_EQ(ExtensionMethods::ToKMB(value), text);
@@ -54,7 +54,7 @@ TEST_F(UtilitiesTest, TheBezierDerivativeIsTheCurvesSlope) {
 TEST_F(UtilitiesTest, SampledPointsFillTheRegionAndKeepApart) {
     const std::vector<Vec2> points = PoissonDiscSampling::GeneratePoints(1, {12, 7});
     EXPECT_GT(points.size(), 40);
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         EXPECT_TRUE((Rect{{0, 0}, {12, 7}}.Contains(point)));
         EXPECT_EQ(std::ranges::count_if(points, [&](Vec2 other) { return glm::distance(point, other) < 1; }), 1);
     }
