@@ -92,7 +92,7 @@ void DebrisFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(DebrisFrame)->Arg(0)->Arg(8)->Iterations(360)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DebrisFrame)->Arg(0)->Arg(20)->Iterations(360)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace bw

@@ -133,7 +133,7 @@ Emitters HitPuff(Color color) {
 }
 
 Emitters Sparks(Color color) {
-    return {Aimed(Streaks(12, 0.2F, 16, color), Axis::Forward, 75), Flash(1.8F, 0.1F, color), Flash(1, 0.1F, White)};
+    return {Aimed(Streaks(12, 0.28F, 18, color), Axis::Forward, 75), Flash(1.8F, 0.1F, color), Flash(1, 0.1F, White)};
 }
 
 Emitters ToyPieces(Color color) {
@@ -141,8 +141,9 @@ Emitters ToyPieces(Color color) {
 }
 
 Emitters MuzzleFlash(Color color) {
-    ParticleSettings jet = Aimed(Streaks(4, 0.6F, 20, color), Axis::Forward, 14);
+    ParticleSettings jet = Aimed(Streaks(5, 0.75F, 30, color), Axis::Forward, 14);
     jet.lifetime = {0.06F, 0.09F};
+    jet.drag = 10;
     jet.followsEmitter = true;
     ParticleSettings smoke = Aimed(Puffs(2, 0.45F, 1.2F, 0.3F, {White}), Axis::Forward, 20);
     smoke.delay = 0.05F;
@@ -158,12 +159,13 @@ Emitters ShellCasing(Color color) {
 }
 
 Emitters Explosion(Color color) {
-    ParticleSettings fireball = Puffs(14, 4.6F, 3.4F, 0.6F, {color, color, Lerp(color, Palette::Yellow, 0.8F)});
+    ParticleSettings fireball =
+        Puffs(14, 4.6F, 3.4F, 0.6F, {color, Lerp(color, Palette::Yellow, 0.4F), Palette::Yellow});
     fireball.mesh = EffectShapes::Flame();
     fireball.gravity = -10;
     fireball.colorOverLife = {{0.3F, White}, {1, Palette::Copper}};
-    ParticleSettings smoke = Aimed(Puffs(10, 3.8F, 4.2F, 1.3F, {Palette::Gunmetal, Palette::Iron}), Axis::Up, 85);
-    smoke.delay = 0.14F;
+    ParticleSettings smoke = Aimed(Puffs(10, 3.8F, 4.2F, 1.3F, {Palette::Iron, Palette::Rock}), Axis::Up, 85);
+    smoke.delay = 0.24F;
     smoke.gravity = -9;
     return {fireball,
             smoke,
@@ -244,11 +246,11 @@ Emitters Confetti(const std::optional<Color>& color) {
              .shape = EmitterShape::Cone,
              .coneAngle = 45,
              .lifetime = {1.6F, 2.6F},
-             .speed = {10, 34},
-             .size = {0.32F, 0.5F},
+             .speed = {16, 44},
+             .size = {0.38F, 0.58F},
              .angle = AnyAngle,
              .spin = {150, 380},
-             .gravity = 13,
+             .gravity = 10,
              .drag = 3,
              .colors = color ? std::vector{*color, Lighter(*color)} : std::vector{Blue, Green, Brass, Red, Gem, Pink},
              .sizeOverLife = {{0.8F, 1}, {1, 0}},

@@ -39,6 +39,16 @@ std::unique_ptr<btCollisionShape> MakeRound(Vec3 halfLength, float radius) {
     return std::make_unique<btSphereShape>(radius);
 }
 
+/// The usual pools take megabytes, and setting them up would stall the frame of the first kill. Beyond these, Bullet
+/// uses the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int PooledPairs = 256;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = PooledPairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = PooledPairs;
+    return pools;
+}
+
 struct Waker final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         static_cast<const btCollisionObject*>(proxy->m_clientObject)->activate();
@@ -63,7 +73,7 @@ Bounds BoundsOf(const btCollisionObject& object) {
     return {FromBullet(min), FromBullet(max)};
 }
 
-BulletScene::BulletScene(ColliderSet& colliders) : _colliders(colliders) {
+BulletScene::BulletScene(ColliderSet& colliders) : _colliders(colliders), _configuration(SmallPools()) {
     _world.getPairCache()->setOverlapFilterCallback(this);
     _world.setForceUpdateAllAabbs(false);
     _world.getSolverInfo().m_restitutionVelocityThreshold = LeastBounceSpeed;
