@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/Application.h"
+#include "engine/Log.h"
+#include "engine/scene/Ref.h"
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace bw {
+
+class Button;
+class SceneObject;
+
+/// How the scripted player treats rewarded videos.
+enum class AdsHabit {
+    Accept,      ///< Takes every offer and watches it to the end.
+    Decline,     ///< Takes none.
+    Close,       ///< Starts every video and closes it early.
+    Unavailable, ///< Would take them, but none is ever ready.
+};
+
+struct PlayerOptions {
+    GameOptions game{.seed = 1};
+    AdsHabit ads = AdsHabit::Decline;
+    /// Where screenshots go. Empty plays without drawing.
+    std::filesystem::path shots;
+};
+
+/// The game logged an error or stopped making progress; the message says where.
+class PlaytestFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A scripted player with a game of its own under a virtual clock. Scripts may read the scene to decide, but they act
+/// only through this finger. Whatever lets time pass throws `PlaytestFailure` once the game has logged an error, and
+/// first sees off the publisher's cards as the ads habit says.
+///
+///     Player player({.ads = AdsHabit::Accept});
+///     player.WaitUntil("the lobby", [] { return FindFirst<MainScreenUI>() != nullptr; });
+///     player.Shot("lobby");
+///     player.Tap(*FindFirst<MainScreenUI>()->playButton);
+class Player {
+public:
+    static constexpr float FrameSeconds = 1.0F / 60;
+    static constexpr float DefaultPatience = 30;
+
+    /// Boots the game. No frame has run yet, so a scenario can still prepare the save.
+    explicit Player(const PlayerOptions& options);
+
+    const PlayerOptions& Options() const { return _options; }
+    /// Whether it takes offers that cost a video. Such a video may be closed early or not be ready, so a script
+    /// should try each offer once and then decline it.
+    bool WantsVideos() const { return _options.ads != AdsHabit::Decline; }
+    /// The player's own randomness, apart from the game's.
+    Rng& Whim() { return _whim; }
+    /// Time played so far, videos and pauses included.
+    double Seconds() const { return _seconds; }
+    const Log::Capture& Logged() const { return _log; }
+
+    void Frame(float seconds = FrameSeconds);
+    void Wait(float seconds);
+    /// Fails, naming `what`, if it takes longer than `patience` seconds.
+    void WaitUntil(const std::string& what, const std::function<bool()>& isDone, float patience = DefaultPatience);
+    /// The same, but returns false instead of failing.
+    bool WaitAtMost(float seconds, const std::function<bool()>& isDone);
+
+    // The finger, in screen pixels from the bottom left; it cannot leave the screen. Each call takes one frame.
+    void Press(Vec2 pixel);
+    void MoveTo(Vec2 pixel);
+    /// Takes no frame when the finger is up already.
+    void Release();
+    bool IsDown() const { return _isDown; }
+    Vec2 Finger() const { return _finger; }
+
+    /// Moves the finger there at an even speed.
+    void Glide(Vec2 to, float seconds);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3F);
+    void Tap(Vec2 pixel);
+
+    /// Whether the button exists, answers, and is neither hidden nor covered.
+    static bool CanTap(const Button* button);
+    /// Taps it if it can be tapped now.
+    bool TryTap(const Button* button);
+    /// Waits until it can be tapped, then taps it.
+    void Tap(const Button& button, float patience = DefaultPatience);
+    /// The first button on an object of that name that can be tapped now, or null. It searches the whole scene.
+    static Button* FindButton(std::string_view objectName);
+
+    /// Saves `name`.png the first time that name comes up, if screenshots were asked for. No time passes.
+    void Shot(const std::string& name);
+    /// True the first time it is asked about `key` in the current scene: for trying an offer once.
+    bool FirstTime(const std::string& key);
+
+    /// Ends the play-through, saying where the game stands; with screenshots on, saves failure.png.
+    [[noreturn]] void Fail(const std::string& why);
+
+    /// Called after every frame, for measurements.
+    std::function<void()> afterFrame;
+
+private:
+    void Step(float seconds);
+    void SeeOffCards();
+
+    PlayerOptions _options;
+    Log::Capture _log;
+    Application _application;
+    Rng _whim;
+    std::set<std::string> _shotsTaken;
+    std::set<std::pair<int, std::string>> _tried;
+    double _seconds = 0;
+    Vec2 _finger;
+    bool _isDown = false;
+    bool _isSeeingOffCard = false;
+};
+
+} // namespace bw
