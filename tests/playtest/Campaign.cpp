@@ -1,0 +1,100 @@
+#include "playtest/Campaign.h"
+
+#include "core/flow/GameEvents.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/SceneManagementEvents.h"
+#include "core/resources/ResourceManager.h"
+#include "core/save/SaveManager.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Player.h"
+#include "playtest/Scenario.h"
+
+namespace bw {
+namespace {
+
+/// A level that the scripted player loses this often in a row is too hard, or broken.
+constexpr int MostLossesInARow = 5;
+
+/// Follows the level being played and fills in its report.
+class LevelWatcher : public Object {
+public:
+    explicit LevelWatcher(const Player& player) : _player(player) {
+        if (GameManager::Instance()) {
+            Begin(SaveManager::Instance()->LevelIndex());
+        }
+        SceneManagementEvents::OnSceneLoaded.Subscribe(this, &LevelWatcher::Begin);
+        GameManager::OnGameWin.Subscribe(this, [this] { End(true); });
+        GameManager::OnGameLose.Subscribe(this, [this] { End(false); });
+        GameEvents::OnBonusLevelSuccess.Subscribe(this, [this] { End(true); });
+        GameEvents::OnBonusLevelFailed.Subscribe(this, [this] { End(false); });
+    }
+
+    bool HasEnded() const { return _hasEnded; }
+
+    /// Call once the level scene has been left, when all its rewards are in.
+    LevelReport Take() {
+        const SaveManager& save = *SaveManager::Instance();
+        _ended.year = save.CurrentWeaponYear();
+        _ended.money = ResourceManager::Instance()->TotalMoney();
+        _ended.diamonds = ResourceManager::Instance()->TotalDiamonds();
+        _ended.buttons = save.LoadButtonResource();
+        _ended.stars = save.LoadStarResource();
+        _hasEnded = false;
+        return _ended;
+    }
+
+private:
+    void Begin(int level) {
+        _report = {.level = level};
+        _startTime = _player.Seconds();
+    }
+
+    void End(bool isWon) {
+        if (!std::exchange(_hasEnded, true)) {
+            _ended = _report;
+            _ended.isWon = isWon;
+            _ended.isBonus = GameManager::Instance()->isBonusLevel;
+            _ended.seconds = static_cast<int>(_player.Seconds() - _startTime);
+        }
+    }
+
+    const Player& _player;
+    LevelReport _report;
+    LevelReport _ended;
+    double _startTime = 0;
+    bool _hasEnded = false;
+};
+
+} // namespace
+
+std::string Describe(const LevelReport& report) {
+    return fmt::format("{} {:>2}  {:<4}  {:>3} s  year {}  money {:>6}  diamonds {:>4}  buttons {:>3}  stars {:>4}",
+                       report.isBonus ? "bonus" : "level", report.level, report.isWon ? "won" : "lost", report.seconds,
+                       report.year, report.money, report.diamonds, report.buttons, report.stars);
+}
+
+std::vector<LevelReport> PlayCampaign(Player& player, int levels,
+                                      const std::function<void(const LevelReport&)>& onAttempt) {
+    LevelWatcher watcher(player);
+    std::vector<LevelReport> reports;
+    for (int wins = 0, losses = 0; wins < levels;) {
+        const std::string attempt = fmt::format("attempt {}", reports.size() + 1);
+        PlayUntil(
+            player, "the outcome of " + attempt, [&] { return watcher.HasEnded(); }, 600);
+        const int scene = Use<Scenes>().LoadCount();
+        PlayUntil(player, "the scene after " + attempt, [scene] { return Use<Scenes>().LoadCount() != scene; });
+
+        const LevelReport& report = reports.emplace_back(watcher.Take());
+        if (onAttempt) {
+            onAttempt(report);
+        }
+        wins += report.isWon && !report.isBonus ? 1 : 0;
+        losses = report.isWon ? 0 : losses + 1;
+        if (losses == MostLossesInARow) {
+            player.Fail(fmt::format("lost level {} {} times in a row", report.level, losses));
+        }
+    }
+    return reports;
+}
+
+} // namespace bw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "playtest/Player.h"
+
+/// The subcommands of `playtest`. Each prints its results and throws when the game does not hold up.
+namespace bw {
+
+struct PlaytestArguments {
+    PlayerOptions player;
+    int level = 1;
+    int levels = 5;
+    std::string soldier;
+    int map = 0;
+    bool isIdle = false;
+    float minutes = 5;
+};
+
+void CampaignCommand(const PlaytestArguments& arguments);
+
+} // namespace bw

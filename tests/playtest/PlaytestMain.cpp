@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+#include "playtest/Commands.h"
+#include "playtest/TemporaryFolder.h"
+
+namespace bw {
+namespace {
+
+using Command = void (*)(const PlaytestArguments&);
+
+const std::map<std::string, AdsHabit> AdsHabits{{"accept", AdsHabit::Accept},
+                                                {"decline", AdsHabit::Decline},
+                                                {"close", AdsHabit::Close},
+                                                {"unavailable", AdsHabit::Unavailable}};
+
+/// Adds a subcommand with the options that all of them take.
+CLI::App& AddCommand(CLI::App& program, PlaytestArguments& arguments, const std::string& name, Command run,
+                     const std::string& help) {
+    CLI::App& command = *program.add_subcommand(name, help);
+    PlayerOptions& player = arguments.player;
+    AddGameOptions(command, player.game);
+    command.add_option("--variant", player.game.shorterLevels, "Level variant")->check(CLI::Range(0, 2));
+    command.add_option("--shots", player.shots, "Folder for screenshots; none are taken without it")->type_name("DIR");
+    const auto setAds = [&player](const std::string& habit) { player.ads = AdsHabits.at(habit); };
+    command.add_option_function<std::string>("--ads", setAds, "What to do about videos (default: decline)")
+        ->check(CLI::IsMember(AdsHabits));
+    command.callback([&arguments, run] {
+        const TemporaryFolder scratch;
+        if (arguments.player.game.saveDir.empty()) {
+            arguments.player.game.saveDir = scratch.Path();
+        }
+        run(arguments);
+    });
+    return command;
+}
+
+} // namespace
+} // namespace bw
+
+int main(int argc, char** argv) {
+    using namespace bw;
+
+    PlaytestArguments arguments;
+    CLI::App program("Plays Brasswake with a scripted finger, under a virtual clock.", "playtest");
+    program.require_subcommand(1);
+
+    CLI::App& campaign = AddCommand(program, arguments, "campaign", CampaignCommand, "Play levels from the splash on");
+    campaign.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber);
+
+    return RunProgram(program, argc, argv);
+}
