@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "content/Game.h"
+#include "core/levels/SceneManagement.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Haptics.h"
 #include "engine/publisher/LocalPublisher.h"
@@ -12,8 +13,6 @@
 
 namespace bw {
 namespace {
-
-constexpr int StartupScene = 0;
 
 std::unique_ptr<Window> OpenWindow(Vec2Int size, Application::Output output) {
     if (output == Application::Output::None) {
@@ -41,7 +40,7 @@ Application::Application(const GameOptions& options, Output output)
     LocalPublisher::Provide(
         {.shorterLevels = options.shorterLevels, .sagaMap = options.sagaMap, .areAdsReady = options.areAdsReady});
     InstallGame();
-    Use<Scenes>().Load(StartupScene);
+    Use<Scenes>().Load(SceneManagement::StartupIndex);
 }
 
 } // namespace bw
