@@ -6,6 +6,8 @@
 #include "content/art/figure/Figure.h"
 #include "content/art/guns/Guns.h"
 #include "content/art/scenery/Scenery.h"
+#include "content/art/vehicles/Gunboat.h"
+#include "content/art/vehicles/Helicopter.h"
 #include "engine/Errors.h"
 
 namespace bw {
@@ -103,6 +105,9 @@ void AddArtModels(ModelCatalog& catalog) {
             fromTheTrack);
     AddTreasures(catalog, fromTheTrack);
     AddFigures(catalog);
+    catalog.Add("vehicle/gunship", [](SceneObject& root) { BuildHelicopter(root, HelicopterKind::Gunship); });
+    catalog.Add("vehicle/transport", [](SceneObject& root) { BuildHelicopter(root, HelicopterKind::Transport); });
+    catalog.Add("vehicle/gunboat", BuildGunboat);
 }
 
 } // namespace bw

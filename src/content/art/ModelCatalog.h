@@ -37,7 +37,7 @@ private:
     std::vector<Entry> _entries;
 };
 
-/// The shared kits' models: "gun/", "soldier_gun/", "scenery/", "treasure/" and "figure/".
+/// The shared kits' models: "gun/", "soldier_gun/", "scenery/", "treasure/", "figure/" and "vehicle/".
 void AddArtModels(ModelCatalog& catalog);
 
 } // namespace bw

@@ -171,6 +171,14 @@ FigureStyle Giant() {
              .knee = [](MeshBuilder& m) { KneePad(m.Metal(Gunmetal)); }}};
 }
 
+FigureStyle MiniGiant() {
+    FigureStyle style = Giant();
+    style.person.id = style.outfit.id = "mini_giant";
+    style.person.bulk = 1.18F;
+    style.person.sides = 10;
+    return style;
+}
+
 } // namespace
 
 FigureStyle EnemyStyle(EnemyKind kind) {
@@ -189,6 +197,8 @@ FigureStyle EnemyStyle(EnemyKind kind) {
         return Crewman();
     case EnemyKind::Giant:
         return Giant();
+    case EnemyKind::MiniGiant:
+        return MiniGiant();
     }
     return Rifleman();
 }

@@ -20,6 +20,8 @@ enum class EnemyKind {
     Crewman,
     /// A tusked brute of ordinary height; scale its root up. It cannot hold a weapon.
     Giant,
+    /// The same brute, lean enough to carry a rifle.
+    MiniGiant,
 };
 
 FigureStyle EnemyStyle(EnemyKind kind);
