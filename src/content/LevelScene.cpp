@@ -17,7 +17,7 @@ void BuildLevelScene(SceneObject& root) {
 
     // The HUD.
 
-    // The merge table.
+    // The merge table, and the cross-promotion that its play button hides.
 
     // The level end.
 

@@ -4,8 +4,7 @@
 
 namespace bw {
 
-/// Stands for the level's water. Missions whose maps lie to the left of the track tell it when they come and go;
-/// their ground covers the water, so it has nothing to do about it.
+/// Stands for the level's water. Some missions tell it when their map comes and goes; neither call has an effect.
 class WaterController : public Singleton<WaterController> {
 public:
     void CloseLeftWater() {}

@@ -1,6 +1,9 @@
+#include "core/equipment/BuySoldierItemButton.h"
 #include "core/equipment/SingleSoldierInventoryCreator.h"
 #include "core/equipment/SoldierInventoryManager.h"
 #include "core/soldiers/DataTransferObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "support/GameTest.h"
 
 namespace bw {
@@ -102,6 +105,20 @@ TEST_F(EquipmentTest, SharedGearIsAvailableByEachSoldiersOwnLevel) {
     LoadLobby();
     EXPECT_TRUE(helm.IsAvailable);
     EXPECT_FALSE(SoldierOf(Tank).SoldierItems.at("Knight Helm")->IsAvailable);
+}
+
+TEST_F(EquipmentTest, AnItemButtonWearsTheItemItWasLastGiven) {
+    LoadLobby();
+    SceneObject& tile = NewObject();
+    const auto& image = tile.Add<UiImage>();
+    const auto& button = tile.Add<Button>();
+    auto& itemButton = tile.Add<BuySoldierItemButton>();
+    itemButton.SetButtonProperties(sniper, helm, Wardrobe());
+    itemButton.SetButtonProperties(sniper, plate, Wardrobe());
+    button.onClick();
+    EXPECT_EQ(image.sprite, plate.ButtonSprite);
+    EXPECT_THAT(Save().LoadEquippedSoldierItem(Sniper),
+                ElementsAre(testing::_, "Field Headgear", "Knight Plate", testing::_));
 }
 
 TEST_F(EquipmentTest, EveryItemOfEverySoldierCanBeWorn) {
