@@ -8,6 +8,7 @@
 #include "content/art/scenery/Scenery.h"
 #include "content/art/vehicles/Gunboat.h"
 #include "content/art/vehicles/Helicopter.h"
+#include "content/art/vehicles/Tank.h"
 #include "engine/Errors.h"
 
 namespace bw {
@@ -108,6 +109,8 @@ void AddArtModels(ModelCatalog& catalog) {
     catalog.Add("vehicle/gunship", [](SceneObject& root) { BuildHelicopter(root, HelicopterKind::Gunship); });
     catalog.Add("vehicle/transport", [](SceneObject& root) { BuildHelicopter(root, HelicopterKind::Transport); });
     catalog.Add("vehicle/gunboat", BuildGunboat);
+    catalog.Add("vehicle/tank", [](SceneObject& root) { BuildTank(root, TankKind::Ours); });
+    catalog.Add("vehicle/enemy_tank", [](SceneObject& root) { BuildTank(root, TankKind::Enemy); });
 }
 
 } // namespace bw
