@@ -1,0 +1,182 @@
+#include "content/run/results/ResultPanels.h"
+
+#include "content/art/Effects.h"
+#include "content/art/ui/Skins.h"
+#include "content/art/ui/UiMotion.h"
+#include "content/run/level_end/LevelEndOffers.h"
+#include "content/run/level_end/LevelEndTuning.h"
+#include "engine/ui/UiParticles.h"
+#include "run/results/CannonOfferPopup.h"
+#include "run/results/LevelEndCanvas.h"
+#include "run/results/LevelEndMultiply.h"
+#include "run/results/LevelResultUI.h"
+#include "run/results/LoseCanvas.h"
+
+namespace bw {
+namespace {
+
+using namespace Ui;
+
+constexpr Vec2 PanelSize{940, 1380};
+constexpr float InnerWidth = 856;
+constexpr Vec2 TileSize{160, 220};
+constexpr float MarkRadius = 312;
+constexpr Color UnlitStar = Color::Hex(0x23264A, 0.7F);
+
+/// The wheel covers the laurels, which fill the same place until then.
+Placement WheelPlace() {
+    return Top(0, 830, InnerWidth, 540);
+}
+
+void AddStarRow(RectTransform& panel) {
+    auto& row = AddGroup(panel, "Stars", Top(0, -160, 600, 200)).object.Add<LevelResultUI>();
+    for (const float side : {-1.0F, 0.0F, 1.0F}) {
+        const float size = side == 0 ? 200 : 160;
+        UiImage& star = AddPicture(row, At(side * 190, side == 0 ? 16 : -14, size), Icon::Star);
+        star.transform.SetLocalEulerAngles({0, 0, -14 * side});
+        star.color = UnlitStar;
+        row.stars.emplace_back(star);
+    }
+}
+
+void AddRewardTiles(LevelEndCanvas& canvas, RectTransform& panel) {
+    StackLayout& row = AddRow(panel, Top(0, 236, InnerWidth, TileSize.y), 14);
+    const auto addTile = [&row](Icon icon, Ref<Transform>& container, Ref<Text>& label) {
+        const CardView tile = AddTile(row, Sized(TileSize.x, TileSize.y), icon, "0");
+        tile.object.SetActive(false);
+        container = tile.transform;
+        label = tile.label;
+        return tile;
+    };
+    addTile(Icon::Money, canvas.moneyResourceContainer, canvas.moneyResourceLabel);
+    addTile(Icon::Star, canvas.starResourceContainer, canvas.starResourceLabel);
+    addTile(Icon::MergeButton, canvas.buttonResourceContainer, canvas.buttonResourceLabel);
+    addTile(Icon::Skull, canvas.skullResourceContainer, canvas.skullResourceLabel);
+    const CardView card = addTile(Icon::SoldierCard, canvas.cardResourceContainer, canvas.cardResourceLabel);
+    canvas.cardResourceImage = card.picture;
+    canvas.cardResourceNameLabel = AddLabel(card, Top(0, 4, TileSize.x + 20, 64), "", 36);
+}
+
+/// As built, it stands for a player who has every soldier.
+void AddSoldierBar(LevelEndCanvas& canvas, RectTransform& panel) {
+    RectTransform& row = AddGroup(panel, "NextSoldier", Top(0, 452, InnerWidth, 160));
+    const BarView bar = AddBar(row, Left(372, 0, 744, 80), Palette::Brass, 1, "ALL SOLDIERS UNLOCKED");
+    bar.label.rect.Place(Placement::Fill({24, 0, 56, 0}));
+    UiImage& frame = AddImage(row, Right(80, 0, 160), Skins::Plate(Palette::Blue, true));
+    canvas.soldierImg = AddPicture(frame, Placement::Fill({12, 22, 12, 6}), Icon::Soldiers);
+    canvas.soldierFillImg = bar.fill;
+    canvas.unlockPercentageLabel = bar.label;
+    auto& particles = AddGroup(frame, "Unlock").object.Add<UiParticles>();
+    canvas.soldierUnlockParticle = Effects::Add(particles.stage.object, Effect::Upgrade);
+}
+
+void AddLaurels(RectTransform& panel) {
+    UiImage& box = AddBox(panel, WheelPlace(), TileColor, 44);
+    AddRays(box, At(0, 30, 500));
+    Pulse(AddPicture(box, At(0, 50, 300), Icon::Crown), 0.04F);
+    AddLabel(box, Bottom(0, 90, 760, 120), "VICTORY!", Size::Title, Palette::Brass);
+}
+
+/// A mark runs round the dial from point to point, and the needle follows it. Each slice has its own points, so that
+/// the multiplier on offer is the one under the needle in both directions.
+void AddNeedle(LevelEndMultiply& multiply, const GaugeView& gauge, const std::vector<float>& slices) {
+    RectTransform& hub = AddGroup(gauge, "Hub", Sized(0.01F));
+    hub.transform.SetLocalPosition(gauge.needle.transform.LocalPosition());
+    const float sweep = 180 / static_cast<float>(slices.size());
+    float sliceStart = 90;
+    for (const float multiplier : slices) {
+        for (const float share : {0.04F, 0.5F, 0.96F}) {
+            const Vec3 angles{0, 0, sliceStart - sweep * share};
+            const Vec3 place = Euler(angles) * Axis::Up * MarkRadius;
+            multiply._needlePoints.emplace_back(hub.object.AddChild("Point", place, angles).transform);
+            multiply._multipliers.push_back(multiplier);
+        }
+        sliceStart -= sweep;
+    }
+    RectTransform& mark = AddGroup(hub, "Mark", At(-MarkRadius, 0, 44));
+    AddImage(mark, Fill(), Skins::Knob());
+    multiply._needleTransform = mark.transform;
+    gauge.needle.object.Add<UiMotion>([&mark](Transform& needle, float /*seconds*/) {
+        const Vec3 at = mark.transform.LocalPosition();
+        needle.SetLocalEulerAngles({0, 0, std::atan2(-at.x, at.y) * Rad2Deg});
+    });
+}
+
+void AddWheel(LevelEndMultiply& multiply, RectTransform& panel) {
+    const LevelEndTuning& tuning = Use<LevelEndTuning>();
+    std::vector<std::string> labels;
+    for (const float multiplier : tuning.multipliers) {
+        labels.push_back(fmt::format("x{}", multiplier));
+    }
+    UiImage& wheel = AddBox(panel, WheelPlace(), TileColor, 44);
+    wheel.object.SetActive(false);
+    AddNeedle(multiply, AddGauge(wheel, Top(0, 222, 650, 362), labels), tuning.multipliers);
+    multiply._multipliedMoneyLabel = AddAmount(wheel, Bottom(-250, 72, 320, 84), Icon::Money, "+ 0").label;
+    multiply._multipliedStarLabel = AddAmount(wheel, Bottom(50, 72, 260, 84), Icon::Star, "+ 0").label;
+    multiply._multipliedButtonLabel = AddAmount(wheel, Bottom(300, 72, 220, 84), Icon::MergeButton, "+ 0").label;
+    multiply._multiplyParent = wheel.object;
+    multiply.canvasGroup = wheel.object.Add<CanvasGroup>();
+    multiply._speed = tuning.needleSpeed;
+}
+
+Button& Hidden(const ButtonView& view) {
+    view.object.SetActive(false);
+    return view.button;
+}
+
+CannonOfferPopup& BuildCannonOffer(SceneObject& root) {
+    const OfferView view = AddOfferView(root, CannonOfferLook());
+    auto& offer = view.object.Add<CannonOfferPopup>();
+    offer._watchAdButton = view.accept;
+    offer._noThanksButton = view.decline;
+    return offer;
+}
+
+void BuildWinPanel(SceneObject& root) {
+    const PopupView popup = AddPopup(AddScreen(root, "Result", Order::Popup), "MISSION", PanelSize,
+                                     {.popsIn = false, .y = -20});
+    auto& canvas = root.Add<LevelEndCanvas>();
+    canvas.backdrop = popup.object;
+    canvas.panel = popup.panel.object;
+    canvas.missionLabel = popup.title;
+    canvas._cannonOfferPopup = BuildCannonOffer(root);
+    AddStarRow(popup.panel);
+    AddLaurels(popup.panel);
+
+    auto& multiply = root.Add<LevelEndMultiply>();
+    AddWheel(multiply, popup.panel);
+    const Placement mainButton = Bottom(0, 150, 628, 170);
+    multiply._multiplyButton = Hidden(AddVideoButton(popup.panel, mainButton, "CLAIM"));
+    multiply._nextLevelButtonBig = Hidden(AddButton(popup.panel, mainButton, {.text = "NEXT"}));
+    multiply._nextLevelButton = Hidden(AddButton(popup.panel, Bottom(0, -120, 410, 142), {.text = "NEXT"}));
+    PopIn(*multiply._nextLevelButton);
+    PopIn(*multiply._nextLevelButtonBig);
+
+    AddRewardTiles(canvas, popup.panel);
+    AddSoldierBar(canvas, popup.panel);
+    auto& confetti = AddGroup(popup, "Confetti", At(0, 420, 10)).object.Add<UiParticles>();
+    Effects::Add(confetti.stage.object, Effect::Confetti).playOnEnable = true;
+}
+
+void BuildLosePanel(SceneObject& root) {
+    const PopupView popup =
+        AddPopup(AddScreen(root, "Lose", Order::Popup), "MISSION FAILED", {880, 1000}, {.ribbon = Palette::Red});
+    UiImage& box = AddBox(popup.panel, Top(0, 340, 780, 440), TileColor, 44);
+    AddGlow(box, Sized(440), Palette::Red.WithAlpha(0.5F));
+    Bob(AddPicture(box, Sized(320), Icon::Skull), 10);
+    AddNote(popup.panel, Top(0, 650, 760, 130), "So close! Keep your bullets safe and give it another go.");
+    const ButtonView retry = AddButton(popup.panel, Bottom(0, 156, 620, 170), {.text = "RETRY"});
+    auto& lose = root.Add<LoseCanvas>();
+    lose.losePanel = popup.object;
+    lose.restartButton = retry.button;
+    lose.restartLabel = retry.label;
+}
+
+} // namespace
+
+void BuildResultPanels(SceneObject& root) {
+    BuildWinPanel(root.AddChild("WinPanel"));
+    BuildLosePanel(root.AddChild("LosePanel"));
+}
+
+} // namespace bw
