@@ -2,6 +2,7 @@
 
 #include "content/core/LevelManagers.h"
 #include "content/core/SceneBasics.h"
+#include "content/run/results/ResultPanels.h"
 #include "core/flow/GameManager.h"
 #include "core/levels/LevelLoader.h"
 
@@ -28,6 +29,7 @@ void BuildLevelScene(SceneObject& root) {
 
     // The result panels. They must hear a level end before the game manager does, while the level index is still that
     // of the level played: the first level's gift depends on it.
+    BuildResultPanels(root);
 
     root.AddChild("GameManager").Add<GameManager>();
 }

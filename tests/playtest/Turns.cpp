@@ -1,6 +1,7 @@
 #include "playtest/Turns.h"
 
 #include "playtest/Player.h"
+#include "playtest/ResultTurns.h"
 
 namespace bw {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 /// Whatever can cover something else comes before it.
 const std::vector<Turn> TurnsByPriority{
     // Popups and panels of a level.
+    AnswerOffer, LeaveResultPanel, LeaveLosePanel,
 
     // Missions.
 

@@ -32,7 +32,8 @@ constexpr float RowInterval = 0.1F;
 bool IsCannonOffered(int level) {
     using enum LevelManager::LevelType;
     const LevelManager& levels = *LevelManager::Instance();
-    const bool isDue = (level == 4 && levels.GetLevelType(3) == Long) || (level == 5 && levels.GetLevelType(4) == Short);
+    const bool isDue =
+        (level == 4 && levels.GetLevelType(3) == Long) || (level == 5 && levels.GetLevelType(4) == Short);
     return isDue && !SaveManager::Instance()->HasLevelEndCannon();
 }
 
@@ -127,7 +128,7 @@ void LevelEndCanvas::AnnounceUnlock(const Soldier& soldier) {
     soldierUnlockParticle->Play();
     TweenPunchScale(unlockPercentageLabel->transform, Vec3(1.3F), 0.53F, 2);
     const auto showName = [this, &soldier] { unlockPercentageLabel->SetText(soldier.name + " UNLOCKED!"); };
-    Delay(*this, showName, UnlockTextDelay);
+    ExtensionMethods::Delay(*this, showName, UnlockTextDelay);
 }
 
 Routine LevelEndCanvas::RevealRewards(int level) {

@@ -42,7 +42,7 @@ void LevelEndMultiply::OpenPanel() {
     canvasGroup->alpha = 1;
     TweenPunchScale(canvasGroup->transform, Vec3(0.6F), 0.3F, 1);
     const auto showNextButton = [this] { _nextLevelButton->object.SetActive(true); };
-    Delay(*this, showNextButton, NextButtonDelay);
+    ExtensionMethods::Delay(*this, showNextButton, NextButtonDelay);
     StartRoutine(NeedleSequence());
 }
 

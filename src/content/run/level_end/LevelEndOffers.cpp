@@ -3,7 +3,10 @@
 namespace bw {
 
 OfferLook CannonOfferLook() {
-    return {.title = "CANNON", .picture = Icon::Cannon, .badge = "FOREVER", .note = "A flying cannon joins your gun at every finish!"};
+    return {.title = "CANNON",
+            .picture = Icon::Cannon,
+            .badge = "FOREVER",
+            .note = "A flying cannon joins your gun at every finish!"};
 }
 
 } // namespace bw

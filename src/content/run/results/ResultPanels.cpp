@@ -133,8 +133,8 @@ CannonOfferPopup& BuildCannonOffer(SceneObject& root) {
 }
 
 void BuildWinPanel(SceneObject& root) {
-    const PopupView popup = AddPopup(AddScreen(root, "Result", Order::Popup), "MISSION", PanelSize,
-                                     {.popsIn = false, .y = -20});
+    const PopupView popup =
+        AddPopup(AddScreen(root, "Result", Order::Popup), "MISSION", PanelSize, {.popsIn = false, .y = -20});
     auto& canvas = root.Add<LevelEndCanvas>();
     canvas.backdrop = popup.object;
     canvas.panel = popup.panel.object;
