@@ -1,0 +1,27 @@
+#include "soldier_modes/enemies/PatrolTutorial.h"
+
+#include "soldier_modes/framework/mission/EnemyInitializer.h"
+#include "soldier_modes/framework/mission/ModMap.h"
+#include "soldier_modes/framework/mission/SoldierModeController.h"
+
+namespace bw {
+
+std::vector<EnemyHealth*> PatrolTutorial::MarkedEnemies() const {
+    std::vector<EnemyHealth*> enemies;
+    if (const ModMap* map = object.Require<SoldierModeController>().SpawnedModMap) {
+        for (const Ref<EnemyInitializer>& initializer : map->EnemyInitializers) {
+            if (auto* health = initializer->EnemyController->object.Get<EnemyHealth>()) {
+                enemies.push_back(health);
+            }
+        }
+    }
+    return enemies;
+}
+
+ArrowTutorial::Bob PatrolTutorial::BobOver(const EnemyHealth& enemy) const {
+    constexpr Bob OverTank{7, 10};
+    const auto* holder = enemy.object.Get<EnemyTypeHolder>();
+    return holder && holder->EnemyType == ModEnemyType::Vehicle ? OverTank : Bob();
+}
+
+} // namespace bw

@@ -1,0 +1,43 @@
+#include "soldier_modes/tank/TankBullet.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Random.h"
+#include "soldier_modes/framework/damage/BuildingPart.h"
+
+namespace bw {
+namespace {
+
+constexpr float ShellRadius = 0.5F;
+constexpr float UpwardDamageFactor = 100;
+/// The other chunks above the blast vanish, which keeps the heap small.
+constexpr float ChanceToFall = 0.6F;
+
+} // namespace
+
+std::optional<RaycastHit> TankBullet::FindTarget(const Ray& line) const {
+    return Physics::SphereCast(line, ShellRadius, {MissionMasks::Bodies});
+}
+
+void TankBullet::OnDamaged(Collider& collider) {
+    if (collider.object.Get<BuildingPart>() && !std::exchange(_hasCheckedUpward, true)) {
+        CreateUpwardCollisionCheck();
+    }
+}
+
+void TankBullet::CreateUpwardCollisionCheck() {
+    const Vec3 above = transform.Position() + Axis::Up * _explosionRadius;
+    for (Collider* collider : Physics::OverlapSphere(above, _explosionRadius)) {
+        DamageOnce(*collider, Damage * UpwardDamageFactor);
+        auto* body = collider->object.Get<Rigidbody>();
+        if (!body || !collider->object.Get<BuildingPart>()) {
+            continue;
+        }
+        if (Random::Value() < ChanceToFall) {
+            body->SetKinematic(false);
+        } else {
+            collider->object.SetActive(false);
+        }
+    }
+}
+
+} // namespace bw
