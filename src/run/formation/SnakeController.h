@@ -124,8 +124,8 @@ private:
     void SetSpeed(float to, float seconds);
     /// Adds full columns; what is left at the widest becomes ghosts. `onTheSpot` leaves nothing to slide into place.
     void AddColumns(int count, bool onTheSpot);
-    /// Spends a ghost, or else the column's last bullet. False when that was the end of the column.
-    bool SpendBullet(SnakeHead& column);
+    /// Spends a ghost, or else the last bullet of the column, which is removed once it is empty.
+    void SpendBullet(SnakeHead& column);
     void FinishDecrease(int unpaid);
 
     std::vector<Ref<SnakeHead>> _snakeHeads;

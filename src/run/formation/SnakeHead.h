@@ -64,7 +64,6 @@ private:
     std::vector<Vec3> _positions;
     float _distanceBetweenPositions = 1;
     std::vector<Ref<Transform>> _hiddenBodies;
-    RoutineHandle _hiddenRemoverCoroutine;
     float _secondsSinceHit = 0;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/sound/SoundManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "run/formation/SnakeController.h"
+
+namespace bw {
+
+/// A piece of floor that lights up, with a pop, as the formation crosses it.
+class ColorChanger final : public Component {
+public:
+    Color _color;
+
+    void OnTriggerEnter(Collider& other) override {
+        if (other.object.Get<SnakeController>()) {
+            object.Require<MeshRenderer>().color = _color;
+            SoundManager::Instance()->PlayBubbleSound();
+        }
+    }
+};
+
+} // namespace bw
