@@ -283,7 +283,7 @@ void SnakeController::PositionHeads(float positionTime, bool hasAnimation) {
         if (hasAnimation) {
             TweenLocalMoveX(column->transform, x, positionTime);
         } else {
-            SetLocalPositionX(column->transform, x);
+            ExtensionMethods::SetLocalPositionX(column->transform, x);
         }
     }
 }

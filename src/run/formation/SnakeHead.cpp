@@ -135,7 +135,7 @@ void SnakeHead::ReverseTransformList() {
 
 void SnakeHead::SetBodiesXPosInstant() {
     for (Transform* bullet : _snakeBodies) {
-        SetPositionX(*bullet, transform.Position().x);
+        ExtensionMethods::SetPositionX(*bullet, transform.Position().x);
     }
 }
 
@@ -169,7 +169,7 @@ void SnakeHead::RayCastSetPosition() {
         }
     }
     // The formation only ever turns about y, so this leaves the column's place in the row exactly as it is.
-    SetLocalPositionY(transform, transform.LocalPosition().y + height - position.y);
+    ExtensionMethods::SetLocalPositionY(transform, transform.LocalPosition().y + height - position.y);
 }
 
 } // namespace bw

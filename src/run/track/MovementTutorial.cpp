@@ -12,7 +12,7 @@ constexpr int CrawlSpeed = 3;
 } // namespace
 
 void MovementTutorial::OnStart() {
-    Delay(
+    ExtensionMethods::Delay(
         *this, [this] { Show(); }, delayBeforeShow);
 }
 

@@ -1,0 +1,106 @@
+#include "content/run/Hud.h"
+
+#include "content/art/ui/UiKit.h"
+#include "run/hud/InGameCanvas.h"
+#include "run/hud/InGameCanvasController.h"
+#include "run/hud/IncomePopup.h"
+#include "run/hud/LevelNumberView.h"
+#include "run/track/MovementTutorial.h"
+
+namespace bw {
+namespace {
+
+using namespace Ui;
+
+constexpr float FlyingIconSize = 110;
+constexpr float TutorialDelay = 0.6F;
+
+DiamondScoreLabel::Counter AddCounter(RectTransform& counters, float down, Icon icon) {
+    const AmountView pill = AddPill(counters, Top(0, down, 270, 76), icon);
+    const auto flyingIcon = [icon](SceneObject& root) {
+        root.Add<RectTransform>(Sized(FlyingIconSize));
+        root.Add<UiImage>(IconSprite(icon)).raycastTarget = false;
+    };
+    return {pill.transform, pill.label, pill.icon.transform, flyingIcon, {}};
+}
+
+void AddCounters(Canvas& screen, InGameCanvasController& hud) {
+    RectTransform& counters = AddGroup(screen, "Counters", TopRight(170, 145, 270, 190));
+    hud._resourcesRoot = counters;
+
+    auto& score = AddGroup(screen, "FlyingIcons").object.Add<DiamondScoreLabel>();
+    score.money = AddCounter(counters, 45, Icon::Money);
+    score.diamonds = AddCounter(counters, 147, Icon::Diamond);
+    screen.object.Add<InGameCanvas>()._diamondScoreLabel = score;
+}
+
+SwitchView AddSetting(RectTransform& panel, float down, Icon icon, const std::string& name) {
+    UiImage& row = AddBox(panel, Top(0, down, 720, 170));
+    AddPicture(row, Left(90, 0, 112), icon);
+    AddNote(row, Left(310, 0, 280, 90), name, Size::Body, Anchor::Left);
+    return AddSwitch(row, Right(145, 0, 240, 116), name);
+}
+
+void AddSettings(Canvas& screen, InGameCanvasController& hud) {
+    hud._openSettingsButton = AddIconButton(screen, TopLeft(94, 106, 120), "Settings", Icon::Settings).button;
+
+    Canvas& layer = AddScreen(screen, "SettingsPanel", Order::Tutorial + 10);
+    const PopupView popup = AddPopup(layer, "SETTINGS", {840, 980}, {.hasClose = true, .popsIn = false});
+    hud._settingsPanel = popup.rect;
+    hud._settingsRoot = popup.panel;
+    hud._exitButton = popup.close;
+
+    const SwitchView sound = AddSetting(popup.panel, 220, Icon::Sound, "SOUND");
+    hud._soundOff = sound.whileOn;
+    hud._soundOn = sound.whileOff;
+    const SwitchView haptics = AddSetting(popup.panel, 410, Icon::Vibration, "HAPTICS");
+    hud._hapticOff = haptics.whileOn;
+    hud._hapticOn = haptics.whileOff;
+
+    const ButtonOptions privacy{.text = "PRIVACY", .color = Palette::Blue, .icon = Icon::Privacy};
+    hud._privacyButton = AddButton(popup.panel, Top(0, 610, 480, 130), privacy).button;
+    hud._closeSettingsPanel = AddButton(popup.panel, Bottom(0, 170, 620, 170), {.text = "RESUME"}).button;
+}
+
+IncomePopup& AddIncomePopup(Canvas& screen) {
+    Canvas& layer = AddScreen(screen, "IncomeOffer", Order::Popup);
+    const PopupView popup = AddPopup(layer, "INCOME", {860, 1060}, {.ribbon = Palette::Green, .y = 50});
+    auto& income = popup.object.Add<IncomePopup>();
+    AddRays(popup.panel, Top(0, 360, 560));
+    Bob(AddPicture(popup.panel, Top(0, 350, 340), Icon::MoneyPile));
+    Bob(AddPicture(popup.panel, Top(210, 250, 150), Icon::Upgrade), 22);
+    income.levelLabel = AddBadge(popup.panel, Top(0, 570, 340, 104), "", Palette::Blue).label;
+    income.descLabel = AddNote(popup.panel, Top(0, 690, 740, 80), "", 64);
+    AddNote(popup.panel, Top(0, 760, 740, 60), "More money from every pickup", Size::Small);
+    income.getButton = AddVideoButton(popup.panel, Bottom(0, 155, 620, 170), "GET").button;
+    income.cancelButton = AddTextButton(popup.panel, Bottom(0, -100, 500, 110), "NO THANKS").button;
+    return income;
+}
+
+} // namespace
+
+InGameCanvasController& BuildHud(SceneObject& root) {
+    Canvas& screen = AddScreen(root, "Hud");
+    auto& hud = screen.object.Add<InGameCanvasController>();
+
+    Text& mission = AddLabel(screen, Top(-50, 106, 440, 110), "", 84);
+    hud._missionLabelRoot = mission.rect;
+    screen.object.Add<LevelNumberView>()._levelCount = mission;
+
+    AddCounters(screen, hud);
+    hud._incomePopup = AddIncomePopup(screen);
+    AddSettings(screen, hud);
+    return hud;
+}
+
+void BuildMovementTutorial(SceneObject& root) {
+    auto& tutorial = root.AddChild("MovementTutorial").Add<MovementTutorial>();
+    tutorial.delayBeforeShow = TutorialDelay;
+    Canvas& panel = AddScreen(tutorial, "Hint", Order::Hud - 1);
+    Pulse(AddLabel(panel, Bottom(0, 450, 900, 130), "DRAG TO STEER", Size::Title), 0.04F);
+    AddSwipeHint(panel, Bottom(0, 270, 640, 240));
+    panel.object.SetActive(false);
+    tutorial.panel = panel.object;
+}
+
+} // namespace bw

@@ -1,0 +1,62 @@
+#include "content/run/Level.h"
+
+#include "content/run/Formation.h"
+#include "content/run/Hud.h"
+#include "content/run/LevelLayout.h"
+#include "content/run/Surroundings.h"
+#include "core/levels/LevelOrder.h"
+#include "engine/scene/Scenes.h"
+#include "run/formation/SnakeIsolater.h"
+
+namespace bw {
+namespace {
+
+/// Behind what the run's camera sees at the start.
+constexpr float TrackStart = -40;
+/// Where the track meets the merge table.
+constexpr float TableEdge = -3;
+constexpr float FirstIslands = 10;
+/// In a level that ends at its soldier gate, the track goes on into the fog.
+constexpr float RunOut = 320;
+
+void AddSurroundings(SceneObject& root, const LevelLayout& layout) {
+    SceneObject& surroundings = root.AddChild("Surroundings");
+    const float end = layout.finishZ ? *layout.finishZ : *layout.soldierGateZ + RunOut;
+    AddSea(surroundings, layout.theme);
+    AddTrack(surroundings, layout.hasTable ? TableEdge : TrackStart, end);
+    AddIslands(surroundings, layout.theme, FirstIslands, end);
+}
+
+} // namespace
+
+void RegisterLevels() {
+    ReadRunTuning();
+    for (const std::vector<std::string>* addresses : Use<LevelOrder>().AddressLists()) {
+        for (const std::string& address : *addresses) {
+            const auto build = [layout = LevelLayout(LoadData(address))](SceneObject& root) {
+                BuildLevel(root, layout);
+            };
+            Use<Scenes>().RegisterTemplate(address, build);
+        }
+    }
+}
+
+void BuildLevel(SceneObject& root, const LevelLayout& layout) {
+    root.name = "Level";
+    AddSurroundings(root, layout);
+    for (const TrackPiece& piece : layout.pieces) {
+        AddTrackPiece(root, piece);
+    }
+    if (layout.teachesDrag) {
+        BuildMovementTutorial(root);
+    }
+
+    // The start: the merge table, or a preset formation.
+    root.AddChild("Preset").Add<SnakeIsolater>().startCount = layout.hasTable ? 60 : layout.presetBullets;
+
+    // The soldier gate.
+
+    // The finish.
+}
+
+} // namespace bw
