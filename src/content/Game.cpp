@@ -5,6 +5,7 @@
 #include "content/core/StartupScene.h"
 #include "content/core/WeaponRegistry.h"
 #include "content/meta/LobbyScenes.h"
+#include "content/run/Level.h"
 #include "core/Layers.h"
 #include "core/data/GameBalance.h"
 #include "core/levels/LevelOrder.h"
@@ -36,6 +37,7 @@ void InstallGame() {
     InstallCore();
 
     // The levels: a template for each of LevelOrder's addresses.
+    RegisterLevels();
 
     // The missions: RegisterMission for each soldier, and a template for each of its map addresses.
 

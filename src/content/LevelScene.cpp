@@ -2,6 +2,8 @@
 
 #include "content/core/LevelManagers.h"
 #include "content/core/SceneBasics.h"
+#include "content/run/Formation.h"
+#include "content/run/Hud.h"
 #include "content/run/results/ResultPanels.h"
 #include "core/flow/GameManager.h"
 #include "core/levels/LevelLoader.h"
@@ -15,8 +17,10 @@ void BuildLevelScene(SceneObject& root) {
     BuildLevelManagers(root, basics);
 
     // The run: the formation, its camera and the pools' templates.
+    BuildFormation(root);
 
     // The HUD.
+    BuildHud(root);
 
     // The merge table, and the cross-promotion that its play button hides.
 

@@ -16,5 +16,6 @@ struct PlaytestArguments {
 };
 
 void CampaignCommand(const PlaytestArguments& arguments);
+void RunCommand(const PlaytestArguments& arguments);
 
 } // namespace bw

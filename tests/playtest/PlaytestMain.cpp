@@ -46,5 +46,9 @@ int main(int argc, char** argv) {
     CLI::App& campaign = AddCommand(program, arguments, "campaign", CampaignCommand, "Play levels from the splash on");
     campaign.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber);
 
+    CLI::App& run = AddCommand(program, arguments, "run", RunCommand, "Steer one level's track up to its end");
+    run.add_option("--level", arguments.level, "The level's number")->check(CLI::PositiveNumber);
+    run.add_flag("--idle", arguments.isIdle, "Do not steer");
+
     return RunProgram(program, argc, argv);
 }

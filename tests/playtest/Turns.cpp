@@ -2,6 +2,7 @@
 
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
+#include "playtest/RunTurns.h"
 
 namespace bw {
 namespace {
@@ -18,6 +19,7 @@ const std::vector<Turn> TurnsByPriority{
     // The table.
 
     // The run.
+    IncomeTurn, SteerTurn,
 
     // Rewards in the lobby.
 

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataNode.h"
 #include "run/encounters/MobShooter.h"
 #include "run/encounters/TimedBulletShooter.h"

@@ -3,6 +3,7 @@
 #include "content/art/Models.h"
 #include "content/art/Palette.h"
 #include "core/Layers.h"
+#include "engine/math/Rng.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 

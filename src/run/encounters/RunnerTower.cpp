@@ -36,7 +36,8 @@ void RunnerTower::ShortenTower() {
     requiredBulletLabel->SetNumber(--requiredBullet);
     SoundManager::Instance()->PlayVoxelSound(false);
     if (requiredBullet > 0) {
-        const float sunk = InverseLerp(static_cast<float>(initialRequiredBullet), 0, static_cast<float>(requiredBullet));
+        const float sunk =
+            InverseLerp(static_cast<float>(initialRequiredBullet), 0, static_cast<float>(requiredBullet));
         towerTransform->SetPosition(Lerp(initialPosition, endPosition->Position(), sunk));
         return;
     }

@@ -28,7 +28,8 @@ void Wall::Decrease() {
     ParticlePool::Instance()->GetPooledObjectAtPosition(ParticlePool::WallHit, ShootTarget->Position());
     --_count;
     ShowCount();
-    _pivotTransform->SetLocalScale({1, 1, InverseLerp(0, static_cast<float>(_defaultCount), static_cast<float>(_count))});
+    _pivotTransform->SetLocalScale(
+        {1, 1, InverseLerp(0, static_cast<float>(_defaultCount), static_cast<float>(_count))});
     if (_count == 0) {
         SnakeController::Instance()->ResetSpeed(false);
         object.SetActive(false);
