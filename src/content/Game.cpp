@@ -6,6 +6,7 @@
 #include "content/core/WeaponRegistry.h"
 #include "content/meta/LobbyScenes.h"
 #include "content/run/Level.h"
+#include "content/soldier_modes/Missions.h"
 #include "core/Layers.h"
 #include "core/data/GameBalance.h"
 #include "core/levels/LevelOrder.h"
@@ -39,7 +40,7 @@ void InstallGame() {
     // The levels: a template for each of LevelOrder's addresses.
     RegisterLevels();
 
-    // The missions: RegisterMission for each soldier, and a template for each of its map addresses.
+    InstallMissions();
 
     // The lobby's data.
 

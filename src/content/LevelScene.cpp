@@ -5,6 +5,7 @@
 #include "content/run/Formation.h"
 #include "content/run/Hud.h"
 #include "content/run/results/ResultPanels.h"
+#include "content/soldier_modes/framework/MissionHud.h"
 #include "core/flow/GameManager.h"
 #include "core/levels/LevelLoader.h"
 
@@ -26,7 +27,7 @@ void BuildLevelScene(SceneObject& root) {
 
     // The level end.
 
-    // The soldier modes.
+    BuildTutorialOverlay(root);
 
     // The level's own content, whose hooks run here: it may rely on everything above having been created.
     root.AddChild("LevelLoader").Add<LevelLoader>();

@@ -16,6 +16,7 @@ struct PlaytestArguments {
 };
 
 void CampaignCommand(const PlaytestArguments& arguments);
+void MissionCommand(const PlaytestArguments& arguments);
 void RunCommand(const PlaytestArguments& arguments);
 
 } // namespace bw

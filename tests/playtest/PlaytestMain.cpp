@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "core/soldiers/SoldierType.h"
 #include "playtest/Commands.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -49,6 +50,12 @@ int main(int argc, char** argv) {
     CLI::App& run = AddCommand(program, arguments, "run", RunCommand, "Steer one level's track up to its end");
     run.add_option("--level", arguments.level, "The level's number")->check(CLI::PositiveNumber);
     run.add_flag("--idle", arguments.isIdle, "Do not steer");
+
+    CLI::App& mission = AddCommand(program, arguments, "mission", MissionCommand, "Play one soldier's mission");
+    const std::vector<std::string> soldiers(SoldierTypeNames.begin(), SoldierTypeNames.end());
+    mission.add_option("TYPE", arguments.soldier, "The soldier")->required()->check(CLI::IsMember(soldiers));
+    mission.add_option("--map", arguments.map, "Which of its maps, from 0")->check(CLI::Range(0, 99));
+    mission.add_flag("--idle", arguments.isIdle, "Only wake the enemies, then wait");
 
     return RunProgram(program, argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "playtest/Turns.h"
 
+#include "playtest/MissionTurns.h"
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
 #include "playtest/RunTurns.h"
@@ -13,6 +14,7 @@ const std::vector<Turn> TurnsByPriority{
     AnswerOffer, LeaveResultPanel, LeaveLosePanel,
 
     // Missions.
+    PlayMission,
 
     // The level end.
 

@@ -8,6 +8,7 @@
 #include "content/art/soldiers/SoldierStyles.h"
 #include "core/equipment/SoldierItemController.h"
 #include "engine/Errors.h"
+#include "soldier_modes/framework/aiming/CharacterSpineBone.h"
 
 namespace bw {
 namespace {
@@ -68,6 +69,7 @@ SoldierItemController& BuildSoldierModel(SceneObject& root, SoldierType type) {
     rig.animator->AddState(FigureState("fire", FigureClip::Fire, "ingame"));
     rig.animator->AddState(FigureState("reload", FigureClip::Reload, "ingame"));
     rig.animator->Rebind();
+    rig.joints[FigureJoint::Spine]->object.Add<CharacterSpineBone>();
 
     auto& model = root.Add<SoldierItemController>();
     model._soldierType = type;

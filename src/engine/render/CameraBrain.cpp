@@ -56,7 +56,9 @@ void CameraBrain::Advance(Camera& camera) {
             _from = ShotOf(*_outgoing);
         }
         const float t = _elapsed / _blend.time;
-        _shown = Blend(_from, _shown, _blend.style == BlendStyle::Linear ? t : glm::smoothstep(0.0F, 1.0F, t));
+        const float share = _blend.style == BlendStyle::Linear ? t : glm::smoothstep(0.0F, 1.0F, t);
+        _shown = Blend(_from, _shown, share);
+        _shown.position.y += std::max(live->blendArc, _outgoing ? _outgoing->blendArc : 0) * std::sin(Pi * share);
     }
     transform.SetPosition(_shown.position);
     transform.SetRotation(_shown.rotation);

@@ -12,6 +12,8 @@ class VirtualCamera : public Component {
 public:
     Lens lens;
     int priority = 10;
+    /// How high the camera hops on a blend to or from this shot, to clear what lies between.
+    float blendArc = 0;
 
     /// While set, the camera keeps `followOffset` (in world axes) from it.
     Ref<Transform> follow;

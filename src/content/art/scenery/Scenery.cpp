@@ -177,17 +177,6 @@ void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
     entry.mirror = node.Bool("mirror", false);
 }
 
-void ReadSky(const DataNode& node, Sky& sky) {
-    node.AllowOnly({"fog", "horizon", "zenith"});
-    const Vec2 fog = node.Vector2("fog", {sky.fogStart, sky.fogEnd});
-    if (fog.x < 0 || fog.y <= fog.x)
-        node.Fail("fog", "a start and a further end");
-    sky.fogStart = fog.x;
-    sky.fogEnd = fog.y;
-    sky.horizonColor = Palette::Read(node, "horizon", sky.horizonColor);
-    sky.zenithColor = Palette::Read(node, "zenith", sky.zenithColor);
-}
-
 SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kinds) {
     node.AllowOnly(
         {"kind", "at", "yaw", "scale", "size", "color", "solid", "row", "scatter", "vary", "mirror", "drop", "seed"});
@@ -210,6 +199,17 @@ SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kin
 }
 
 } // namespace
+
+void ReadSky(const DataNode& node, Sky& sky) {
+    node.AllowOnly({"fog", "horizon", "zenith"});
+    const Vec2 fog = node.Vector2("fog", {sky.fogStart, sky.fogEnd});
+    if (fog.x < 0 || fog.y <= fog.x)
+        node.Fail("fog", "a start and a further end");
+    sky.fogStart = fog.x;
+    sky.fogEnd = fog.y;
+    sky.horizonColor = Palette::Read(node, "horizon", sky.horizonColor);
+    sky.zenithColor = Palette::Read(node, "zenith", sky.zenithColor);
+}
 
 SceneObject& AddScenery(SceneObject& parent, const DataNode& place) {
     SceneObject& root = AddScenery(parent, ReadSceneryTheme(place), ReadScenery(place));

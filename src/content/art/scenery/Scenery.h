@@ -50,6 +50,7 @@ namespace bw {
 class DataNode;
 class MeshBuilder;
 class SceneObject;
+struct Sky;
 
 enum class SceneryTheme { Meadow, Desert, Snow, Town, Harbour };
 
@@ -80,6 +81,8 @@ SceneObject& AddScenery(SceneObject& parent, SceneryTheme theme, const std::vect
 
 SceneryTheme ReadSceneryTheme(const DataNode& place);
 std::vector<SceneryEntry> ReadScenery(const DataNode& place);
+/// Changes what the `sky` table names, and leaves the rest.
+void ReadSky(const DataNode& node, Sky& sky);
 
 /// One piece as part of a model of your own, which may move or break. Row, scatter, mirror and drop do not apply.
 void AddSceneryShapes(MeshBuilder& m, const SceneryEntry& piece, SceneryTheme theme = SceneryTheme::Meadow);

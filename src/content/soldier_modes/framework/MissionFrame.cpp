@@ -1,0 +1,147 @@
+#include "content/soldier_modes/framework/MissionFrame.h"
+
+#include "content/art/MeshBuilder.h"
+#include "content/art/Models.h"
+#include "content/art/ui/IconArt.h"
+#include "content/art/ui/Painter.h"
+#include "content/art/ui/Skins.h"
+#include "content/art/ui/UiKit.h"
+#include "content/soldier_modes/framework/MissionHud.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "soldier_modes/framework/aiming/AimingController.h"
+#include "soldier_modes/framework/aiming/InteractableButton.h"
+#include "soldier_modes/framework/aiming/RotationAssistImage.h"
+#include "soldier_modes/framework/hud/SniperCanvasController.h"
+
+namespace bw {
+namespace {
+
+/// Above the cameras of the run and the gate.
+constexpr int MissionCameraPriority = 40;
+/// Lifts the sweep from the gate over the hills around a map.
+constexpr float MissionCameraArc = 60;
+constexpr float AimButtonSize = 280;
+constexpr float AimButtonHeight = 400;
+constexpr float StripWidth = 90;
+constexpr float IndicatorSize = 620;
+
+SpritePtr CrosshairSprite() {
+    return PaintedSprite("mission/crosshair", {100, 100}, 1.6F, [](Painter& p) {
+        p.inkWidth = 3;
+        for (const float angle : {0.0F, 90.0F, 180.0F, 270.0F}) {
+            p.Outlined(Shape::Line({{50, 8}, {50, 30}}, 6).Turned(angle, {50, 50}), Palette::White);
+        }
+        p.Outlined(Shape::Circle({50, 50}, 4.5F), Palette::Red);
+    });
+}
+
+/// One picture, so that rules can fade or hide the whole button.
+SpritePtr AimButtonSprite(Icon icon) {
+    return PaintedSprite(fmt::format("mission/aim/{}", static_cast<int>(icon)), Vec2(IconUnits), 3, [icon](Painter& p) {
+        p.inkWidth = 3;
+        p.Inked(Shape::Circle({50, 50}, 46), Palette::Blue);
+        p.inkWidth = 4.5F;
+        p.SetView(0, 0.64F, {0, -2});
+        PaintIcon(p, icon);
+    });
+}
+
+/// Points down: the indicator's up is turned away from the enemy.
+SpritePtr IndicatorSprite() {
+    return PaintedSprite("mission/indicator", {200, 200}, 1.5F, [](Painter& p) {
+        p.inkWidth = 2.5F;
+        const Shape arc = Shape::Arc({100, 100}, 76, 152, 208, 8);
+        p.Outlined(arc | Shape::Polygon({{86, 176}, {114, 176}, {100, 195}}), Palette::Red);
+    });
+}
+
+SpritePtr StripSprite(bool isRight) {
+    return PaintedSprite(isRight ? "mission/strip/right" : "mission/strip/left", {32, 4}, 1, [isRight](Painter& p) {
+        const float edge = isRight ? 32 : 0;
+        p.FillSheet(Brush::Linear({edge, 0}, Palette::White.WithAlpha(0.6F), {32 - edge, 0}, Color().WithAlpha(0)));
+    });
+}
+
+RotationAssistImage& AddStrip(RectTransform& controls, bool isRight) {
+    const float x = isRight ? 1 : 0;
+    const Placement place{.anchorMin = {x, 0}, .anchorMax = {x, 1}, .pivot = {x, 0.5F}, .size = {StripWidth, 0}};
+    UiImage& strip = Ui::AddImage(controls, place, StripSprite(isRight), Palette::White.WithAlpha(0));
+    strip.raycastTarget = true;
+    return strip.object.Add<RotationAssistImage>();
+}
+
+void BindHud(SniperModData& data, const MissionFrame& frame) {
+    auto& binding = data.object.Add<SniperCanvasController>();
+    binding._coreCanvasController = frame.hud;
+    binding._sniperModData = data;
+    binding._canvasRoot = frame.screen;
+}
+
+} // namespace
+
+MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& data, const MissionView& view) {
+    SceneObject& carrier = view.carrier ? *view.carrier : mission.object;
+    SceneObject& pivot = carrier.AddChild("CameraPivot", view.eye, {view.pitch, 0, 0});
+    SceneObject& cameraObject = pivot.AddChild("MissionCamera", view.cameraOffset);
+    cameraObject.SetActive(false);
+    auto& camera = cameraObject.Add<VirtualCamera>();
+    camera.lens.fieldOfView = view.fieldOfView;
+    camera.priority = MissionCameraPriority;
+    camera.blendArc = MissionCameraArc;
+
+    SceneObject& screen = Ui::AddScreen(mission.object, "MissionScreen").object;
+    screen.SetActive(false);
+    RectTransform& controls = Ui::AddGroup(screen, "Controls");
+    const MissionFrame frame{.screen = screen,
+                             .controls = controls,
+                             .hud = AddMissionHud(screen, data),
+                             .pivot = pivot.transform,
+                             .camera = camera,
+                             .soldierPoint = carrier.AddChild("SoldierPoint", view.soldierAt).transform};
+
+    mission._soldierModData = data;
+    mission.ModeCam = camera;
+    mission._modCoreCanvasController = frame.hud;
+    mission._characterStartPosition = frame.soldierPoint;
+    if (auto* shooterData = dynamic_cast<SniperModData*>(&data)) {
+        BindHud(*shooterData, frame);
+    }
+    return frame;
+}
+
+AimControls AddAimControls(const MissionFrame& frame, AimingController& controller, Icon button) {
+    controller._sniperModData = controller.object.Require<SniperModData>();
+    controller.VCam = frame.camera;
+    controller._vCamParent = frame.pivot;
+    controller._camRotation = frame.pivot.Parent()->object.AddChild("AimPivot", frame.pivot.LocalPosition()).transform;
+
+    RectTransform& overlay = Ui::AddGroup(frame.controls, "Overlay");
+    controller._rotationAssistImageLeft = AddStrip(frame.controls, false);
+    controller._rotationAssistImageRight = AddStrip(frame.controls, true);
+
+    RectTransform& aim = Ui::AddGroup(frame.controls, "AimTarget", Ui::Sized(150));
+    controller._aimTarget = aim.transform;
+    UiImage& crosshair = Ui::AddPicture(aim, Ui::Fill(), CrosshairSprite());
+    controller._damageTakeIndicator =
+        Ui::AddImage(frame.controls, Ui::Sized(IndicatorSize), IndicatorSprite(), Palette::White.WithAlpha(0));
+
+    UiImage& face =
+        Ui::AddImage(frame.controls, Ui::Bottom(0, AimButtonHeight, AimButtonSize), AimButtonSprite(button));
+    face.object.name = "AimButton";
+    face.raycastTarget = true;
+    face.touchMargin = 50;
+    controller.StartScopeImage = face;
+    controller._startScopeButton = face.object.Add<InteractableButton>();
+    return {overlay, crosshair.object};
+}
+
+void BuildTutorialArrow(SceneObject& root) {
+    const auto paint = [](MeshBuilder& m) {
+        m.Glow(Palette::Yellow, 0.7F).Flat().Sides(6).Tube({0, 2.8F, 0}, {0, 4.3F, 0}, 0.02F, 1.2F);
+        m.Cylinder({0, 4.3F, 0}, 0.5F, 1.2F);
+    };
+    AddMesh(root, "mission/arrow", paint).castShadows = false;
+}
+
+} // namespace bw

@@ -1,0 +1,17 @@
+#include "playtest/Commands.h"
+#include "playtest/MissionTurns.h"
+
+namespace bw {
+
+void MissionCommand(const PlaytestArguments& arguments) {
+    const auto type =
+        static_cast<SoldierType>(std::ranges::find(SoldierTypeNames, arguments.soldier) - SoldierTypeNames.begin());
+    Player player(arguments.player);
+    const MissionReport report = FinishMission(player, EnterMission(player, type, arguments.map), arguments.isIdle);
+    fmt::print("{} map {}: {}\n", arguments.soldier, arguments.map, Describe(report));
+    if (!arguments.isIdle && report.outcome != MissionReport::Outcome::Won) {
+        player.Fail("the mission was not won");
+    }
+}
+
+} // namespace bw

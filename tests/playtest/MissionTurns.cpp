@@ -1,0 +1,103 @@
+#include "playtest/MissionTurns.h"
+
+#include "core/flow/GameManager.h"
+#include "core/save/SaveManager.h"
+#include "core/soldiers/Soldier.h"
+#include "core/soldiers/SoldiersHolder.h"
+#include "engine/render/VirtualCamera.h"
+#include "playtest/Player.h"
+#include "playtest/Scenario.h"
+#include "soldier_modes/framework/mission/SoldierModData.h"
+#include "soldier_modes/framework/mission/SoldierModeController.h"
+
+namespace bw {
+namespace {
+
+const std::map<SoldierType, MissionTurn> TurnsBySoldier{
+    // The scoped missions.
+
+    // The hold-to-fire missions.
+
+    // The missions with controls of their own.
+};
+
+constexpr float LongestMission = 120;
+/// How long a player takes in the scene before acting.
+constexpr float FirstLook = 0.8F;
+
+void TakeTurn(Player& player, SoldierModeController& mission, bool isIdle) {
+    const std::string name = "mission_" + std::string(SoldierId(mission.SoldierType));
+    if (player.FirstTime(name)) {
+        player.Release();
+        player.Wait(FirstLook);
+        player.Shot(name);
+        return;
+    }
+    const double before = player.Seconds();
+    TurnsBySoldier.at(mission.SoldierType)(player, mission, isIdle);
+    if (player.Seconds() == before) {
+        player.Frame();
+    }
+    if (!mission.IsPlaying()) {
+        player.Release();
+    }
+}
+
+} // namespace
+
+bool PlayMission(Player& player) {
+    if (const auto game = GameManager::Instance(); !game || game->gameState != GameState::SoldierMod) {
+        return false;
+    }
+    auto* mission = FindFirst<SoldierModeController>();
+    if (!mission || !mission->IsPlaying()) {
+        return false;
+    }
+    TakeTurn(player, *mission, false);
+    return true;
+}
+
+std::string Describe(const MissionReport& report) {
+    constexpr std::array Outcomes{"won", "lost", "undecided"};
+    return fmt::format("{} in {:.1f} s with {:.0f}% health", Outcomes.at(static_cast<std::size_t>(report.outcome)),
+                       report.seconds, report.healthLeft * 100);
+}
+
+SoldierModeController& EnterMission(Player& player, SoldierType type, int map) {
+    EnterLevel(player, 2, type);
+    player.Frame();
+    for (int i = 0; i < map; ++i) {
+        SaveManager::Instance()->IncreaseSoldierModMapIndex(type);
+    }
+    SoldierModeController& mission = Instantiate(Use<SoldiersHolder>().Get(type).soldierModeController);
+    player.Wait(0.2F);
+    GameManager::Instance()->ChangeGameState(GameState::SoldierMod);
+    mission.OnBeforeModeStart();
+    player.Wait(0.9F);
+    mission.OnBeforeCameraTransition();
+    mission.ModeCam->object.SetActive(true);
+    mission.OnModeStart();
+    player.Wait(0.3F);
+    return mission;
+}
+
+MissionReport FinishMission(Player& player, SoldierModeController& mission, bool isIdle) {
+    MissionReport report;
+    const double start = player.Seconds();
+    const auto note = [&](MissionReport::Outcome outcome) {
+        if (report.outcome == MissionReport::Outcome::Undecided) {
+            report = {outcome, static_cast<float>(player.Seconds() - start),
+                      Clamp01(mission._soldierModData->RemainingHealthRatio())};
+        }
+    };
+    Object listener;
+    mission.OnObjectiveAccomplished.Subscribe(&listener, [&] { note(MissionReport::Outcome::Won); });
+    mission.OnObjectiveFailed.Subscribe(&listener, [&] { note(MissionReport::Outcome::Lost); });
+    while (mission.IsPlaying() && player.Seconds() - start < LongestMission) {
+        TakeTurn(player, mission, isIdle);
+    }
+    note(MissionReport::Outcome::Undecided);
+    return report;
+}
+
+} // namespace bw
