@@ -6,8 +6,10 @@
 #include "content/art/figure/Figure.h"
 #include "content/art/guns/Guns.h"
 #include "content/art/scenery/Scenery.h"
+#include "content/art/vehicles/Airship.h"
 #include "content/art/vehicles/Gunboat.h"
 #include "content/art/vehicles/Helicopter.h"
+#include "content/art/vehicles/OffRoadCar.h"
 #include "content/art/vehicles/Tank.h"
 #include "engine/Errors.h"
 
@@ -108,6 +110,9 @@ void AddArtModels(ModelCatalog& catalog) {
     AddFigures(catalog);
     catalog.Add("vehicle/gunship", [](SceneObject& root) { BuildHelicopter(root, HelicopterKind::Gunship); });
     catalog.Add("vehicle/transport", [](SceneObject& root) { BuildHelicopter(root, HelicopterKind::Transport); });
+    catalog.Add("vehicle/scout", BuildScoutHelicopter);
+    catalog.Add("vehicle/off_road", BuildOffRoadCar);
+    catalog.Add("vehicle/airship", BuildAirship);
     catalog.Add("vehicle/gunboat", BuildGunboat);
     catalog.Add("vehicle/tank", [](SceneObject& root) { BuildTank(root, TankKind::Ours); });
     catalog.Add("vehicle/enemy_tank", [](SceneObject& root) { BuildTank(root, TankKind::Enemy); });

@@ -31,4 +31,13 @@ inline constexpr Vec3 HelicopterDeck{-4.6F, -2.5F, 0.4F};
 
 HelicopterParts BuildHelicopter(SceneObject& root, HelicopterKind kind);
 
+/// Where the root of a scout's sitting pilot goes.
+inline constexpr Vec3 ScoutPilotSeat{0, -1.1F, 1.9F};
+/// Around a scout's engine and tail, which leaves the pilot uncovered.
+inline constexpr Bounds ScoutBounds{{-2, -2.5F, -10}, {2, 3, 0.4F}};
+
+/// The enemy's light helicopter, whose pilot sits in the open. Every mesh is on a child of `root`, so that it can
+/// come apart.
+HelicopterParts BuildScoutHelicopter(SceneObject& root);
+
 } // namespace bw
