@@ -25,7 +25,8 @@ void PaintBonnet(MeshBuilder& m) {
     m.MirrorX([&] {
         m.Glow(Yellow).Disc({1.65F, 2.9F, 6.7F}, Axis::Z, 0.45F, 0.3F);
         m.Paint(Maroon).Extrude({2.9F, 0, 4.3F}, Axis::X,
-                                {{-2.1F, 2}, {-1.3F, 3.5F}, {1.5F, 3.5F}, {2.2F, 2.7F}, {1.3F, 3.1F}, {-1.1F, 3.1F}}, 1.5F);
+                                {{-2.1F, 2}, {-1.3F, 3.5F}, {1.5F, 3.5F}, {2.2F, 2.7F}, {1.3F, 3.1F}, {-1.1F, 3.1F}},
+                                1.5F);
     });
 }
 
