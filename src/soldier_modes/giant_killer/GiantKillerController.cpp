@@ -8,6 +8,7 @@ namespace bw {
 
 void GiantKillerController::FireShot(const Ray& aim) {
     if (const auto hit = Physics::Raycast({aim.At(1), aim.direction}, {_damageableLayer})) {
+        Instantiate(_impactParticle, hit->point, LookRotation(hit->normal));
         if (auto* part = hit->HitObject().Get<GiantPart>()) {
             part->Detach();
         }
