@@ -7,6 +7,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
+#include "playtest/ScopeTurns.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 const std::map<SoldierType, MissionTurn> TurnsBySoldier{
     // The scoped missions.
+    {SoldierType::Sniper, PlaySniper},
+    {SoldierType::Tank, PlayTank},
+    {SoldierType::GiantKiller, PlayGiantKiller},
 
     // The hold-to-fire missions.
 

@@ -3,6 +3,8 @@
 #include "content/art/figure/Figure.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "playtest/MissionAiming.h"
 #include "playtest/Player.h"
 #include "soldier_modes/framework/damage/Damageable.h"

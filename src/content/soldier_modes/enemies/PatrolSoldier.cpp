@@ -41,7 +41,7 @@ void AddWarningMark(GroundPatrolEnemy& enemy, float height) {
 
 std::vector<Ref<Transform>> AddMarkers(SceneObject& parent, const std::vector<Vec3>& points) {
     std::vector<Ref<Transform>> markers;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         markers.emplace_back(parent.AddChild("Marker", point).transform);
     }
     return markers;

@@ -9,6 +9,8 @@
 #include "content/soldier_modes/scope/GiantMap.h"
 #include "content/soldier_modes/scope/ScopeOverlay.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "soldier_modes/enemies/PatrolTutorial.h"
 #include "soldier_modes/framework/damage/Damageable.h"
 #include "soldier_modes/giant_killer/GiantKillerController.h"
@@ -30,13 +32,12 @@ struct Post {
     ZoomSettings zoom;
 };
 
-constexpr Post SniperPost{
-    {.eye = {0, 28, 0}, .pitch = 14, .cameraOffset = {2.6F, 3.6F, -15}, .soldierAt = {0, 24, 0}},
-    {.AimingSensitivity = 2000,
-     .ZoomFov = 26,
-     .ZoomLocalOffset = 20,
-     .CamRotationClampEulerMin = {-14, -28, 0},
-     .CamRotationClampEulerMax = {34, 28, 0}}};
+constexpr Post SniperPost{{.eye = {0, 28, 0}, .pitch = 14, .cameraOffset = {2.6F, 3.6F, -15}, .soldierAt = {0, 24, 0}},
+                          {.AimingSensitivity = 2000,
+                           .ZoomFov = 26,
+                           .ZoomLocalOffset = 20,
+                           .CamRotationClampEulerMin = {-14, -28, 0},
+                           .CamRotationClampEulerMax = {34, 28, 0}}};
 
 constexpr Vec3 TankAt{0, 8, -2};
 constexpr Post TankPost{{.eye = {0, 19, 0}, .pitch = 10, .cameraOffset = {0, 5, -25}},
@@ -46,13 +47,12 @@ constexpr Post TankPost{{.eye = {0, 19, 0}, .pitch = 10, .cameraOffset = {0, 5, 
                          .CamRotationClampEulerMin = {-14, -28, 0},
                          .CamRotationClampEulerMax = {26, 28, 0}}};
 
-constexpr Post GiantKillerPost{
-    {.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {2.6F, 4, -15}, .soldierAt = {0, 12, 0}},
-    {.AimingSensitivity = 2400,
-     .ZoomFov = 42,
-     .ZoomLocalOffset = 20,
-     .CamRotationClampEulerMin = {-20, -32, 0},
-     .CamRotationClampEulerMax = {20, 32, 0}}};
+constexpr Post GiantKillerPost{{.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {2.6F, 4, -15}, .soldierAt = {0, 12, 0}},
+                               {.AimingSensitivity = 2400,
+                                .ZoomFov = 42,
+                                .ZoomLocalOffset = 20,
+                                .CamRotationClampEulerMin = {-20, -32, 0},
+                                .CamRotationClampEulerMax = {20, 32, 0}}};
 
 /// Adds the mission's controller and all that the three have in common.
 SoldierModeController& AddScopedMission(ScopeController& controller, const Post& post, SpritePtr sight) {
