@@ -2,9 +2,6 @@
 
 #include "core/flow/GameManager.h"
 #include "core/save/SaveManager.h"
-#include "core/soldiers/Soldier.h"
-#include "core/soldiers/SoldiersHolder.h"
-#include "engine/render/VirtualCamera.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "playtest/ScopeTurns.h"
@@ -26,8 +23,8 @@ const std::map<SoldierType, MissionTurn> TurnsBySoldier{
 };
 
 constexpr float LongestMission = 120;
-/// How long a player takes in the scene before acting.
-constexpr float FirstLook = 0.8F;
+/// The camera is still on its way when a mission starts.
+constexpr float FirstLook = 1.1F;
 
 void TakeTurn(Player& player, SoldierModeController& mission, bool isIdle) {
     const std::string name = "mission_" + std::string(SoldierId(mission.SoldierType));
@@ -68,21 +65,20 @@ std::string Describe(const MissionReport& report) {
 }
 
 SoldierModeController& EnterMission(Player& player, SoldierType type, int map) {
-    EnterLevel(player, 2, type);
     player.Frame();
+    SaveManager::Instance()->SaveSoldierLevel(type, 1);
     for (int i = 0; i < map; ++i) {
         SaveManager::Instance()->IncreaseSoldierModMapIndex(type);
     }
-    SoldierModeController& mission = Instantiate(Use<SoldiersHolder>().Get(type).soldierModeController);
-    player.Wait(0.2F);
-    GameManager::Instance()->ChangeGameState(GameState::SoldierMod);
-    mission.OnBeforeModeStart();
-    player.Wait(0.9F);
-    mission.OnBeforeCameraTransition();
-    mission.ModeCam->object.SetActive(true);
-    mission.OnModeStart();
-    player.Wait(0.3F);
-    return mission;
+    // The first level that has a gate.
+    EnterLevel(player, player.Options().game.shorterLevels == 0 ? 2 : 3, type);
+    player.Frame();
+    const Ref<SoldierModeController> mission = FindFirst<SoldierModeController>();
+    if (!mission) {
+        player.Fail(fmt::format("the level has no {} mission", ToString(type)));
+    }
+    PlayUntil(player, "the mission", [&] { return mission->IsPlaying(); });
+    return *mission;
 }
 
 MissionReport FinishMission(Player& player, SoldierModeController& mission, bool isIdle) {

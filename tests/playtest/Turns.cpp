@@ -4,6 +4,7 @@
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
 #include "playtest/RunTurns.h"
+#include "playtest/GateTurns.h"
 
 namespace bw {
 namespace {
@@ -14,7 +15,7 @@ const std::vector<Turn> TurnsByPriority{
     AnswerOffer, LeaveResultPanel, LeaveLosePanel,
 
     // Missions.
-    PlayMission,
+    AnswerWeaponOffer, PlayMission, WatchGate,
 
     // The level end.
 

@@ -54,7 +54,9 @@ void BuildLevel(SceneObject& root, const LevelLayout& layout) {
     // The start: the merge table, or a preset formation.
     root.AddChild("Preset").Add<SnakeIsolater>().startCount = layout.hasTable ? 60 : layout.presetBullets;
 
-    // The soldier gate.
+    if (layout.soldierGate) {
+        BuildSoldierGate(root, *layout.soldierGate);
+    }
 
     // The finish.
 }

@@ -3,6 +3,7 @@
 #include "content/art/scenery/Scenery.h"
 #include "content/run/pieces/TrackPiece.h"
 #include "engine/storage/DataNode.h"
+#include "content/soldier_modes/framework/SoldierGate.h"
 
 #include <optional>
 #include <vector>
@@ -26,6 +27,7 @@ struct LevelLayout {
     bool hasTable;
     int presetBullets;
     bool teachesDrag;
+    std::optional<SoldierGatePlan> soldierGate;
     std::optional<float> soldierGateZ;
     std::optional<float> finishZ;
     std::vector<TrackPiece> pieces;
