@@ -1,5 +1,7 @@
+#include "core/flow/GameManager.h"
 #include "playtest/Commands.h"
 #include "playtest/MissionTurns.h"
+#include "playtest/Scenario.h"
 
 namespace bw {
 
@@ -11,6 +13,10 @@ void MissionCommand(const PlaytestArguments& arguments) {
     fmt::print("{} map {}: {}\n", arguments.soldier, arguments.map, Describe(report));
     if (!arguments.isIdle && report.outcome != MissionReport::Outcome::Won) {
         player.Fail("the mission was not won");
+    }
+    if (report.outcome != MissionReport::Outcome::Undecided) {
+        PlayUntil(player, "the way out of the gate",
+                  [] { return GameManager::Instance()->gameState != GameState::SoldierMod; });
     }
 }
 

@@ -1,10 +1,10 @@
 #include "playtest/Turns.h"
 
+#include "playtest/GateTurns.h"
 #include "playtest/MissionTurns.h"
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
 #include "playtest/RunTurns.h"
-#include "playtest/GateTurns.h"
 
 namespace bw {
 namespace {

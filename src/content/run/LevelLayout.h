@@ -2,8 +2,8 @@
 
 #include "content/art/scenery/Scenery.h"
 #include "content/run/pieces/TrackPiece.h"
-#include "engine/storage/DataNode.h"
 #include "content/soldier_modes/framework/SoldierGate.h"
+#include "engine/storage/DataNode.h"
 
 #include <optional>
 #include <vector>

@@ -42,7 +42,7 @@ constexpr int CameraPriority = 30;
 
 constexpr float CardUnit = 0.0068F;
 /// Where the card comes to hang, as the gate's camera sees it.
-constexpr Vec3 CardInView{0, 4.5F, 15.5F};
+constexpr Vec3 CardInView{0, 6.1F, 18};
 
 constexpr float BulletSpacing = 0.72F;
 constexpr float BoxFloor = 0.45F;
@@ -53,8 +53,8 @@ void PaintPad(MeshBuilder& m) {
     m.Paint(Blue).Cylinder({}, PadRadius - 0.9F, 0.11F);
     m.Paint(Lighter(Blue, 0.3F)).Extrude({0, 0.07F, 0}, Axis::Y, StarOutline(5, PadRadius - 1.4F, 2.9F), 0.14F);
     for (const float z : {-11.0F, -14.5F, -18.0F}) {
-        m.Paint(Lighter(Blue, 0.45F)).Extrude({0, 0.02F, z}, Axis::Y,
-                                              {{-4, 0}, {0, 2.2F}, {4, 0}, {4, -1.4F}, {0, 0.8F}, {-4, -1.4F}}, 0.04F);
+        m.Paint(Lighter(Blue, 0.45F))
+            .Extrude({0, 0.02F, z}, Axis::Y, {{-4, 0}, {0, 2.2F}, {4, 0}, {4, -1.4F}, {0, 0.8F}, {-4, -1.4F}}, 0.04F);
     }
 }
 
