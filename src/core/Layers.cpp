@@ -5,9 +5,10 @@
 namespace bw::Layers {
 
 void SetUpContacts() {
-    for (const Layer layer : {Formation, FormationColumn, FormationBullet, LevelEndBullet}) {
+    for (const Layer layer : {Formation, FormationColumn, FormationBullet, Cannonball, LevelEndBullet}) {
         Physics::SetLayerMeets(layer, MaskOf(DefaultLayer));
     }
+    Physics::SetLayerMeets(FormationTrigger, MaskOf(Formation));
     for (const Layer layer : {MergeInput, PlacementNode, MergeSocket}) {
         Physics::SetLayerMeets(layer, MaskOf());
     }

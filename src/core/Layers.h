@@ -5,12 +5,15 @@
 /// The game's layers. Objects start on `DefaultLayer`; the renderer keeps layer 5 for models inside screens.
 namespace bw::Layers {
 
+/// Gates and encounters, which meet the formation as a whole and so never have to be tested against its bullets.
+inline constexpr Layer FormationTrigger = 6;
+/// A track cannon's ball, which meets only `DefaultLayer`.
+inline constexpr Layer Cannonball = 7;
 // What the formation's columns ride on.
 inline constexpr Layer Ground = 8;
 inline constexpr Layer Platform = 9;
 
-// The formation's hundreds of moving triggers. They meet only what is on `DefaultLayer`: the track's gates, pickups
-// and obstacles.
+// The formation's hundreds of moving triggers. They meet what is on `DefaultLayer`, such as pickups and obstacles.
 inline constexpr Layer Formation = 10;
 inline constexpr Layer FormationColumn = 11;
 inline constexpr Layer FormationBullet = 12;

@@ -4,8 +4,10 @@
 #include "core/flow/GameManager.h"
 #include "core/levels/LevelManager.h"
 #include "core/save/SaveManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "playtest/Player.h"
+#include "playtest/RoutePlanner.h"
 #include "playtest/Scenario.h"
 #include "run/formation/SnakeController.h"
 #include "run/hud/IncomePopup.h"
@@ -15,12 +17,48 @@ namespace bw {
 namespace {
 
 /// How far before a soldier gate or the finish the game takes over.
-constexpr float EndTriggerReach = 25;
+constexpr float EndTriggerReach = 32;
+
+/// It looks up and decides afresh this often.
+constexpr int FramesPerLook = 7;
+/// About how far the formation moves for a drag across the whole screen.
+constexpr float UnitsPerScreen = 28;
+/// The share of the way left that the thumb makes in a frame.
+constexpr float ThumbGain = 0.3F;
+constexpr Vec2 ThumbRest{0.5F, 0.2F};
 
 struct Steering final : Service {
     bool isIdle = false;
     double seconds = 0;
+    std::optional<RoutePlanner> planner;
+    Ref<const MovementTutorial> tutorial;
 };
+
+void TakeShots(Player& player, const SnakeController& snake, const RoutePlanner& planner) {
+    for (const RoutePlanner::Sight& sight : planner.Sights()) {
+        const float ahead = sight.collider->WorldBounds().min.z - snake.transform.Position().z;
+        if (ahead > 0 && ahead < 12) {
+            player.Shot("run_" + sight.name);
+        } else if (ahead < -11 && ahead > -20) {
+            player.Shot("run_" + sight.name + "_met");
+        }
+    }
+}
+
+void DragTowards(Player& player, const SnakeController& snake, float x) {
+    const float width = Screen::Size().x;
+    if (!player.IsDown() || std::abs(player.Finger().x / width - ThumbRest.x) > 0.45F) {
+        player.Press(Screen::Size() * ThumbRest);
+    }
+    for (int frame = 0; frame < FramesPerLook; ++frame) {
+        const float way = x - snake._forwardTransform->Position().x;
+        player.MoveTo(player.Finger() + Vec2(way * ThumbGain * width / UnitsPerScreen, 0));
+    }
+}
+
+bool IsRunning(const SnakeController* snake) {
+    return snake && snake->CanMove() && GameManager::Instance()->gameState == GameState::Runner;
+}
 
 } // namespace
 
@@ -40,15 +78,31 @@ bool IncomeTurn(Player& player) {
 
 bool SteerTurn(Player& player) {
     const SnakeController* snake = SnakeController::Instance();
-    if (!snake || !snake->CanMove() || GameManager::Instance()->gameState != GameState::Runner) {
+    if (!IsRunning(snake)) {
         return false;
     }
-    if (const auto* tutorial = FindFirst<MovementTutorial>(); tutorial && tutorial->panel->ActiveSelf()) {
+    Steering& steering = Use<Steering>();
+    if (player.FirstTime("steering")) {
+        steering.planner.emplace(*snake);
+        steering.tutorial = FindFirst<MovementTutorial>();
+    }
+    if (steering.tutorial && steering.tutorial->panel->ActiveInHierarchy()) {
         player.Wait(1);
         player.Shot("run_tutorial");
-        player.Tap(Screen::Size() * Vec2(0.5F, 0.2F));
+        player.Tap(Screen::Size() * ThumbRest);
     }
-    player.Wait(0.1F);
+
+    TakeShots(player, *snake, *steering.planner);
+    constexpr float LookSeconds = FramesPerLook * Player::FrameSeconds;
+    if (steering.isIdle) {
+        player.Wait(LookSeconds);
+    } else {
+        DragTowards(player, *snake, steering.planner->NextX(LookSeconds));
+    }
+    steering.seconds += LookSeconds;
+    if (!IsRunning(snake)) {
+        player.Release();
+    }
     return true;
 }
 

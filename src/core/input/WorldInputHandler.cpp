@@ -40,13 +40,14 @@ void WorldInputHandler::Update() {
     const Pointer& pointer = Use<Pointer>();
     if (!_isActive || !pointer.IsDown()) {
         _deltaX = 0;
-        _lastOffset.reset();
+        _lastMousePos.reset();
         return;
     }
-    const Vec3 finger = _cam->ScreenToWorldPoint({pointer.Position(), _nearClipPlane});
-    const float offset = finger.x - _cam->transform.Position().x;
-    _deltaX = pointer.WasPressed() ? 0 : offset - _lastOffset.value_or(offset);
-    _lastOffset = offset;
+    // Both points are seen through this frame's camera, so neither its motion nor a change of its lens steers.
+    const auto worldX = [this](Vec2 pixel) { return _cam->ScreenToWorldPoint({pixel, _nearClipPlane}).x; };
+    const Vec2 finger = pointer.Position();
+    _deltaX = pointer.WasPressed() ? 0 : worldX(finger) - worldX(_lastMousePos.value_or(finger));
+    _lastMousePos = finger;
 }
 
 void WorldInputHandler::SetInputActive(bool active) {

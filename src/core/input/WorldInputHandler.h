@@ -32,8 +32,8 @@ private:
     void SetInputActive(bool active);
 
     Ref<Camera> _cam;
-    /// The finger's x less the camera's in the last frame; empty when no drag was going on.
-    std::optional<float> _lastOffset;
+    /// Where the finger was in the last frame; empty when no drag was going on.
+    std::optional<Vec2> _lastMousePos;
     float _deltaX = 0;
     bool _isActive = true;
 };

@@ -18,7 +18,7 @@ namespace bw {
 ///     barrels  x, count          side by side
 ///     doors    x                 a button, and 34 further on the doors across the track that it opens
 ///     trap     x                 a button, and 30 further on the spikes across the track that it folds away
-///     bridge   x, width, length  a ramp of 14, then a deck 3 high that one can also pass under
+///     bridge   x, width, length  a ramp of 14, then a deck, 2.2 high, that one can also pass under
 ///     lights   count             floor strips that light up
 ///     crowd    x, width, count   an even count, of which each bullet fells two
 ///     wall     x, width, count
