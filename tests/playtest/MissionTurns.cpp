@@ -2,6 +2,10 @@
 
 #include "core/flow/GameManager.h"
 #include "core/save/SaveManager.h"
+#include "core/soldiers/Soldier.h"
+#include "core/soldiers/SoldiersHolder.h"
+#include "engine/render/VirtualCamera.h"
+#include "playtest/HoldToFireTurns.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "playtest/ScopeTurns.h"
@@ -18,6 +22,9 @@ const std::map<SoldierType, MissionTurn> TurnsBySoldier{
     {SoldierType::GiantKiller, PlayGiantKiller},
 
     // The hold-to-fire missions.
+    {SoldierType::AutoRifler, PlayHoldToFire},
+    {SoldierType::ShotgunShooter, PlayHoldToFire},
+    {SoldierType::WarHawk, PlayHoldToFire},
 
     // The missions with controls of their own.
 };

@@ -1,5 +1,8 @@
 #include "content/soldier_modes/Missions.h"
 
+#include "content/soldier_modes/hold_to_fire/AutoRiflerMission.h"
+#include "content/soldier_modes/hold_to_fire/ShotgunMission.h"
+#include "content/soldier_modes/hold_to_fire/WarhawkMission.h"
 #include "content/soldier_modes/scope/ScopedMissions.h"
 
 namespace bw {
@@ -9,6 +12,9 @@ void InstallMissions() {
     InstallScopedMissions();
 
     // The hold-to-fire missions.
+    InstallAutoRiflerMission();
+    InstallShotgunMission();
+    InstallWarhawkMission();
 
     // The missions with controls of their own.
 }

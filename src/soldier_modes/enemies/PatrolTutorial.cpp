@@ -1,5 +1,6 @@
 #include "soldier_modes/enemies/PatrolTutorial.h"
 
+#include "soldier_modes/enemies/EnemyTankController.h"
 #include "soldier_modes/framework/mission/EnemyInitializer.h"
 #include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
@@ -20,8 +21,7 @@ std::vector<EnemyHealth*> PatrolTutorial::MarkedEnemies() const {
 
 ArrowTutorial::Bob PatrolTutorial::BobOver(const EnemyHealth& enemy) const {
     constexpr Bob OverTank{7, 10};
-    const auto* holder = enemy.object.Get<EnemyTypeHolder>();
-    return holder && holder->EnemyType == ModEnemyType::Vehicle ? OverTank : Bob();
+    return enemy.object.Get<EnemyTankController>() ? OverTank : Bob();
 }
 
 } // namespace bw

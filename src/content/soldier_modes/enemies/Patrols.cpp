@@ -1,6 +1,7 @@
 #include "content/soldier_modes/enemies/Patrols.h"
 
 #include "content/soldier_modes/enemies/PatrolSoldier.h"
+#include "content/soldier_modes/enemies/PatrolVehicles.h"
 #include "content/soldier_modes/framework/MapPlace.h"
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/enemies/PatrolEnemyInitializer.h"
@@ -51,6 +52,9 @@ struct PatrolKind {
 
 constexpr PatrolKind Kinds[] = {
     {"soldier", ReadSoldier},
+    {"helicopter", ReadPatrolHelicopter},
+    {"car", ReadPatrolCar},
+    {"tank", ReadPatrolTank},
 };
 
 PatrolPlan ReadPatrol(const DataNode& entry) {

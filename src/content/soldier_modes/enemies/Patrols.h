@@ -9,7 +9,7 @@
 /// The enemies of a patrol map's file. Points are in the map's space.
 ///
 ///     [[enemy]]
-///     kind = "soldier"            # the default
+///     kind = "soldier"            # the default; for "helicopter", "car" and "tank" see PatrolVehicles.h
 ///     at = [10, 0, 70]
 ///     yaw = 180                   # the default, which faces the player
 ///     route = [[-10, 0, 70], [10, 0, 70]]     # gone round until the alert; without it the enemy waits

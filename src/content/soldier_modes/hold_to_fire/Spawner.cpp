@@ -1,0 +1,54 @@
+#include "content/soldier_modes/hold_to_fire/Spawner.h"
+
+#include "content/art/vehicles/Airship.h"
+#include "content/soldier_modes/hold_to_fire/FirstPerson.h"
+#include "engine/storage/DataNode.h"
+#include "soldier_modes/framework/aiming/PropellerRotate.h"
+#include "soldier_modes/hold_to_fire/SpawnerMap.h"
+
+namespace bw {
+namespace {
+
+constexpr float SwayHeight = 1;
+constexpr float SwaySeconds = 2.2F;
+
+} // namespace
+
+SpawnerPlan ReadSpawner(const DataNode& file) {
+    const DataNode spawner = file.Table("spawner");
+    spawner.AllowOnly({"at", "escape", "pause", "points"});
+    SpawnerPlan plan{spawner.Vector3("at"), spawner.Vector3("escape"), spawner.Vector2("pause"),
+                     spawner.Vector3s("points")};
+    if (plan.pause.x < 0 || plan.pause.x > plan.pause.y) {
+        spawner.Fail("pause", "the shortest pause, then the longest");
+    }
+    if (plan.points.empty()) {
+        spawner.Fail("points", "at least one point");
+    }
+    return plan;
+}
+
+void AddSpawner(SpawnerMap& map, const SpawnerPlan& plan) {
+    SceneObject& root = map.object;
+    AddFiringPost(root);
+
+    SceneObject& spawner = root.AddChild("Spawner", plan.at);
+    SceneObject& airship = spawner.AddChild("Airship");
+    auto& propeller = BuildAirship(airship).Add<PropellerRotate>();
+    propeller._axis = {360, 0, 0};
+    propeller._autoStart = true;
+    TweenLocalMoveY(airship.transform, SwayHeight, SwaySeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(LoopForever, LoopType::Yoyo);
+
+    map.spawnerTransform = spawner.transform;
+    map.escapePoint = root.AddChild("EscapePoint", plan.escape).transform;
+    map.delayBetweenSpawnMin = plan.pause.x;
+    map.delayBetweenSpawnMax = plan.pause.y;
+    for (const Vec3& point : plan.points) {
+        const Vec3 facing = EulerAngles(LookRotation({-point.x, 0, -point.z}));
+        map.spawnPoints.emplace_back(root.AddChild("SpawnPoint", point, facing).transform);
+    }
+}
+
+} // namespace bw

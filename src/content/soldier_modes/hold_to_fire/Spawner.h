@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <vector>
+
+namespace bw {
+
+class DataNode;
+class SpawnerMap;
+
+/// What the maps of the hold-to-fire missions on foot say of the airship that brings their enemies.
+///
+///     [spawner]
+///     at = [0, 2, 90]             # the lower end of its ropes
+///     escape = [90, 40, 160]      # where it flies off to
+///     pause = [1.0, 1.6]          # seconds between two enemies, at least and at most
+///     points = [[-9, 0, 88], [9, 0, 88]]
+struct SpawnerPlan {
+    Vec3 at;
+    Vec3 escape;
+    Vec2 pause;
+    std::vector<Vec3> points;
+};
+
+/// Throws DataError.
+SpawnerPlan ReadSpawner(const DataNode& file);
+/// Adds the airship, the points, which face the soldier, and his post, and wires the map to them.
+void AddSpawner(SpawnerMap& map, const SpawnerPlan& plan);
+
+} // namespace bw

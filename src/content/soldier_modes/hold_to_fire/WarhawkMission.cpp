@@ -1,0 +1,133 @@
+#include "content/soldier_modes/hold_to_fire/WarhawkMission.h"
+
+#include "content/art/Models.h"
+#include "content/art/vehicles/Helicopter.h"
+#include "content/soldier_modes/enemies/Patrols.h"
+#include "content/soldier_modes/framework/Combatants.h"
+#include "content/soldier_modes/framework/MapPlace.h"
+#include "content/soldier_modes/framework/MissionFrame.h"
+#include "content/soldier_modes/framework/MissionKit.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/PathComponent.h"
+#include "soldier_modes/framework/aiming/PropellerRotate.h"
+#include "soldier_modes/war_hawk/WarhawkModController.h"
+
+namespace bw {
+namespace {
+
+constexpr float SecondsBetweenShots = 0.55F;
+constexpr float ShellSpeed = 170;
+constexpr float BlastRadius = 6;
+constexpr float BlastForce = 26;
+
+constexpr Vec3 HelicopterStart{0, 30, 0};
+constexpr float HelicopterScale = 1.6F;
+constexpr float FlightSpeed = 9;
+/// The nose points a little into the way of flight, which gives the left deck a clear view of the middle.
+constexpr float NoseYaw = 24;
+constexpr int PathPoints = 8;
+
+// From the foot of the gun's post.
+constexpr Vec3 GunAt{0, 3.4F, 0};
+constexpr float GunScale = 1.7F;
+constexpr MissionView Gunner{.eye = {0, 8.4F, -6.6F}, .pitch = 24, .fieldOfView = 66, .soldierAt = {-1.3F, 0, -2.2F}};
+
+struct WarhawkPlan {
+    Patrols patrols;
+    Vec3 center;
+    float radius = 0;
+    SceneryTheme theme = SceneryTheme::Meadow;
+    std::vector<SceneryEntry> rockWalls;
+
+    std::size_t EnemyCount() const { return patrols.EnemyCount(); }
+};
+
+WarhawkPlan ReadMap(const DataNode& file) {
+    AllowMapKeys(file, {"enemy", "flight", "rock_walls"});
+    const DataNode flight = file.Table("flight");
+    flight.AllowOnly({"center", "radius"});
+    return {ReadPatrols(file), flight.Vector3("center"), flight.Float("radius", AtLeast(1)), ReadSceneryTheme(file),
+            ReadScenery(file["rock_walls"])};
+}
+
+ModMap& BuildMap(SceneObject& root, const WarhawkPlan& plan) {
+    AddPatrols(root, plan.patrols);
+    auto& map = root.Add<WarhawkMap>();
+    std::vector<Vec3> circle;
+    for (int i = 0; i < PathPoints; ++i) {
+        circle.push_back(Euler(0, -360.0F * static_cast<float>(i) / PathPoints, 0) * Vec3(0, 0, -plan.radius));
+    }
+    map._path = root.AddChild("FlightPath", plan.center).Add<PathComponent>(BezierPath(circle, true));
+    map.RockWalls = AddScenery(root, plan.theme, plan.rockWalls);
+    return map;
+}
+
+SoldierBullet& BuildShell(SceneObject& root) {
+    auto& shell = root.Add<WarhawkBullet>();
+    DressBullet(shell, {.color = Palette::Orange, .radius = 0.3F}, Effect::Explosion, 0.9F);
+    return shell;
+}
+
+PropellerRotate& AddSpin(SceneObject& rotor, Vec3 axis) {
+    auto& spin = rotor.Add<PropellerRotate>();
+    spin._axis = axis * 360.0F;
+    spin._speed = 0.4F;
+    return spin;
+}
+
+/// The airframe is set off so that the gun's post, at the front of the left deck, is at the carrier's origin.
+void AddGunship(SceneObject& carrier, WarhawkController& controller) {
+    const Vec3 post = HelicopterDeck + Vec3(-0.4F, 0, 1.5F);
+    const Vec3 angles{0, NoseYaw, 0};
+    SceneObject& airframe = carrier.AddChild("Airframe", Euler(angles) * post * -HelicopterScale, angles);
+    airframe.transform.SetLocalScale(HelicopterScale);
+    const HelicopterParts parts = BuildHelicopter(airframe, HelicopterKind::Transport);
+    controller._propellers = {AddSpin(parts.mainRotor, Axis::Up), AddSpin(parts.tailRotor, Axis::Right)};
+    AddModel(carrier, "war_hawk/post", [](MeshBuilder& m) {
+        m.Metal(Palette::Charcoal).Cone({}, 0.9F, 0.5F, 0.4F).Cylinder({}, 0.28F, GunAt.y - 0.4F);
+        m.Metal(Palette::Brass).Ball(GunAt - Vec3(0, 0.4F, 0), 0.5F);
+    });
+}
+
+/// The clouds at the gunship's own height, which travel with it.
+SceneObject& AddFarClouds(SceneObject& carrier) {
+    return AddScenery(carrier, SceneryTheme::Meadow,
+                      {{.kind = "cloud", .at = {-210, 6, 300}, .rowCount = 4, .rowStep = {140, 3, 0}, .vary = 0.2F}});
+}
+
+SoldierModeController& BuildMission(SceneObject& root) {
+    auto& mission = root.Add<WarhawkModController>();
+    auto& data = root.Add<SniperModData>();
+    auto& controller = root.Add<WarhawkController>();
+    SceneObject& carrier = root.AddChild("Gunship", HelicopterStart);
+    AddGunship(carrier, controller);
+    MissionView view = Gunner;
+    view.carrier = &carrier;
+    const MissionFrame frame = AddMissionFrame(mission, data, view);
+    AddAimControls(frame, controller, Icon::Bullet);
+
+    SceneObject& weaponRoot = carrier.AddChild("WeaponRoot", GunAt, {Gunner.pitch, 0, 0});
+    weaponRoot.transform.SetLocalScale(GunScale);
+    controller._weaponRoot = weaponRoot.transform;
+    controller._muzzle = Effects::Add(weaponRoot, Effect::MuzzleFlash, {}, {0, 0.6F, 3.1F});
+    controller._bulletSpawnPoint = frame.pivot.object.AddChild("ShellStart", {0, -1, 12}).transform;
+    controller._attackDelay = SecondsBetweenShots;
+    controller._bulletSpeed = ShellSpeed;
+    controller._explosionRadius = BlastRadius;
+    controller._explosionForce = BlastForce;
+    controller._helicopterRoot = carrier.transform;
+    controller._helicopterFollowSpeed = FlightSpeed;
+    controller._farSprites = {AddFarClouds(carrier)};
+    controller._farSprites.front()->SetActive(false);
+    controller._zoomSettings = {.CamRotationClampEulerMin = {-5, -38, 0}, .CamRotationClampEulerMax = {48, 38, 0}};
+    root.Add<WarhawkTutorial>()._arrowPrefab = BuildTutorialArrow;
+    return mission;
+}
+
+} // namespace
+
+void InstallWarhawkMission() {
+    InstallMission(SoldierType::WarHawk, BuildMission, BuildShell, ReadMap, BuildMap);
+}
+
+} // namespace bw
