@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/WorldText.h"
+#include "merge/board/TutorialEvents.h"
+
+namespace bw {
+
+/// A bobbing label that marks a place on the table.
+class ConveyorStartNodeTutorial final : public Component {
+public:
+    Ref<WorldText> _textLabel;
+
+    void Show() {
+        Transform& label = _textLabel->transform;
+        _tween.Rewind();
+        _tween = TweenMoveY(label, label.Position().y + BobHeight, 1).SetLoops(LoopForever, LoopType::Yoyo);
+        object.SetActive(true);
+    }
+
+    void Hide() {
+        object.SetActive(false);
+        TutorialEvents::OnPlaceHere();
+    }
+
+private:
+    static constexpr float BobHeight = 1.5F;
+
+    Tween _tween;
+};
+
+} // namespace bw

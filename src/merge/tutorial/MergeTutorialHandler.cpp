@@ -1,0 +1,141 @@
+#include "merge/tutorial/MergeTutorialHandler.h"
+
+#include "core/environment/CameraManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/save/SaveManager.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "merge/board/BlockMovement.h"
+#include "merge/board/MergeController.h"
+#include "merge/board/MergeSocket.h"
+#include "merge/board/TutorialEvents.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec2Int SeedAnchor{2, 0};
+constexpr float GestureSeconds = 1;
+constexpr float PointPunch = 0.1F;
+constexpr float PointPunchSeconds = 0.3F;
+constexpr Vec3 PlayTextPosition{16, -80, 0};
+
+Vec3 OnScreen(Vec3 world) {
+    return {Vec2(CameraManager::Instance()->MainCamera()->WorldToScreenPoint(world)), 0};
+}
+
+} // namespace
+
+void MergeTutorialHandler::OnEnable() {
+    Listen(TutorialEvents::OnBuyButton, &MergeTutorialHandler::HandleBuyButton);
+    Listen(TutorialEvents::OnUpgraded, &MergeTutorialHandler::SetCurrentTarget);
+    Listen(TutorialEvents::OnPlayButtonPressed, &MergeTutorialHandler::PlayButtonHandler);
+}
+
+void MergeTutorialHandler::OnStart() {
+    if (SaveManager::Instance()->GetHasMergeTutorialStatus()) {
+        object.SetActive(false);
+    } else {
+        _tutorialSequence = StartRoutine(RunTutorial());
+    }
+}
+
+void MergeTutorialHandler::SetCurrentTarget(BulletButton& obj) {
+    _currentTarget = obj;
+}
+
+void MergeTutorialHandler::PlayButtonHandler() {
+    _tutorialSequence.Stop();
+    SaveManager::Instance()->MergeTutorialCompleted();
+    StopHand();
+    object.SetActive(false);
+}
+
+Routine MergeTutorialHandler::RunTutorial() {
+    _handTransform->object.SetActive(true);
+    const Ref<MergeController> board = MergeController::Instance();
+    if (board->GetAllButtons().empty() && board->CalculateButtonBuyLevel() == 1) {
+        co_await Teach();
+    }
+    for (const BulletButton* block : board->GetAllButtons()) {
+        BlockMovement::Of(*block).SetTouchable(true);
+    }
+    PointAt(*_playTransform);
+    _blocker->SetActive(false);
+    _infoText->SetText("Click!");
+    _infoText->transform.SetLocalPosition(PlayTextPosition);
+}
+
+Routine MergeTutorialHandler::Teach() {
+    const Ref<MergeController> board = MergeController::Instance();
+    PointAt(*_buyTransform);
+
+    const Ref<BulletButton> onTable = board->CreateButton(3);
+    BlockMovement::Of(*onTable).DisableBlock();
+    board->InsertButton(SeedAnchor, *onTable);
+    board->OnTableOrderChanged();
+
+    board->BuyBlock(2);
+    const Ref<BulletButton> inSlot = board->GetAllButtons().back();
+    BlockMovement::Of(*inSlot).DisableBlock();
+
+    const Ref<MergeSocket> slot = board->GetEmptyNode();
+    if (ResourceManager::Instance()->IsButtonCostAffordable()) {
+        co_await Until([this] { return _isButtonBought; });
+    } else {
+        // With nothing to buy it for, the block is a gift: the lesson must not hang on a video.
+        board->BuyBlock(1);
+    }
+
+    _infoText->SetText("Drag!");
+    slot->InsertButton(board->CreateButton(1, *slot));
+    co_await TeachMerge(_currentTarget, inSlot);
+
+    if (onTable && _currentTarget) {
+        BlockMovement::Of(*onTable).SetTouchable(true);
+        BlockMovement::Of(*_currentTarget).DisableBlock();
+        co_await TeachMerge(onTable, _currentTarget);
+    }
+    co_await TeachPlacing();
+}
+
+Routine MergeTutorialHandler::TeachMerge(Ref<BulletButton> block, Ref<BulletButton> target) {
+    while (block && target) {
+        ShowDrag(block->Center(), target->Center());
+        co_await Until([&] { return !block || !IsTweening(*_handTransform); });
+    }
+}
+
+Routine MergeTutorialHandler::TeachPlacing() {
+    MergeController::Instance()->OnTableOrderChanged.Subscribe(this, [this] {
+        _isTableEmpty = MergeController::Instance()->HasAnyButtonOnTable();
+    });
+    _infoText->SetText("Place!");
+    while (_isTableEmpty && _currentTarget) {
+        ShowDrag(_currentTarget->Center(), _placeHere->Position());
+        co_await Until([this] { return !_isTableEmpty || !IsTweening(*_handTransform); });
+    }
+}
+
+void MergeTutorialHandler::StopHand() {
+    KillTweens(*_handTransform);
+    _handTransform->SetLocalScale(1);
+    _gesture.reset();
+}
+
+void MergeTutorialHandler::PointAt(const Transform& button) {
+    StopHand();
+    _handTransform->SetPosition(button.Position());
+    TweenPunchScale(*_handTransform, Vec3(PointPunch), PointPunchSeconds, 1).SetLoops(LoopForever);
+}
+
+void MergeTutorialHandler::ShowDrag(Vec3 from, Vec3 to) {
+    StopHand();
+    _gesture = Gesture{from, to};
+    // Projected at every step, since the camera may not have taken its place yet.
+    const auto move = [this, from, to](float share) { _handTransform->SetPosition(Lerp(OnScreen(from), OnScreen(to), share)); };
+    move(0);
+    TweenFromTo(*_handTransform, 0.0F, 1.0F, GestureSeconds, move).SetEase(Ease::InOutQuint);
+}
+
+} // namespace bw
