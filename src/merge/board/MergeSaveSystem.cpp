@@ -8,6 +8,7 @@
 #include "merge/board/MergeSocket.h"
 #include "merge/board/PlacementNode.h"
 #include "merge/board/UnlockableArea.h"
+#include "run/level_end/MergeTableLink.h"
 
 namespace bw {
 
@@ -15,6 +16,7 @@ void MergeSaveSystem::OnEnable() {
     Listen(SaveSystemEvents::OnSaveInGameData, &MergeSaveSystem::SaveData);
     Listen(SaveSystemEvents::OnLoadInGameData, &MergeSaveSystem::LoadData);
     Listen(SaveSystemEvents::MergeSavableAction, &MergeSaveSystem::SaveData);
+    Listen(MergeTableLink::OnBlockWon, [this](int level) { InventoryButtonLevels.push_back(level); });
 }
 
 void MergeSaveSystem::OnStart() {

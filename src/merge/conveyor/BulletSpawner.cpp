@@ -3,8 +3,6 @@
 #include "core/data/GameBalance.h"
 #include "core/environment/CameraManager.h"
 #include "core/flow/GameEvents.h"
-#include "core/pools/BulletPool.h"
-#include "core/pools/ObjectPool.h"
 #include "core/save/SaveManager.h"
 #include "core/sound/HapticManager.h"
 #include "core/sound/SoundManager.h"
@@ -41,10 +39,6 @@ Tween GrowIn(Transform& bullet, float seconds) {
     return TweenScale(bullet, 1.0F, seconds);
 }
 
-SnakeBody& TakeBullet() {
-    return BulletPool::Instance()->GetPooledBullet().Require<SnakeBody>();
-}
-
 } // namespace
 
 int BulletSpawner::StartBullets() {
@@ -55,7 +49,7 @@ void BulletSpawner::AddToFormation(int count, float growSeconds) {
     SnakeController& snake = *SnakeController::Instance();
     const int shown = std::min(count, SnakeController::MaxAllowedWidth * SnakeController::MaxAllowedLength);
     for (int i = 0; i < shown; ++i) {
-        SnakeBody& bullet = TakeBullet();
+        SnakeBody& bullet = SnakeBody::TakeFromPool(snake.transform.Position());
         if (growSeconds > 0) {
             GrowIn(bullet.transform, growSeconds).SetEase(Ease::OutBack);
         }
@@ -176,26 +170,22 @@ Vec3 BulletSpawner::GetSpawnPosition() {
     return _startPositions[_nextStartPosition++ % _startPositions.size()]->Position();
 }
 
-Tween BulletSpawner::PutOnBelt(Transform& bullet) {
-    bullet.SetPosition(GetSpawnPosition());
+Tween BulletSpawner::PutOnBelt(Transform& bullet) const {
     GrowIn(bullet, PopSeconds);
     return TweenMoveZ(bullet, bullet.Position().z + BeltLength, _bulletMoveTime).SetDelay(PopSeconds).SetEase(Ease::Linear);
 }
 
 void BulletSpawner::SpawnBullet() {
-    SnakeBody& bullet = TakeBullet();
+    SnakeBody& bullet = SnakeBody::TakeFromPool(GetSpawnPosition());
     PutOnBelt(bullet.transform).OnComplete(this, [&bullet] { SnakeController::Instance()->IncreaseLengthByOne(bullet, true); });
 }
 
 void BulletSpawner::SpawnFakeBullet() {
-    SceneObject& ghost = *ObjectPool::Instance()->GetPooledObject(ObjectPool::SubstituteBullet);
-    // A big table comes round the pool faster than its ghosts land: the last user is counted early.
-    CompleteTweens(ghost.transform);
-    ghost.SetActive(true);
+    SnakeBody& ghost = SnakeBody::TakeSubstitute(GetSpawnPosition());
     PutOnBelt(ghost.transform);
     const Vec3 landing = ghost.transform.Position() + Axis::Forward * GhostLeap;
     TweenJump(ghost.transform, landing, GhostLeapHeight, 1, GhostLeapSeconds).SetDelay(_bulletMoveTime).OnComplete(this, [&ghost] {
-        ghost.SetActive(false);
+        ghost.Recycle();
         SnakeController::Instance()->AddGhostBullet(1);
         SnakeController::Instance()->UpdateCountSprite();
     });

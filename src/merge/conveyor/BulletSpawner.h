@@ -54,7 +54,7 @@ private:
     int Pump(BulletButton& block);
     void SpawnBullet();
     void SpawnFakeBullet();
-    Tween PutOnBelt(Transform& bullet);
+    Tween PutOnBelt(Transform& bullet) const;
     Vec3 GetSpawnPosition();
 
     int _bulletStartCount = 0;
