@@ -11,6 +11,8 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "merge/board/BlockMovement.h"
 #include "merge/board/MergeController.h"
 #include "merge/board/MergeSaveSystem.h"

@@ -30,7 +30,8 @@ namespace {
 using namespace TableLayout;
 
 constexpr float CarryHeight = Floor + 1.5F;
-constexpr float CarryAhead = 0.4F;
+/// Puts the ghost of a block from a slot under the finger, and the block itself in sight above it.
+constexpr float CarryAhead = 1.6F;
 constexpr float GhostHeight = Floor + 0.06F;
 constexpr float PopSeconds = 0.28F;
 
@@ -79,7 +80,7 @@ void AddBlockMovement(SceneObject& root, BulletButton& block) {
     const BlockShapeData shape = block._blockShapeData;
     auto& movement = root.Add<BlockMovement>();
     movement._bulletButton = block;
-    for (const Vec2Int cell : shape.BlockDimension()) {
+    for (const Vec2Int& cell : shape.BlockDimension()) {
         const Vec3 middle = Vec3(cell.x, 0, cell.y) * Cell + Axis::Up * (BlockHeight / 2);
         movement.cellColliders.emplace_back(root.Add<BoxCollider>(Vec3(Cell, BlockHeight, Cell), middle).SetTrigger(true));
     }
@@ -190,7 +191,7 @@ void AddAreas(MergeController& board) {
 }
 
 void AddInput(SceneObject& root) {
-    // Level with the top of a carried block, so that the spot that was grabbed stays under the finger.
+    // Level with the top of a carried block, which then moves on the screen exactly as the finger does.
     SceneObject& plane = root.AddChild("DragPlane", {0, CarryHeight + BlockHeight, FrontZ / 2});
     plane.SetLayer(Layers::MergeInput);
     plane.Add<BoxCollider>(Vec3(120, 0.02F, 120)).SetTrigger(true);

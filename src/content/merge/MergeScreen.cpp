@@ -72,7 +72,7 @@ void AddFlights(Canvas& screen, MergeUI& ui, MergeController& board) {
     ui._rewardDim->object.SetActive(false);
 
     ui._rewardImagePrefab = BuildRewardImage;
-    for (const Vec2 at : {Vec2(-150, 40), Vec2(150, 40), Vec2(0, 290), Vec2(-290, 290), Vec2(290, 290)}) {
+    for (const Vec2& at : {Vec2(-150, 40), Vec2(150, 40), Vec2(0, 290), Vec2(-290, 290), Vec2(290, 290)}) {
         UiImage& image = BuildRewardImage(layer.object.AddChild("Reward"));
         image.rect.SetAnchoredPosition(at);
         image.object.SetActive(false);

@@ -16,6 +16,7 @@
 #include "core/ads/CrossPromoHandler.h"
 #include "core/environment/CameraManager.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/PhysicsRaycaster.h"

@@ -37,7 +37,7 @@ AreaDesign ReadArea(const DataNode& entry, int areaCount, Footprint& covered) {
     if (entry.Has("leads_to")) {
         area.leadsTo = entry.Int("leads_to", Between(0, areaCount - 1));
     }
-    for (const Vec2Int offset : area.shape.BlockDimension()) {
+    for (const Vec2Int& offset : area.shape.BlockDimension()) {
         const Vec2Int cell = area.at + offset;
         if (cell != glm::clamp(cell, Vec2Int(0), TableLayout::GridSize - 1) || std::ranges::count(covered, cell) > 0) {
             entry.Fail("at", "a place on the grid, clear of the other areas");

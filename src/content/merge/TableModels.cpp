@@ -68,7 +68,7 @@ void Block(MeshBuilder& m, const BlockDesign& design, int level) {
     m.Paint(Palette::Darker(design.color, 0.35F)).Extrude({0, 0.17F, 0}, Axis::Y, ShapeOutline(cells, 0.06F, 0.4F), 0.34F);
     m.Metal(Palette::Brass).Extrude({0, 0.41F, 0}, Axis::Y, ShapeOutline(cells, 0.04F, 0.4F), 0.14F);
     m.Metal(design.color, 0.25F).Extrude({0, 0.68F, 0}, Axis::Y, ShapeOutline(cells, 0.1F, 0.4F), 0.64F, 0.12F);
-    for (const Vec2Int cell : cells) {
+    for (const Vec2Int& cell : cells) {
         const Vec3 top = CellOffset(cell) + Axis::Up * BlockHeight;
         if (CellOffset(cell) == BlockLabelCell(design.shape)) {
             m.At(top + Vec3(0, 0.1F, 0.42F), {0, 90, 0}, Vec3(1.25F), [&] { Cartridge(m, 0.2F); });
@@ -157,7 +157,7 @@ Vec3 ShapeCenter(const BlockShapeData& shape) {
 Vec3 BlockLabelCell(const BlockShapeData& shape) {
     Vec2Int sum{0, 0};
     const Footprint& cells = shape.BlockDimension();
-    for (const Vec2Int cell : cells) {
+    for (const Vec2Int& cell : cells) {
         sum += cell;
     }
     const Vec2 middle = Vec2(sum) / static_cast<float>(cells.size());

@@ -43,7 +43,7 @@ const Footprint& BlockShapeData::BlockDimension() const {
 
 Vec2Int BlockShapeData::Extent() const {
     Vec2Int extent{1, 1};
-    for (const Vec2Int cell : BlockDimension()) {
+    for (const Vec2Int& cell : BlockDimension()) {
         extent = glm::max(extent, cell + 1);
     }
     return extent;

@@ -57,7 +57,7 @@ void MergeController::SetMergeSocketIndexes() {
 
 void MergeController::CloseMergeSystem() {
     const auto hide = [this] { object.SetActive(false); };
-    Delay(*this, hide, CloseDelay);
+    ExtensionMethods::Delay(*this, hide, CloseDelay);
 }
 
 int MergeController::ClampLevel(int savedLevel) const {
@@ -184,7 +184,7 @@ void MergeController::SetUnlockableAreas(const std::map<int, bool>& loadedData) 
 }
 
 void MergeController::CoverArea(UnlockableArea& area) {
-    for (const Vec2Int offset : area.BlockDimension()) {
+    for (const Vec2Int& offset : area.BlockDimension()) {
         if (BulletButton* block = GetPlaceableNode(area.LockStartCoordinate + offset)->CurrentBulletButton()) {
             Log::Warning("A saved block lies in locked area {} and goes to the inventory", area.Index);
             SendToInventory(*block);

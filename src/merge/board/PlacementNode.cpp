@@ -19,7 +19,7 @@ void PlacementNode::ClearSocket() {
 bool PlacementNode::InsertButton(BulletButton& block) {
     const MergeController& board = *MergeController::Instance();
     FillNode(block);
-    for (const Vec2Int offset : block.BlockDimension()) {
+    for (const Vec2Int& offset : block.BlockDimension()) {
         board.GetPlaceableNode(Coordinates + offset)->FillNode(block);
     }
     const Vec3 cell = transform.Position();

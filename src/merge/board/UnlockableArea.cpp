@@ -41,7 +41,7 @@ void UnlockableArea::SetUnlockMethod() {
 }
 
 void UnlockableArea::UpdateCost() {
-    _costText->SetText(ToKMB(_unlockCost));
+    _costText->SetText(ExtensionMethods::ToKMB(_unlockCost));
 }
 
 void UnlockableArea::SaveUnlockArea() {

@@ -84,7 +84,7 @@ void BulletSpawner::OnStart() {
 void BulletSpawner::RefreshCounters() {
     _mergeBulletMonitorView->UpdateSpawnedBulletCountText();
     const auto updateSign = [] { SnakeController::Instance()->UpdateCountSprite(); };
-    Delay(*this, updateSign, CountSignDelay);
+    ExtensionMethods::Delay(*this, updateSign, CountSignDelay);
 }
 
 void BulletSpawner::StartConveyorArrow() {
@@ -144,7 +144,7 @@ Routine BulletSpawner::RunTick(std::vector<BulletButton*> blocks) {
     int total = 0;
     for (BulletButton* block : blocks) {
         KillTweens(block->transform);
-        SetPositionY(block->transform, MergeController::Instance()->PlacementOffsetY);
+        ExtensionMethods::SetPositionY(block->transform, MergeController::Instance()->PlacementOffsetY);
         total += Pump(*block);
     }
     TextHandler().StartFloatingText(total);

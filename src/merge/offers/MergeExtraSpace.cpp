@@ -65,7 +65,7 @@ void MergeExtraSpace::CheckLevel() {
     DisableSocket();
     if (isOnOffer) {
         const auto offer = [this] { ShowOffer(); };
-        Delay(*this, offer, OfferDelay);
+        ExtensionMethods::Delay(*this, offer, OfferDelay);
     }
 }
 
