@@ -12,6 +12,7 @@
 #include "core/levels/LevelOrder.h"
 #include "core/levels/SceneManagement.h"
 #include "engine/scene/Scenes.h"
+#include "content/merge/MergeTableData.h"
 
 namespace bw {
 namespace {
@@ -39,6 +40,7 @@ void InstallGame() {
 
     // The levels: a template for each of LevelOrder's addresses.
     RegisterLevels();
+    Use<MergeTableData>();
 
     InstallMissions();
 

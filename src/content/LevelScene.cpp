@@ -8,6 +8,7 @@
 #include "content/soldier_modes/framework/MissionHud.h"
 #include "core/flow/GameManager.h"
 #include "core/levels/LevelLoader.h"
+#include "merge/board/MergeSaveSystem.h"
 
 namespace bw {
 
@@ -23,7 +24,8 @@ void BuildLevelScene(SceneObject& root) {
     // The HUD.
     BuildHud(root);
 
-    // The merge table, and the cross-promotion that its play button hides.
+    // The merge table is the level's, but the inventory is kept in every level.
+    root.AddChild("MergeSaveSystem").Add<MergeSaveSystem>();
 
     // The level end.
 

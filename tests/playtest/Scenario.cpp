@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/Player.h"
 #include "playtest/Turns.h"
+#include "playtest/TableTurns.h"
 
 namespace bw {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 void StartAtLevel(Player& player, int level, const std::function<void()>& whenReady) {
     player.Frame();
     SaveManager::Instance()->SaveLevelIndexData(level);
+    SaveTypicalBoard(level);
     Object listener;
     SceneManagementEvents::LoadScene.Subscribe(&listener, whenReady);
     player.WaitUntil("the end of the splash", [] { return Use<Scenes>().CurrentIndex() != 0; });

@@ -5,6 +5,7 @@
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
 #include "playtest/RunTurns.h"
+#include "playtest/TableTurns.h"
 
 namespace bw {
 namespace {
@@ -20,6 +21,7 @@ const std::vector<Turn> TurnsByPriority{
     // The level end.
 
     // The table.
+    PlayTable,
 
     // The run.
     IncomeTurn, SteerTurn,

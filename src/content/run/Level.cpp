@@ -7,6 +7,7 @@
 #include "core/levels/LevelOrder.h"
 #include "engine/scene/Scenes.h"
 #include "run/formation/SnakeIsolater.h"
+#include "content/merge/MergeTable.h"
 
 namespace bw {
 namespace {
@@ -51,8 +52,11 @@ void BuildLevel(SceneObject& root, const LevelLayout& layout) {
         BuildMovementTutorial(root);
     }
 
-    // The start: the merge table, or a preset formation.
-    root.AddChild("Preset").Add<SnakeIsolater>().startCount = layout.hasTable ? 60 : layout.presetBullets;
+    if (layout.hasTable) {
+        BuildMergeTable(root);
+    } else {
+        root.AddChild("Preset").Add<SnakeIsolater>().startCount = layout.presetBullets;
+    }
 
     if (layout.soldierGate) {
         BuildSoldierGate(root, *layout.soldierGate);
