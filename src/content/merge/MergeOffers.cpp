@@ -23,28 +23,28 @@ namespace {
 
 using namespace TableLayout;
 
-constexpr Vec3 LandingPlace{-5.1F, 0.62F, 2};
+constexpr Vec3 LandingPlace{-4.7F, 0.5F, 3.6F};
 constexpr float ParachuteScale = 0.8F;
 
 void AddBulletPack(SceneObject& parent, MergeBulletMonitorView& counters) {
     Canvas& screen = Ui::AddScreen(parent, "BulletPackOffer");
-    RectTransform& holder = Ui::AddGroup(screen, "Offer", Ui::TopRight(130, 410, 210, 270));
+    RectTransform& holder = Ui::AddGroup(screen, "Offer", Ui::TopRight(120, 376, 196, 200));
     holder.object.SetActive(false);
-    const Ui::CardView card = Ui::AddCard(holder, Ui::Fill(), Icon::Bullet, "", Palette::Blue, 50);
+    UiImage& card = Ui::AddPanel(holder, Ui::Fill(), Palette::Blue);
     Ui::AddBadge(card, Ui::Top(0, -4, 200, 62), "FOREVER", Palette::Gem);
-    const Ui::BadgeView video = Ui::AddBadge(card, Ui::Bottom(0, 22, 190, 84), "", Palette::Amber);
+    const Ui::BadgeView video = Ui::AddBadge(card, Ui::Bottom(0, 20, 180, 80), "", Palette::Amber);
     Ui::AddAmount(video, Ui::At(0, 5, 160, 50), Icon::Video, "GET");
     Ui::Pulse(video, 0.04F);
 
     auto& offer = screen.object.Add<BulletPackOffer>();
     offer._canvasRoot = holder.object;
     offer._acceptButton = Ui::MakeButton(card);
-    offer._offerText = card.label;
+    offer._offerText = Ui::AddAmount(card, Ui::At(0, 16, 176, 90), Icon::Bullet, "").label;
     offer._mergeBulletMonitorView = counters;
 }
 
 void AddKeepIt(SceneObject& parent, MergeController& board) {
-    const OfferView view = AddOfferView(parent, {.title = "NEW BLOCK!", .picture = BlockPicture(1), .note = "Keep the two blocks below it too!", .acceptText = "KEEP IT"});
+    const OfferView view = AddOfferView(parent, {.title = "NEW BLOCK!", .picture = BlockPicture(1), .note = "Take these two as well!", .acceptText = "KEEP IT"});
     // Room under the note for the two rewards.
     constexpr float RewardRoom = 230;
     view.content.Place(Ui::Top(0, view.content.Size().y / 2 + 100, view.content.Size().x, view.content.Size().y));
@@ -88,11 +88,11 @@ void AddParachute(MergeController& board) {
     parachute.transform.SetLocalScale(ParachuteScale);
     parachute.SetActive(false);
     AddMesh(parachute, "merge/pallet", TableModels::Pallet);
-    parachute.Add<BoxCollider>(Vec3(6, 4, 7), Vec3(0, 1.5F, -0.5F)).SetTrigger(true);
+    parachute.Add<BoxCollider>(Vec3(6, 3, 9), Vec3(0, 1, -1.5F)).SetTrigger(true);
     SceneObject& canopy = AddModel(parachute, "merge/canopy", TableModels::Canopy, Axis::Up * TableModels::CanopyHeight);
     canopy.Add<SphereCollider>(3.0F).SetTrigger(true);
 
-    RectTransform& sign = Ui::AddBillboard(parachute, "Video", {0, 2.6F, -4.2F}, {236, 96}, 4.4F);
+    RectTransform& sign = Ui::AddBillboard(parachute, "Video", {0, 1.8F, -5.2F}, {236, 96}, 4.4F);
     Ui::AddAmount(Ui::AddBadge(sign, Ui::Fill(), "", Palette::Amber), Ui::At(0, 5, 200, 58), Icon::Video, "FREE");
 
     auto& offer = root.Add<MergeParachuteOffer>();
@@ -137,7 +137,7 @@ void AddExtraSlot(MergeController& board) {
     offer._countDownText = timer.label;
     offer._countDownImage = timer.fill;
 
-    const OfferView view = AddOfferView(root, {.title = "EXTRA SLOT", .picture = ExtraSlotPicture(), .badge = "5:00", .note = "More room to merge for five minutes!"});
+    const OfferView view = AddOfferView(root, {.title = "EXTRA SLOT", .picture = ExtraSlotPicture(), .badge = "5:00", .note = "More room for 5 minutes!"});
     offer._popupRoot = view.object;
     offer._popupPanel = view.panel.transform;
     offer._acceptButton = view.accept;

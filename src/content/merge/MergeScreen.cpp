@@ -49,6 +49,10 @@ void AddBuyButtons(RectTransform& bar, MergeUI& ui) {
 }
 
 void AddInventory(RectTransform& bar, MergeUI& ui, MergeController& board) {
+    // Marks the place while the inventory is empty and its button hidden.
+    UiImage& hollow = Ui::AddBox(bar, Ui::Bottom(InventoryX, ButtonY, ButtonHeight - 16), Palette::Ink.WithAlpha(0.25F), 54);
+    Ui::AddPicture(hollow, Ui::Fill(34), Icon::Backpack).SetAlpha(0.35F);
+
     const Ui::ButtonView box = Ui::AddIconButton(bar, Ui::Bottom(InventoryX, ButtonY, ButtonHeight), "Inventory", Icon::Backpack, Palette::Gem);
     auto& inventory = board.object.Add<MergeInventory>();
     inventory._inventoryButton = box.button;
@@ -113,7 +117,6 @@ void BuildMergeScreen(SceneObject& parent, MergeController& board) {
 
     RectTransform& bar = Ui::AddGroup(screen, "Buttons", Placement::BottomBand(BarHeight));
     ui._buttonsParent = bar.transform;
-    Ui::AddBox(bar, Ui::Bottom(InventoryX, ButtonY, ButtonHeight - 16), Palette::Ink.WithAlpha(0.25F), 54);
     AddInventory(bar, ui, board);
     AddBuyButtons(bar, ui);
     ui._playButton = Ui::AddButton(bar, Ui::Bottom(PlayX, ButtonY, ButtonWidth, ButtonHeight), {.text = "PLAY"}).button;

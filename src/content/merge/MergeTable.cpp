@@ -48,7 +48,7 @@ constexpr float ArrowSpeed = 8;
 void AddWorkbench(SceneObject& root) {
     AddModel(root, "merge/workbench", TableModels::Workbench);
     for (const float side : {-1.0F, 1.0F}) {
-        AddModel(root, "merge/cog", TableModels::Cog, {side * 4.3F, Top + 0.25F, -1.9F})
+        AddModel(root, "merge/cog", TableModels::Cog, {side * 4.3F, Top + 0.25F, -1.6F})
             .Add<UiMotion>([side](Transform& cog, float seconds) { cog.SetLocalEulerAngles({0, side * 40 * seconds, 0}); });
     }
 }
@@ -65,9 +65,9 @@ VirtualCamera& AddCamera(SceneObject& root) {
 }
 
 Text& AddCounter(SceneObject& parent, float x, std::string_view caption, Color color) {
-    RectTransform& dial = Ui::AddBillboard(parent, "Counter", {x, Top + 1.5F, -4.5F}, {240, 120}, 4);
-    Ui::AddLabel(dial, Ui::Top(0, 24, 220, 40), caption, 36, Palette::Steel);
-    Text& number = Ui::AddAmount(dial, Ui::Bottom(0, 42, 224, 76), Icon::Bullet, "0").label;
+    RectTransform& dial = Ui::AddBillboard(parent, "Counter", {x, Top + 1.5F, -4.55F}, {240, 120}, 4);
+    Ui::AddLabel(dial, Ui::Top(0, 20, 220, 44), caption, Ui::Size::Small, Palette::Sky);
+    Text& number = Ui::AddAmount(dial, Ui::Bottom(0, 42, 232, 84), Icon::Bullet, "0").label;
     number.color = color;
     return number;
 }
@@ -125,7 +125,7 @@ void AddConveyor(SceneObject& parent, MergeBulletMonitorView& counters) {
     }
     AddBeltArrows(conveyor);
     conveyor._popUpOffer = BuildOffer(conveyor.object.AddChild("DoubleBulletsOffer"), PopUpOffer::PopupType::DoubleBullets,
-        {.title = "DOUBLE BULLETS", .picture = DoubleBulletsPicture(), .badge = "x2", .note = "Start this run with twice the bullets!"});
+        {.title = "DOUBLE BULLETS", .picture = DoubleBulletsPicture(), .badge = "x2", .note = "Twice as many for this run!"});
 }
 
 } // namespace

@@ -117,7 +117,7 @@ void BenchTop(MeshBuilder& m) {
 void GridWell(MeshBuilder& m) {
     const Vec2 size = Vec2(GridSize) * Cell + 0.6F;
     m.At(CellAt((GridSize.x - 1) / 2.0F, (GridSize.y - 1) / 2.0F), [&] {
-        m.Paint(Palette::Darker(Palette::Navy, 0.6F)).Box({}, {size.x, 0.1F, size.y});
+        m.Paint(Palette::Ink).Box({}, {size.x, 0.1F, size.y});
         Rim(m, size, 0.45F, 0.4F, Palette::Brass);
         m.MirrorX([&] {
             for (const float z : {-size.y / 2, size.y / 2}) {
@@ -140,10 +140,10 @@ void Conveyor(MeshBuilder& m) {
     m.MirrorX([&] {
         m.Metal(Palette::Brass).Box({BeltWidth / 2 + 0.2F, Top + 0.1F, (Start + End) / 2 + 0.2F}, {0.55F, 1.1F, End - Start + 0.4F}, 0.14F);
         m.Row(4, {0, 0, 1.2F}, [&] { Rivet(m, {BeltWidth / 2 + 0.2F, Top + 0.65F, Start + 0.6F}); });
-        m.Paint(Palette::Walnut).Box({5.9F, Top + 0.3F, -4.1F}, {4.9F, 0.8F, 2.9F}, 0.2F);
-        m.At({5.9F, Top + 0.7F, -4.1F}, [&] {
-            m.Paint(Palette::Ink).Box({}, {4.3F, 0.1F, 2.3F});
-            Rim(m, {4.3F, 2.3F}, 0.26F, 0.2F, Palette::Brass);
+        m.Paint(Palette::Walnut).Box({5.9F, Top + 0.3F, -3.95F}, {4.9F, 0.8F, 3.5F}, 0.2F);
+        m.At({5.9F, Top + 0.7F, -3.95F}, [&] {
+            m.Paint(Palette::Ink).Box({}, {4.4F, 0.1F, 3});
+            Rim(m, {4.4F, 3}, 0.26F, 0.2F, Palette::Brass);
         });
     });
 }
@@ -189,7 +189,7 @@ void Workbench(MeshBuilder& m) {
 }
 
 void Tile(MeshBuilder& m) {
-    m.Paint(Lerp(Palette::Navy, Palette::Steel, 0.25F)).Box({0, 0.08F, 0}, {Cell - 0.14F, 0.24F, Cell - 0.14F}, 0.1F);
+    m.Paint(Palette::Gunmetal).Box({0, 0.08F, 0}, {Cell - 0.14F, 0.24F, Cell - 0.14F}, 0.1F);
 }
 
 void Slot(MeshBuilder& m, Color rim) {
