@@ -4,6 +4,7 @@
 #include "content/core/RosterArt.h"
 #include "content/core/StartupScene.h"
 #include "content/core/WeaponRegistry.h"
+#include "content/merge/MergeTableData.h"
 #include "content/meta/LobbyScenes.h"
 #include "content/run/Level.h"
 #include "content/soldier_modes/Missions.h"
@@ -12,7 +13,6 @@
 #include "core/levels/LevelOrder.h"
 #include "core/levels/SceneManagement.h"
 #include "engine/scene/Scenes.h"
-#include "content/merge/MergeTableData.h"
 
 namespace bw {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/save/SaveManager.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Player.h"
-#include "playtest/Turns.h"
 #include "playtest/TableTurns.h"
+#include "playtest/Turns.h"
 
 namespace bw {
 namespace {

@@ -30,8 +30,6 @@
 #include "merge/tutorial/MergeTutorialHandler.h"
 #include "playtest/Player.h"
 
-
-
 namespace bw {
 namespace {
 
@@ -71,7 +69,8 @@ bool Arrange(const Blocks& blocks, std::size_t next, const Footprint& taken, Arr
     }
     BulletButton* block = blocks[next];
     std::vector<Ref<PlacementNode>> anchors = Board().PlacementNodes();
-    std::ranges::stable_partition(anchors, [&](const PlacementNode* cell) { return cell == BlockMovement::Of(*block).Place(); });
+    std::ranges::stable_partition(anchors,
+                                  [&](const PlacementNode* cell) { return cell == BlockMovement::Of(*block).Place(); });
     for (const PlacementNode* anchor : anchors) {
         Footprint covered = taken;
         const bool fits = std::ranges::all_of(block->BlockDimension(), [&](Vec2Int offset) {
@@ -152,10 +151,14 @@ private:
             Answer("table_offer_extra_slot", *_extraSlot._acceptButton, *_extraSlot._declineButton);
         }
         if (_ui._buttonsBlocker->ActiveSelf()) {
-            _player.WaitUntil("the flight", [this] { return _ui._rewardDim->object.ActiveSelf() || !_ui._buttonsBlocker->ActiveSelf(); });
+            _player.WaitUntil("the flight", [this] {
+                return _ui._rewardDim->object.ActiveSelf() || !_ui._buttonsBlocker->ActiveSelf();
+            });
             _player.Wait(0.4F);
             _player.Shot(Board()._mergeAreaUpgradedText->object.ActiveSelf() ? "table_sweep" : "table_flight");
-            _player.WaitUntil("the end of the flight", [this] { return !_ui._buttonsBlocker->ActiveSelf() && !_ui._rewardDim->object.ActiveSelf(); });
+            _player.WaitUntil("the end of the flight", [this] {
+                return !_ui._buttonsBlocker->ActiveSelf() && !_ui._rewardDim->object.ActiveSelf();
+            });
         }
     }
 
@@ -165,7 +168,8 @@ private:
         if (_player.WantsVideos()) {
             _player.TryTap(&accept);
         }
-        _player.WaitUntil("a way to decline " + shot, [&] { return !Player::CanTap(&accept) || _player.TryTap(&decline); });
+        _player.WaitUntil("a way to decline " + shot,
+                          [&] { return !Player::CanTap(&accept) || _player.TryTap(&decline); });
     }
 
     void FollowTutorial(const MergeTutorialHandler& tutorial) {
@@ -186,7 +190,8 @@ private:
     }
 
     bool TapObject(const SceneObject& object) {
-        const std::optional<Vec2> pixel = object.ActiveInHierarchy() ? Use<PointerRouter>().FindTouchPoint(object) : std::nullopt;
+        const std::optional<Vec2> pixel =
+            object.ActiveInHierarchy() ? Use<PointerRouter>().FindTouchPoint(object) : std::nullopt;
         if (pixel) {
             _player.Tap(*pixel);
         }
@@ -197,7 +202,8 @@ private:
         if (!_player.WantsVideos()) {
             return;
         }
-        if (const SceneObject& parachute = FindFirst<MergeParachuteOffer>()->_parachuteClick->object; parachute.ActiveSelf()) {
+        if (const SceneObject& parachute = FindFirst<MergeParachuteOffer>()->_parachuteClick->object;
+            parachute.ActiveSelf()) {
             _player.Wait(3);
             _player.Shot("table_offer_parachute");
             _player.Wait(2);
@@ -254,7 +260,8 @@ private:
         }
         for (const MergeSocket* slot : Board()._mergeSockets) {
             for (const PlacementNode* cell : Board().PlacementNodes()) {
-                if (const BulletButton* block = slot->CurrentBulletButton(); block && Board().IsPlaceable(*cell, block->BlockDimension())) {
+                if (const BulletButton* block = slot->CurrentBulletButton();
+                    block && Board().IsPlaceable(*cell, block->BlockDimension())) {
                     DragToCell(_player, *block, cell->Coordinates);
                     return true;
                 }
@@ -267,7 +274,8 @@ private:
         const bool isCrowded = BestArrangement().size() < Board().GetAllButtons().size();
         const int budget = ResourceManager::Instance()->TotalMoney() - (isCrowded ? 0 : Savings);
         for (const UnlockableArea* area : Board()._unlockAreas) {
-            const bool isWanted = area->_unlockType == UnlockableArea::UnlockType::Ads ? _player.WantsVideos() : area->_unlockCost <= budget;
+            const bool isWanted = area->_unlockType == UnlockableArea::UnlockType::Ads ? _player.WantsVideos()
+                                                                                       : area->_unlockCost <= budget;
             if (!area->IsUnlocked && isWanted && TapObject(area->object) && area->IsUnlocked) {
                 _player.Wait(UnlockableArea::OpenDelay / 2);
                 _player.Shot("table_area_opening");
@@ -357,7 +365,8 @@ void SaveTypicalBoard(int level) {
     }
     std::map<int, int> slots;
     for (int blockLevel = static_cast<int>(Use<MergeTableData>().blocks.size()); blockLevel > 0; --blockLevel) {
-        if ((units >> (blockLevel - 1)) % 2 == 1 && std::ssize(slots) < TableLayout::SlotCount && blockLevel > buys / balance.ButtonUpgradeThreshold) {
+        if ((units >> (blockLevel - 1)) % 2 == 1 && std::ssize(slots) < TableLayout::SlotCount &&
+            blockLevel > buys / balance.ButtonUpgradeThreshold) {
             slots.emplace(slots.size(), blockLevel);
         }
     }

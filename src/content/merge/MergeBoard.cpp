@@ -69,7 +69,8 @@ class BoardFeel final : public Component {
         Listen(TutorialEvents::OnUpgraded, [](BulletButton& block) {
             const Color color = Use<MergeTableData>().blocks.at(block.Level - 1).color;
             const Vec3 slot = BlockMovement::Of(block).Place()->transform.Position();
-            Instantiate(Effects::OneShot(Effect::Upgrade, {.scale = 0.9F, .color = Palette::Lighter(color)}), slot + Axis::Up * 2.0F);
+            Instantiate(Effects::OneShot(Effect::Upgrade, {.scale = 0.9F, .color = Palette::Lighter(color)}),
+                        slot + Axis::Up * 2.0F);
             SoundManager::Instance()->PlayGateSound();
             HapticManager::Instance()->FrequentVibrate();
         });
@@ -82,13 +83,17 @@ void AddBlockMovement(SceneObject& root, BulletButton& block) {
     movement._bulletButton = block;
     for (const Vec2Int& cell : shape.BlockDimension()) {
         const Vec3 middle = Vec3(cell.x, 0, cell.y) * Cell + Axis::Up * (BlockHeight / 2);
-        movement.cellColliders.emplace_back(root.Add<BoxCollider>(Vec3(Cell, BlockHeight, Cell), middle).SetTrigger(true));
+        movement.cellColliders.emplace_back(
+            root.Add<BoxCollider>(Vec3(Cell, BlockHeight, Cell), middle).SetTrigger(true));
     }
     const float seat = SlotRowWidth / (SlotCount + 1) / (block._isScalable ? SeatedScale : 1);
-    movement.seatCollider = root.Add<BoxCollider>(Vec3(seat, BlockHeight, seat), ShapeCenter(shape) + Axis::Up * (BlockHeight / 2)).SetTrigger(true);
+    movement.seatCollider =
+        root.Add<BoxCollider>(Vec3(seat, BlockHeight, seat), ShapeCenter(shape) + Axis::Up * (BlockHeight / 2))
+            .SetTrigger(true);
     movement.seatCollider->SetEnabled(false);
 
-    SceneObject& ghost = AddModel(root, ShapeKey("ghost", shape), [shape](MeshBuilder& m) { TableModels::Ghost(m, shape); });
+    SceneObject& ghost =
+        AddModel(root, ShapeKey("ghost", shape), [shape](MeshBuilder& m) { TableModels::Ghost(m, shape); });
     ghost.SetActive(false);
     movement._ghostMeshRenderer = ghost.Require<MeshRenderer>();
     movement._placementNodeLayer = MaskOf(Layers::PlacementNode);
@@ -113,7 +118,8 @@ BulletButton& BuildBlock(SceneObject& root, int level) {
     SceneObject& body = root.AddChild("Body", middle);
     block._blockMeshFilter = body.AddChild("Mesh", -middle).Add<MeshRenderer>(BlockMesh(level));
     const Vec3 labelAt = BlockLabelCell(design.shape) - middle + Vec3(0, BlockHeight + 0.6F, -0.62F);
-    block._bulletCountText = body.AddChild("Count", labelAt, {CameraPitch, 0, 0}).Add<WorldText>("", block._isScalable ? 1.35F : 1.05F, Vec2(2.5F, 0));
+    block._bulletCountText = body.AddChild("Count", labelAt, {CameraPitch, 0, 0})
+                                 .Add<WorldText>("", block._isScalable ? 1.35F : 1.05F, Vec2(2.5F, 0));
 
     AddBlockMovement(root, block);
     root.Add<BlockFeel>().body = body.transform;
@@ -130,7 +136,8 @@ PlacementNode& BuildCell(SceneObject& root) {
 MergeSocket& AddSlot(SceneObject& parent, Vec3 position, bool isExtra) {
     SceneObject& slot = parent.AddChild(isExtra ? "ExtraSlot" : "Slot", position);
     slot.SetLayer(Layers::MergeSocket);
-    AddMesh(slot, isExtra ? "merge/extra_slot" : "merge/slot", [isExtra](MeshBuilder& m) { TableModels::Slot(m, isExtra ? Palette::Green : Palette::Brass); });
+    AddMesh(slot, isExtra ? "merge/extra_slot" : "merge/slot",
+            [isExtra](MeshBuilder& m) { TableModels::Slot(m, isExtra ? Palette::Green : Palette::Brass); });
     slot.Add<BoxCollider>(Vec3(SlotSize, 1, SlotSize + 0.8F)).SetTrigger(true);
     return slot.Add<MergeSocket>();
 }
@@ -144,7 +151,9 @@ void SpringLock(Transform& padlock) {
         .Join(TweenScale(padlock, 1.5F, UnlockableArea::OpenDelay * 0.6F))
         .Append(TweenLocalMoveY(padlock, 5, UnlockableArea::OpenDelay * 0.4F))
         .Join(TweenScale(padlock, 0.0F, UnlockableArea::OpenDelay * 0.4F).SetEase(Ease::InBack))
-        .AppendCallback([at = padlock.Position()] { Instantiate(Effects::OneShot(Effect::ToyPieces, {.scale = 0.7F, .color = Palette::Wood}), at); });
+        .AppendCallback([at = padlock.Position()] {
+            Instantiate(Effects::OneShot(Effect::ToyPieces, {.scale = 0.7F, .color = Palette::Wood}), at);
+        });
 }
 
 UnlockableArea& AddArea(SceneObject& parent, const AreaDesign& design) {
@@ -153,7 +162,8 @@ UnlockableArea& AddArea(SceneObject& parent, const AreaDesign& design) {
     SceneObject& root = parent.AddChild("LockedArea");
     auto& blocker = root.Add<BulletButton>();
     blocker._blockShapeData = shape;
-    blocker._blockMeshFilter = AddMesh(root, ShapeKey("lid", shape), [shape](MeshBuilder& m) { TableModels::Lid(m, shape); });
+    blocker._blockMeshFilter =
+        AddMesh(root, ShapeKey("lid", shape), [shape](MeshBuilder& m) { TableModels::Lid(m, shape); });
     root.Add<BoxCollider>(blocker.MeshBounds()).SetTrigger(true);
     SceneObject& padlock = AddModel(root, "merge/padlock", TableModels::Padlock, middle + Vec3(0, 0.35F, 0.6F));
 
@@ -209,7 +219,8 @@ MergeController& BuildMergeBoard(SceneObject& root) {
     AddInput(root);
     auto& board = root.Add<MergeController>();
     for (int level = 1; level <= std::ssize(Use<MergeTableData>().blocks); ++level) {
-        board._blockPrefabs.emplace_back([level](SceneObject& block) -> BulletButton& { return BuildBlock(block, level); });
+        board._blockPrefabs.emplace_back(
+            [level](SceneObject& block) -> BulletButton& { return BuildBlock(block, level); });
         board._buttonSprites.push_back(BlockPicture(level));
     }
     board._upgradedButtonParticle = Effects::OneShot(Effect::Upgrade);

@@ -44,7 +44,10 @@ void AddBulletPack(SceneObject& parent, MergeBulletMonitorView& counters) {
 }
 
 void AddKeepIt(SceneObject& parent, MergeController& board) {
-    const OfferView view = AddOfferView(parent, {.title = "NEW BLOCK!", .picture = BlockPicture(1), .note = "Take these two as well!", .acceptText = "KEEP IT"});
+    const OfferView view = AddOfferView(parent, {.title = "NEW BLOCK!",
+                                                 .picture = BlockPicture(1),
+                                                 .note = "Take these two as well!",
+                                                 .acceptText = "KEEP IT"});
     // Room under the note for the two rewards.
     constexpr float RewardRoom = 230;
     view.content.Place(Ui::Top(0, view.content.Size().y / 2 + 100, view.content.Size().x, view.content.Size().y));
@@ -69,7 +72,10 @@ void AddKeepIt(SceneObject& parent, MergeController& board) {
 }
 
 void AddFreePack(SceneObject& parent, MergeUI& ui) {
-    const OfferView view = AddOfferView(parent, {.title = "FREE PACK", .picture = BlockPicture(1), .badge = "x" + std::to_string(MergeFreeButtonPackOffer::PackSize), .note = "More blocks to buy and merge!"});
+    const OfferView view = AddOfferView(parent, {.title = "FREE PACK",
+                                                 .picture = BlockPicture(1),
+                                                 .badge = "x" + std::to_string(MergeFreeButtonPackOffer::PackSize),
+                                                 .note = "More blocks to buy and merge!"});
     auto& offer = parent.Add<MergeFreeButtonPackOffer>();
     offer._offerPanel = view.object;
     offer._offerRoot = view.panel.transform;
@@ -89,7 +95,8 @@ void AddParachute(MergeController& board) {
     parachute.SetActive(false);
     AddMesh(parachute, "merge/pallet", TableModels::Pallet);
     parachute.Add<BoxCollider>(Vec3(6, 3, 9), Vec3(0, 1, -1.5F)).SetTrigger(true);
-    SceneObject& canopy = AddModel(parachute, "merge/canopy", TableModels::Canopy, Axis::Up * TableModels::CanopyHeight);
+    SceneObject& canopy =
+        AddModel(parachute, "merge/canopy", TableModels::Canopy, Axis::Up * TableModels::CanopyHeight);
     canopy.Add<SphereCollider>(3.0F).SetTrigger(true);
 
     RectTransform& sign = Ui::AddBillboard(parachute, "Video", {0, 1.8F, -5.2F}, {236, 96}, 4.4F);
@@ -133,11 +140,14 @@ void AddExtraSlot(MergeController& board) {
     slot.transform.SetLocalScale({Narrowed, 1, 1});
     SceneObject& unscaled = slot.AddChild("Unscaled");
     unscaled.transform.SetLocalScale({1 / Narrowed, 1, 1});
-    const Ui::BarView timer = Ui::AddBar(Ui::AddBillboard(unscaled, "Timer", {0, 1.2F, -2.7F}, {190, 64}, 3), Ui::Fill(), Palette::Green, 1, "05:00");
+    const Ui::BarView timer = Ui::AddBar(Ui::AddBillboard(unscaled, "Timer", {0, 1.2F, -2.7F}, {190, 64}, 3),
+                                         Ui::Fill(), Palette::Green, 1, "05:00");
     offer._countDownText = timer.label;
     offer._countDownImage = timer.fill;
 
-    const OfferView view = AddOfferView(root, {.title = "EXTRA SLOT", .picture = ExtraSlotPicture(), .badge = "5:00", .note = "More room for 5 minutes!"});
+    const OfferView view = AddOfferView(
+        root,
+        {.title = "EXTRA SLOT", .picture = ExtraSlotPicture(), .badge = "5:00", .note = "More room for 5 minutes!"});
     offer._popupRoot = view.object;
     offer._popupPanel = view.panel.transform;
     offer._acceptButton = view.accept;

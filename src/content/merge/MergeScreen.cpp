@@ -29,7 +29,8 @@ struct BlockButton {
 
 /// A button in the middle of the bar, with a word beside the picture of a block.
 BlockButton AddBlockButton(RectTransform& bar, const std::string& name, Color color, std::string_view word) {
-    const Ui::ButtonView view = Ui::AddButton(bar, Ui::Bottom(BuyX, ButtonY, ButtonWidth, ButtonHeight), {.color = color, .name = name});
+    const Ui::ButtonView view =
+        Ui::AddButton(bar, Ui::Bottom(BuyX, ButtonY, ButtonWidth, ButtonHeight), {.color = color, .name = name});
     Ui::AddLabel(view.content, Ui::Right(122, 36, 190, 76), word, Ui::Size::Heading);
     return {view, Ui::AddPicture(view.content, Ui::Left(102, -2, 140), BlockPicture(1))};
 }
@@ -41,19 +42,23 @@ void AddBuyButtons(RectTransform& bar, MergeUI& ui) {
     ui._buttonCost = Ui::AddAmount(buy.view.content, Ui::Right(122, -40, 190, 64), Icon::MergeButton, "x0").label;
 
     const BlockButton pack = AddBlockButton(bar, "FreePack", Palette::Amber, "FREE");
-    Ui::AddAmount(pack.view.content, Ui::Right(122, -40, 190, 64), Icon::Video, "x" + std::to_string(MergeFreeButtonPackOffer::PackSize));
+    Ui::AddAmount(pack.view.content, Ui::Right(122, -40, 190, 64), Icon::Video,
+                  "x" + std::to_string(MergeFreeButtonPackOffer::PackSize));
     ui._buttonBundleOfferButton = pack.view.object;
     ui._freeBulletPackImage = pack.picture;
 
-    ui._upgradeText = Ui::AddPill(bar, Ui::Bottom(BuyX + 12, ButtonY + ButtonHeight / 2 + 30, 220, 58), Icon::Upgrade).label;
+    ui._upgradeText =
+        Ui::AddPill(bar, Ui::Bottom(BuyX + 12, ButtonY + ButtonHeight / 2 + 30, 220, 58), Icon::Upgrade).label;
 }
 
 void AddInventory(RectTransform& bar, MergeUI& ui, MergeController& board) {
     // Marks the place while the inventory is empty and its button hidden.
-    UiImage& hollow = Ui::AddBox(bar, Ui::Bottom(InventoryX, ButtonY, ButtonHeight - 16), Palette::Ink.WithAlpha(0.25F), 54);
+    UiImage& hollow =
+        Ui::AddBox(bar, Ui::Bottom(InventoryX, ButtonY, ButtonHeight - 16), Palette::Ink.WithAlpha(0.25F), 54);
     Ui::AddPicture(hollow, Ui::Fill(34), Icon::Backpack).SetAlpha(0.35F);
 
-    const Ui::ButtonView box = Ui::AddIconButton(bar, Ui::Bottom(InventoryX, ButtonY, ButtonHeight), "Inventory", Icon::Backpack, Palette::Gem);
+    const Ui::ButtonView box = Ui::AddIconButton(bar, Ui::Bottom(InventoryX, ButtonY, ButtonHeight), "Inventory",
+                                                 Icon::Backpack, Palette::Gem);
     auto& inventory = board.object.Add<MergeInventory>();
     inventory._inventoryButton = box.button;
     inventory._countText = Ui::AddBadge(box, Ui::TopRight(24, 10, 88), "0", Palette::Red).label;
@@ -70,7 +75,8 @@ UiImage& BuildRewardImage(SceneObject& root) {
 
 void AddFlights(Canvas& screen, MergeUI& ui, MergeController& board) {
     Canvas& layer = Ui::AddScreen(screen, "Flights", Ui::Order::Popup + 1);
-    ui._rewardDim = Ui::AddImage(layer, Ui::Fill(), Skins::Gradient(Palette::Ink.WithAlpha(0.65F), Palette::Ink.WithAlpha(0.3F)));
+    ui._rewardDim =
+        Ui::AddImage(layer, Ui::Fill(), Skins::Gradient(Palette::Ink.WithAlpha(0.65F), Palette::Ink.WithAlpha(0.3F)));
     ui._rewardDim->raycastTarget = true;
     ui._rewardDim->SetAlpha(0);
     ui._rewardDim->object.SetActive(false);
@@ -82,7 +88,8 @@ void AddFlights(Canvas& screen, MergeUI& ui, MergeController& board) {
         image.object.SetActive(false);
         ui._rewardImages.emplace_back(image);
     }
-    board._mergeAreaUpgradedText = Ui::AddLabel(layer, Ui::At(0, 480, 960, 130), "BLOCKS UPGRADED!", Ui::Size::Title, Palette::Brass);
+    board._mergeAreaUpgradedText =
+        Ui::AddLabel(layer, Ui::At(0, 480, 960, 130), "BLOCKS UPGRADED!", Ui::Size::Title, Palette::Brass);
     board._mergeAreaUpgradedText->object.SetActive(false);
 }
 
@@ -95,7 +102,8 @@ void AddTutorial(SceneObject& parent, const MergeUI& ui) {
 
     // The board and the buy button stay in reach.
     RectTransform& blocker = Ui::AddGroup(screen, "Blocker");
-    UiImage& shade = Ui::AddBox(blocker, Ui::Bottom(PlayX, ButtonY, ButtonWidth, ButtonHeight), Palette::Ink.WithAlpha(0.55F), 58);
+    UiImage& shade =
+        Ui::AddBox(blocker, Ui::Bottom(PlayX, ButtonY, ButtonWidth, ButtonHeight), Palette::Ink.WithAlpha(0.55F), 58);
     Ui::AddBlocker(shade);
     Ui::AddBlocker(Ui::AddGroup(blocker, "OverInventory", Ui::Bottom(InventoryX, ButtonY, ButtonHeight)));
     tutorial._blocker = blocker.object;

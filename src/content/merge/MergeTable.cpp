@@ -49,7 +49,9 @@ void AddWorkbench(SceneObject& root) {
     AddModel(root, "merge/workbench", TableModels::Workbench);
     for (const float side : {-1.0F, 1.0F}) {
         AddModel(root, "merge/cog", TableModels::Cog, {side * 4.3F, Top + 0.25F, -1.6F})
-            .Add<UiMotion>([side](Transform& cog, float seconds) { cog.SetLocalEulerAngles({0, side * 40 * seconds, 0}); });
+            .Add<UiMotion>([side](Transform& cog, float seconds) {
+                cog.SetLocalEulerAngles({0, side * 40 * seconds, 0});
+            });
     }
 }
 
@@ -60,7 +62,8 @@ VirtualCamera& AddCamera(SceneObject& root) {
 
     CameraManager& cameras = *CameraManager::Instance();
     cameras._mergeCamera = camera;
-    cameras._mainCamera->object.Require<PhysicsRaycaster>().eventMask &= ~MaskOf(Layers::MergeInput, Layers::PlacementNode, Layers::MergeSocket);
+    cameras._mainCamera->object.Require<PhysicsRaycaster>().eventMask &=
+        ~MaskOf(Layers::MergeInput, Layers::PlacementNode, Layers::MergeSocket);
     return camera;
 }
 
@@ -82,7 +85,8 @@ MergeBulletMonitorView& AddCounters(SceneObject& parent) {
 PlusTextHandler& AddPlusText(SceneObject& parent, float x) {
     SceneObject& root = parent.AddChild("PlusText", {x, Top + 3, BeltStartZ - 1}, {CameraPitch, 0, 0});
     auto& text = root.Add<PlusTextHandler>();
-    text._spriteRenderer = root.AddChild("Glow", {0, 0, 0.1F}).Add<SpriteRenderer>(Skins::Glow(), Vec2(4, 3), Palette::Green);
+    text._spriteRenderer =
+        root.AddChild("Glow", {0, 0, 0.1F}).Add<SpriteRenderer>(Skins::Glow(), Vec2(4, 3), Palette::Green);
     text._countText = root.Add<WorldText>("", 1.6F);
     return text;
 }
@@ -92,11 +96,21 @@ void AddBeltArrows(BulletSpawner& conveyor) {
     const Vec3 start{0, Floor + 0.04F, BeltStartZ + 0.2F};
     conveyor._fakeArrow = conveyor.object.AddChild("StillArrows", start);
     for (int i = 0; i < BeltArrows; ++i) {
-        conveyor._fakeArrow->AddChild("Arrow", Vec3(0, 0, i) * ArrowSpacing).Add<MeshRenderer>(arrow).castShadows = false;
+        conveyor._fakeArrow->AddChild("Arrow", Vec3(0, 0, i) * ArrowSpacing).Add<MeshRenderer>(arrow).castShadows =
+            false;
     }
-    conveyor._conveyorArrow = conveyor.object.AddChild("Arrows", start).Add<ParticleSystem>(ParticleSettings{
-        .burst = 1, .rate = ArrowSpeed / ArrowSpacing, .loop = true, .shape = EmitterShape::Cone, .direction = Axis::Forward, .coneAngle = 0,
-        .lifetime = (BeltArrows - 0.4F) * ArrowSpacing / ArrowSpeed, .speed = ArrowSpeed, .look = ParticleLook::Mesh, .mesh = arrow});
+    conveyor._conveyorArrow =
+        conveyor.object.AddChild("Arrows", start)
+            .Add<ParticleSystem>(ParticleSettings{.burst = 1,
+                                                  .rate = ArrowSpeed / ArrowSpacing,
+                                                  .loop = true,
+                                                  .shape = EmitterShape::Cone,
+                                                  .direction = Axis::Forward,
+                                                  .coneAngle = 0,
+                                                  .lifetime = (BeltArrows - 0.4F) * ArrowSpacing / ArrowSpeed,
+                                                  .speed = ArrowSpeed,
+                                                  .look = ParticleLook::Mesh,
+                                                  .mesh = arrow});
 }
 
 SpritePtr DoubleBulletsPicture() {
@@ -118,14 +132,19 @@ void AddConveyor(SceneObject& parent, MergeBulletMonitorView& counters) {
     // From the middle outwards, so that a thin stream runs down the middle.
     for (int lane = 0; lane < BeltLanes; ++lane) {
         const int place = lane % 2 == 0 ? -lane / 2 : (lane + 1) / 2;
-        conveyor._startPositions.emplace_back(conveyor.object.AddChild("Lane", {static_cast<float>(place) * LaneWidth, Floor, BeltStartZ}).transform);
+        conveyor._startPositions.emplace_back(
+            conveyor.object.AddChild("Lane", {static_cast<float>(place) * LaneWidth, Floor, BeltStartZ}).transform);
     }
     for (int i = 0; i < PlusTexts; ++i) {
         conveyor._plusTextHandlers.emplace_back(AddPlusText(conveyor.object, i % 2 == 0 ? -2.2F : 2.2F));
     }
     AddBeltArrows(conveyor);
-    conveyor._popUpOffer = BuildOffer(conveyor.object.AddChild("DoubleBulletsOffer"), PopUpOffer::PopupType::DoubleBullets,
-        {.title = "DOUBLE BULLETS", .picture = DoubleBulletsPicture(), .badge = "x2", .note = "Twice as many for this run!"});
+    conveyor._popUpOffer =
+        BuildOffer(conveyor.object.AddChild("DoubleBulletsOffer"), PopUpOffer::PopupType::DoubleBullets,
+                   {.title = "DOUBLE BULLETS",
+                    .picture = DoubleBulletsPicture(),
+                    .badge = "x2",
+                    .note = "Twice as many for this run!"});
 }
 
 } // namespace

@@ -53,7 +53,8 @@ MergeTableData::MergeTableData() : MergeTableData(LoadData("merge_table")) {}
 
 MergeTableData::MergeTableData(const DataNode& file) {
     file.AllowOnly({"blocks", "areas"});
-    const int levelsNeeded = std::max(MergeParachuteOffer::MaximumOfferLevel, Use<GameBalance>().MaximumButtonUpgradeLevel);
+    const int levelsNeeded =
+        std::max(MergeParachuteOffer::MaximumOfferLevel, Use<GameBalance>().MaximumButtonUpgradeLevel);
     for (const DataNode& entry : file.Items("blocks", AtLeast(levelsNeeded))) {
         blocks.push_back(ReadBlock(entry));
     }

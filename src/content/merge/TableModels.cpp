@@ -38,9 +38,11 @@ Outline ShapeOutline(const Footprint& cells, float inset, float rounding) {
         }
         const Vec2 along = ahead;
         const Vec2 next = turnsLeft ? -right : right;
-        const Vec2 corner = Vec2(cell) * Cell + Vec2(right) * (Cell / 2 - inset) + along * (Cell / 2 + (turnsLeft ? -inset : inset));
+        const Vec2 corner =
+            Vec2(cell) * Cell + Vec2(right) * (Cell / 2 - inset) + along * (Cell / 2 + (turnsLeft ? -inset : inset));
         const float radius = turnsLeft ? rounding : rounding / 3;
-        outline.insert(outline.end(), {corner - along * radius, corner + (next - along) * radius * 0.3F, corner + next * radius});
+        outline.insert(outline.end(),
+                       {corner - along * radius, corner + (next - along) * radius * 0.3F, corner + next * radius});
         cell += turnsLeft ? Vec2Int(0) : ahead + right;
         ahead = next;
     } while (cell != Vec2Int(0) || ahead != Vec2Int(1, 0));
@@ -51,7 +53,8 @@ Outline ShapeOutline(const Footprint& cells, float inset, float rounding) {
 void Cartridge(MeshBuilder& m, float radius) {
     m.Sides(8).Metal(Palette::Brass);
     m.Lathe({}, Axis::Z, {{radius * 1.15F, -0.5F}, {radius * 1.15F, -0.42F}, {radius, -0.4F}, {radius, 0.1F}});
-    m.Metal(Palette::Copper).Lathe({}, Axis::Z, {{radius * 0.92F, 0.1F}, {radius * 0.7F, 0.32F}, {radius * 0.12F, 0.5F}});
+    m.Metal(Palette::Copper)
+        .Lathe({}, Axis::Z, {{radius * 0.92F, 0.1F}, {radius * 0.7F, 0.32F}, {radius * 0.12F, 0.5F}});
 }
 
 /// The tray of cartridges on one cell of a block.
@@ -65,7 +68,8 @@ void Tray(MeshBuilder& m, Color color, int count) {
 
 void Block(MeshBuilder& m, const BlockDesign& design, int level) {
     const Footprint& cells = design.shape.BlockDimension();
-    m.Paint(Palette::Darker(design.color, 0.35F)).Extrude({0, 0.17F, 0}, Axis::Y, ShapeOutline(cells, 0.06F, 0.4F), 0.34F);
+    m.Paint(Palette::Darker(design.color, 0.35F))
+        .Extrude({0, 0.17F, 0}, Axis::Y, ShapeOutline(cells, 0.06F, 0.4F), 0.34F);
     m.Metal(Palette::Brass).Extrude({0, 0.41F, 0}, Axis::Y, ShapeOutline(cells, 0.04F, 0.4F), 0.14F);
     m.Metal(design.color, 0.25F).Extrude({0, 0.68F, 0}, Axis::Y, ShapeOutline(cells, 0.1F, 0.4F), 0.64F, 0.12F);
     for (const Vec2Int& cell : cells) {
@@ -98,7 +102,8 @@ void BenchTop(MeshBuilder& m) {
     constexpr float MiddleZ = (BackZ + FrontZ) / 2;
     for (int i = 0; i < Planks; ++i) {
         m.Paint(Lerp(Palette::Plank, Palette::Wood, 0.08F * static_cast<float>(i * 7 % 4)));
-        m.Box({(static_cast<float>(i) + 0.5F) * PlankWidth - HalfWidth, Top - 0.4F, MiddleZ}, {PlankWidth, 0.8F, Length}, 0.07F);
+        m.Box({(static_cast<float>(i) + 0.5F) * PlankWidth - HalfWidth, Top - 0.4F, MiddleZ},
+              {PlankWidth, 0.8F, Length}, 0.07F);
     }
     m.Paint(Palette::Wood).Box({0, Top - 1.6F, MiddleZ}, {2 * HalfWidth - 0.6F, 1.8F, Length - 0.4F});
     m.Paint(Palette::Walnut).Box({0, Top - 0.3F, FrontZ}, {2 * HalfWidth, 1.1F, 0.7F}, 0.15F);
@@ -135,10 +140,14 @@ void Conveyor(MeshBuilder& m) {
     constexpr float Start = BeltStartZ - 0.7F;
     constexpr float End = BackZ + 0.6F;
     m.Paint(Palette::Charcoal).Box({0, Top - 0.1F, (Start + End) / 2}, {BeltWidth, 0.6F, End - Start}, 0.1F);
-    m.Row(8, {0, 0, (End - Start) / 8}, [&] { m.Paint(Palette::Gunmetal).Box({0, Floor, Start + 0.3F}, {BeltWidth - 0.3F, 0.04F, 0.12F}); });
+    m.Row(8, {0, 0, (End - Start) / 8}, [&] {
+        m.Paint(Palette::Gunmetal).Box({0, Floor, Start + 0.3F}, {BeltWidth - 0.3F, 0.04F, 0.12F});
+    });
     m.Metal(Palette::Steel).Tube({-BeltWidth / 2, Top - 0.2F, End}, {BeltWidth / 2, Top - 0.2F, End}, 0.42F);
     m.MirrorX([&] {
-        m.Metal(Palette::Brass).Box({BeltWidth / 2 + 0.2F, Top + 0.1F, (Start + End) / 2 + 0.2F}, {0.55F, 1.1F, End - Start + 0.4F}, 0.14F);
+        m.Metal(Palette::Brass)
+            .Box({BeltWidth / 2 + 0.2F, Top + 0.1F, (Start + End) / 2 + 0.2F}, {0.55F, 1.1F, End - Start + 0.4F},
+                 0.14F);
         m.Row(4, {0, 0, 1.2F}, [&] { Rivet(m, {BeltWidth / 2 + 0.2F, Top + 0.65F, Start + 0.6F}); });
         m.Paint(Palette::Walnut).Box({5.9F, Top + 0.3F, -3.95F}, {4.9F, 0.8F, 3.5F}, 0.2F);
         m.At({5.9F, Top + 0.7F, -3.95F}, [&] {
@@ -165,7 +174,8 @@ Vec3 BlockLabelCell(const BlockShapeData& shape) {
 }
 
 MeshPtr BlockMesh(int level) {
-    return CachedMesh(fmt::format("block/{}", level), [level](MeshBuilder& m) { Block(m, Use<MergeTableData>().blocks.at(level - 1), level); });
+    return CachedMesh(fmt::format("block/{}", level),
+                      [level](MeshBuilder& m) { Block(m, Use<MergeTableData>().blocks.at(level - 1), level); });
 }
 
 SpritePtr BlockPicture(int level) {
@@ -207,7 +217,9 @@ void Cog(MeshBuilder& m) {
 }
 
 void BeltArrow(MeshBuilder& m) {
-    m.Glow(Palette::Yellow).Extrude({}, Axis::Y, {{0, 0.55F}, {1.6F, -0.15F}, {1.6F, -0.6F}, {0, 0.05F}, {-1.6F, -0.6F}, {-1.6F, -0.15F}}, 0.03F);
+    m.Glow(Palette::Yellow)
+        .Extrude({}, Axis::Y, {{0, 0.55F}, {1.6F, -0.15F}, {1.6F, -0.6F}, {0, 0.05F}, {-1.6F, -0.6F}, {-1.6F, -0.15F}},
+                 0.03F);
 }
 
 void Ghost(MeshBuilder& m, const BlockShapeData& shape) {

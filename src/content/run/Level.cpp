@@ -1,5 +1,6 @@
 #include "content/run/Level.h"
 
+#include "content/merge/MergeTable.h"
 #include "content/run/Formation.h"
 #include "content/run/Hud.h"
 #include "content/run/LevelLayout.h"
@@ -7,7 +8,6 @@
 #include "core/levels/LevelOrder.h"
 #include "engine/scene/Scenes.h"
 #include "run/formation/SnakeIsolater.h"
-#include "content/merge/MergeTable.h"
 
 namespace bw {
 namespace {

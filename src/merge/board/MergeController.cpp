@@ -91,7 +91,8 @@ bool MergeController::InsertButton(Vec2Int coordinate, BulletButton& block) cons
 }
 
 MergeSocket* MergeController::GetEmptyNode() const {
-    const auto found = std::ranges::find_if(_mergeSockets, [](const MergeSocket* slot) { return slot->IsEmpty() && slot->object.ActiveSelf(); });
+    const auto found = std::ranges::find_if(
+        _mergeSockets, [](const MergeSocket* slot) { return slot->IsEmpty() && slot->object.ActiveSelf(); });
     return found == _mergeSockets.end() ? nullptr : found->Get();
 }
 
@@ -148,7 +149,8 @@ int MergeController::GetTotalCountInTable() const {
 void MergeController::SpawnPlaceableNodeButtons(const CellLevels& loadedData) {
     for (const auto& [anchor, level] : loadedData) {
         if (BulletButton& block = CreateButton(ClampLevel(level)); !InsertButton(anchor, block)) {
-            Log::Warning("The saved block at ({}, {}) does not fit there and goes to the inventory", anchor.x, anchor.y);
+            Log::Warning("The saved block at ({}, {}) does not fit there and goes to the inventory", anchor.x,
+                         anchor.y);
             SendToInventory(block);
         }
     }

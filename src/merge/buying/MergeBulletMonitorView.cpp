@@ -13,7 +13,8 @@ constexpr float StartCountSeconds = 0.5F;
 } // namespace
 
 void MergeBulletMonitorView::OnCreate() {
-    MergeController::Instance()->OnTableOrderChanged.Subscribe(this, &MergeBulletMonitorView::UpdateTotalMergeButtonsText);
+    MergeController::Instance()->OnTableOrderChanged.Subscribe(this,
+                                                               &MergeBulletMonitorView::UpdateTotalMergeButtonsText);
 }
 
 void MergeBulletMonitorView::UpdateTotalMergeButtonsText() {
@@ -33,7 +34,8 @@ void MergeBulletMonitorView::UpdateSpawnedBulletCountText() {
         _spawnedBulletCountText->SetNumber(count);
     };
     _bulletCountTween.Kill();
-    _bulletCountTween = TweenFromTo(*this, _shownStartBullets, BulletSpawner::StartBullets(), StartCountSeconds, show).SetEase(Ease::Linear);
+    _bulletCountTween = TweenFromTo(*this, _shownStartBullets, BulletSpawner::StartBullets(), StartCountSeconds, show)
+                            .SetEase(Ease::Linear);
 }
 
 } // namespace bw

@@ -60,7 +60,8 @@ Routine MergeController::Sweep() {
 
     _mergeUI->DisableButtons();
     co_await Seconds(SweepShowSeconds);
-    inventory->AddItemsFromTable(raised, [this] { ShowUpgradedText(); }, [this] { FinishSweep(); });
+    inventory->AddItemsFromTable(
+        raised, [this] { ShowUpgradedText(); }, [this] { FinishSweep(); });
     _mergeUI->EnableButtons();
 }
 

@@ -67,7 +67,8 @@ void MergeInventory::Claim(BulletButton& block) {
     }
 }
 
-void MergeInventory::AddItemsFromTable(const std::vector<Ref<BulletButton>>& bulletButtons, std::function<void()> onStart, std::function<void()> onCompleted) {
+void MergeInventory::AddItemsFromTable(const std::vector<Ref<BulletButton>>& bulletButtons,
+                                       std::function<void()> onStart, std::function<void()> onCompleted) {
     RewardFlight flight{_inventoryButton->transform, std::move(onStart), {}, std::move(onCompleted)};
     for (BulletButton* block : bulletButtons) {
         Claim(*block);

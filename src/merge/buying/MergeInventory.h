@@ -31,7 +31,8 @@ public:
     /// Takes the block off the board and has saves count it as kept. Claiming it again does nothing.
     void Claim(BulletButton& block);
     /// Claims the blocks and flies them in, which destroys them. Either action may be empty.
-    void AddItemsFromTable(const std::vector<Ref<BulletButton>>& bulletButtons, std::function<void()> onStart, std::function<void()> onCompleted);
+    void AddItemsFromTable(const std::vector<Ref<BulletButton>>& bulletButtons, std::function<void()> onStart,
+                           std::function<void()> onCompleted);
 
 private:
     void OnCreate() override;

@@ -186,7 +186,9 @@ void MergeUI::SendToTarget(UiImage& image, const RewardFlight& flight, std::size
         SoundManager::Instance()->PlayDiamondSound();
         Run(onArrived);
     };
-    TweenMove(image.transform, flight.targetTransform->Position(), FlightSeconds).SetEase(Ease::InBack).OnComplete(this, arrive);
+    TweenMove(image.transform, flight.targetTransform->Position(), FlightSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete(this, arrive);
 }
 
 Routine MergeUI::EndFlight(std::function<void()> onCompleted) {

@@ -172,23 +172,29 @@ Vec3 BulletSpawner::GetSpawnPosition() {
 
 Tween BulletSpawner::PutOnBelt(Transform& bullet) const {
     GrowIn(bullet, PopSeconds);
-    return TweenMoveZ(bullet, bullet.Position().z + BeltLength, _bulletMoveTime).SetDelay(PopSeconds).SetEase(Ease::Linear);
+    return TweenMoveZ(bullet, bullet.Position().z + BeltLength, _bulletMoveTime)
+        .SetDelay(PopSeconds)
+        .SetEase(Ease::Linear);
 }
 
 void BulletSpawner::SpawnBullet() {
     SnakeBody& bullet = SnakeBody::TakeFromPool(GetSpawnPosition());
-    PutOnBelt(bullet.transform).OnComplete(this, [&bullet] { SnakeController::Instance()->IncreaseLengthByOne(bullet, true); });
+    PutOnBelt(bullet.transform).OnComplete(this, [&bullet] {
+        SnakeController::Instance()->IncreaseLengthByOne(bullet, true);
+    });
 }
 
 void BulletSpawner::SpawnFakeBullet() {
     SnakeBody& ghost = SnakeBody::TakeSubstitute(GetSpawnPosition());
     PutOnBelt(ghost.transform);
     const Vec3 landing = ghost.transform.Position() + Axis::Forward * GhostLeap;
-    TweenJump(ghost.transform, landing, GhostLeapHeight, 1, GhostLeapSeconds).SetDelay(_bulletMoveTime).OnComplete(this, [&ghost] {
-        ghost.Recycle();
-        SnakeController::Instance()->AddGhostBullet(1);
-        SnakeController::Instance()->UpdateCountSprite();
-    });
+    TweenJump(ghost.transform, landing, GhostLeapHeight, 1, GhostLeapSeconds)
+        .SetDelay(_bulletMoveTime)
+        .OnComplete(this, [&ghost] {
+            ghost.Recycle();
+            SnakeController::Instance()->AddGhostBullet(1);
+            SnakeController::Instance()->UpdateCountSprite();
+        });
 }
 
 } // namespace bw

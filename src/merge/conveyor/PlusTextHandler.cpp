@@ -38,7 +38,8 @@ void PlusTextHandler::StartFloatingText(int count) {
     KillTweens(*this);
     _countText->SetText("+" + std::to_string(count));
     ResetHandler();
-    TweenMoveY(transform, _startPosition.y + Random::Range(LowestRise, HighestRise), RiseSeconds).SetEase(Ease::OutQuart);
+    TweenMoveY(transform, _startPosition.y + Random::Range(LowestRise, HighestRise), RiseSeconds)
+        .SetEase(Ease::OutQuart);
     TweenFromTo(*this, 1.0F, 0.0F, FadeSeconds, [this](float alpha) { SetAlpha(alpha); }).SetDelay(FadeDelay);
 }
 

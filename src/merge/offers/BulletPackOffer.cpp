@@ -33,7 +33,8 @@ void BulletPackOffer::MakeOffer() {
     if (!AdManager::Instance()->IsAdsReady() || save.LevelIndex() < FirstLevel) {
         return;
     }
-    const int packs = std::min(save.GetAcceptedBulletPackCount(), (MaximumOfferCount - StartAmount) / OfferIncreaseAmount);
+    const int packs =
+        std::min(save.GetAcceptedBulletPackCount(), (MaximumOfferCount - StartAmount) / OfferIncreaseAmount);
     _offerCount = StartAmount + OfferIncreaseAmount * packs;
     _offerText->SetText("+" + std::to_string(_offerCount));
     ShowOfferPanel(*_canvasRoot, _canvasRoot->transform, GrowSeconds);

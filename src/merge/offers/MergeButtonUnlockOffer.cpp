@@ -61,7 +61,9 @@ void MergeButtonUnlockOffer::OpenPanel(int buttonLevelToPop) {
     _noThanks->object.SetActive(false);
     KillTweens(*noThanksText);
     noThanksText->SetAlpha(0);
-    TweenFade(*noThanksText, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] { _noThanks->object.SetActive(true); });
+    TweenFade(*noThanksText, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] {
+        _noThanks->object.SetActive(true);
+    });
 }
 
 void MergeButtonUnlockOffer::AskForVideo() {
@@ -72,10 +74,11 @@ void MergeButtonUnlockOffer::AskForVideo() {
 
 void MergeButtonUnlockOffer::CreateButton() {
     ClosePanel();
-    _mergeUI->RewardItem({_rewardImage1->sprite, _rewardImage2->sprite},
-                         {.targetTransform = _inventoryBoxTransform,
-                          .onItemArrived = {_mergeInventory->Promise(_poppedLevel - 1), _mergeInventory->Promise(_poppedLevel - 2)},
-                          .onCompleted = [] { SaveSystemEvents::MergeSavableAction(); }});
+    _mergeUI->RewardItem(
+        {_rewardImage1->sprite, _rewardImage2->sprite},
+        {.targetTransform = _inventoryBoxTransform,
+         .onItemArrived = {_mergeInventory->Promise(_poppedLevel - 1), _mergeInventory->Promise(_poppedLevel - 2)},
+         .onCompleted = [] { SaveSystemEvents::MergeSavableAction(); }});
 }
 
 } // namespace bw

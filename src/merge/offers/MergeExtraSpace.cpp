@@ -76,7 +76,9 @@ void MergeExtraSpace::ShowOffer() {
     ShowOfferPanel(*_popupRoot, *_popupPanel, GrowSeconds);
     _declineButton->SetEnabled(false);
     _declineText->alpha = 0;
-    TweenFade(*_declineText, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] { _declineButton->SetEnabled(true); });
+    TweenFade(*_declineText, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] {
+        _declineButton->SetEnabled(true);
+    });
 }
 
 void MergeExtraSpace::ShowAds() {
@@ -113,7 +115,8 @@ Routine MergeExtraSpace::RunTimer() {
     SetExtraSpace();
     for (seconds left = end - Now(); left > seconds(0); --left) {
         const auto shown = std::max(end - Now(), seconds(0)).count();
-        _countDownImage->fillAmount = Clamp01(static_cast<float>(left.count() - 1) / static_cast<float>(OfferDuration.count()));
+        _countDownImage->fillAmount =
+            Clamp01(static_cast<float>(left.count() - 1) / static_cast<float>(OfferDuration.count()));
         _countDownText->SetText(fmt::format("{:02}:{:02}", shown / 60, shown % 60));
         co_await Seconds(1);
     }

@@ -42,7 +42,8 @@ void MergeFreeButtonPackOffer::WatchAdTask() {
         ClosePanel();
         SaveSystemEvents::MergeSavableAction();
     };
-    _mergeUI->RewardItem(std::vector(PackSize, MergeController::Instance()->GetCurrentBuyButtonSprite()), std::move(flight));
+    _mergeUI->RewardItem(std::vector(PackSize, MergeController::Instance()->GetCurrentBuyButtonSprite()),
+                         std::move(flight));
 }
 
 } // namespace bw

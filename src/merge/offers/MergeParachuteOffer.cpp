@@ -20,7 +20,8 @@ struct Swing {
     Ease ease;
 };
 
-constexpr std::array Swings{Swing{-15, 1.25F, Ease::InOutSine}, Swing{10, 1.5F, Ease::InOutSine}, Swing{0, 1.75F, Ease::OutSine}};
+constexpr std::array Swings{Swing{-15, 1.25F, Ease::InOutSine}, Swing{10, 1.5F, Ease::InOutSine},
+                            Swing{0, 1.75F, Ease::OutSine}};
 constexpr float BlockScale = 0.9F;
 constexpr float FallHeight = 20;
 constexpr float FallSeconds = 5;
@@ -79,7 +80,8 @@ void MergeParachuteOffer::Land() {
     for (SceneObject* part : _disableOnLand) {
         Fold(part->transform);
     }
-    TweenLocalMoveZ(*_adParent, _adParent->LocalPosition().z + SignBob, SignBobSeconds).SetLoops(LoopForever, LoopType::Yoyo);
+    TweenLocalMoveZ(*_adParent, _adParent->LocalPosition().z + SignBob, SignBobSeconds)
+        .SetLoops(LoopForever, LoopType::Yoyo);
 }
 
 void MergeParachuteOffer::ShowAds() {

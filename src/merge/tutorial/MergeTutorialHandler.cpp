@@ -107,9 +107,8 @@ Routine MergeTutorialHandler::TeachMerge(Ref<BulletButton> block, Ref<BulletButt
 }
 
 Routine MergeTutorialHandler::TeachPlacing() {
-    MergeController::Instance()->OnTableOrderChanged.Subscribe(this, [this] {
-        _isTableEmpty = MergeController::Instance()->HasAnyButtonOnTable();
-    });
+    MergeController::Instance()->OnTableOrderChanged.Subscribe(
+        this, [this] { _isTableEmpty = MergeController::Instance()->HasAnyButtonOnTable(); });
     _infoText->SetText("Place!");
     while (_isTableEmpty && _currentTarget) {
         ShowDrag(_currentTarget->Center(), _placeHere->Position());
@@ -133,7 +132,9 @@ void MergeTutorialHandler::ShowDrag(Vec3 from, Vec3 to) {
     StopHand();
     _gesture = Gesture{from, to};
     // Projected at every step, since the camera may not have taken its place yet.
-    const auto move = [this, from, to](float share) { _handTransform->SetPosition(Lerp(OnScreen(from), OnScreen(to), share)); };
+    const auto move = [this, from, to](float share) {
+        _handTransform->SetPosition(Lerp(OnScreen(from), OnScreen(to), share));
+    };
     move(0);
     TweenFromTo(*_handTransform, 0.0F, 1.0F, GestureSeconds, move).SetEase(Ease::InOutQuint);
 }

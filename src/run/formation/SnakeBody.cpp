@@ -44,7 +44,7 @@ SnakeBody& SnakeBody::TakeFromPool(Vec3 position) {
 SnakeBody& SnakeBody::TakeSubstitute(Vec3 position) {
     ObjectPool& pool = *ObjectPool::Instance();
     auto& bullet = pool.GetPooledObject(ObjectPool::SubstituteBullet)->Require<SnakeBody>();
-    if (bullet.snakeHead || bullet._flight.IsRunning()) {
+    if (bullet.snakeHead || bullet._flight.IsRunning() || IsTweening(bullet.transform)) {
         return TakeFromPool(position);
     }
     bullet.Reissue(pool.transform, position);
