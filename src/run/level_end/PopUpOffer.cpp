@@ -5,7 +5,10 @@
 #include "core/levels/LevelManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "core/save/SaveManager.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
+#include "run/level_end/LevelEndController.h"
 
 namespace bw {
 namespace {
@@ -28,6 +31,20 @@ std::string_view PlacementOf(PopUpOffer::PopupType type) {
     default:
         return AdPlacement::MergeDoubleBullet;
     }
+}
+
+void ActivateDoubleGun() {
+    LevelEndController::Instance()->HandeDoubleWeaponBuy();
+}
+
+void ActivateCannon() {
+    LevelEndController::Instance()->StartLevelEndCannon();
+    SaveManager::Instance()->EnableLevelEndCannon();
+}
+
+void IncreaseWeaponYear() {
+    LevelEndController::Instance()->HandleGateTrigger(LevelEndGateType::Year, PopUpOffer::ExtraYears, false);
+    SaveManager::Instance()->IncreaseInitialYearUpgradeCount();
 }
 
 } // namespace
@@ -56,6 +73,10 @@ void PopUpOffer::ShowPanel() {
     TweenFade(*_declineGroup, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] {
         _decline->SetEnabled(true);
     });
+
+    if (_popupType == PopupType::PermanentYear) {
+        _offerImage->sprite = LevelEndController::Instance()->GetNextLevelWeaponSprite();
+    }
 }
 
 void PopUpOffer::ClosePanel() {
@@ -75,7 +96,16 @@ void PopUpOffer::Decline() {
 }
 
 void PopUpOffer::Grant() {
-    OnRewardGranted();
+    switch (_popupType) {
+    case PopupType::DoubleShoot:
+        return ActivateDoubleGun();
+    case PopupType::Cannon:
+        return ActivateCannon();
+    case PopupType::PermanentYear:
+        return IncreaseWeaponYear();
+    default:
+        return OnRewardGranted();
+    }
 }
 
 } // namespace bw

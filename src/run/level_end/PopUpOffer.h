@@ -15,6 +15,9 @@ class PopUpOffer final : public Component {
 public:
     enum class PopupType { DoubleShoot = 0, Cannon = 1, PermanentYear = 2, DoubleStar = 4, DoubleBullets = 5 };
 
+    /// What `PermanentYear` adds to the gun at once.
+    static constexpr int ExtraYears = 8;
+
     /// What is shown and hidden.
     Ref<SceneObject> _root;
     Ref<Transform> _panel;

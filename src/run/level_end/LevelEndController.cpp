@@ -1,0 +1,233 @@
+#include "/work/wt/finish/src/run/level_end/LevelEndController.h"
+
+#include "core/data/GameBalance.h"
+#include "core/data/WeaponTransferObject.h"
+#include "core/flow/GameEvents.h"
+#include "core/save/SaveManager.h"
+#include "core/util/Saturating.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Random.h"
+#include "engine/tween/Tween.h"
+#include "run/level_end/LevelEndCanvasController.h"
+#include "run/level_end/gun/LevelEndCannon.h"
+#include "run/level_end/gun/LevelEndIndicatorController.h"
+#include "run/level_end/gun/LevelEndMovement.h"
+#include "run/level_end/gun/LevelEndShooter.h"
+#include "run/level_end/gun/LevelEndWeapon.h"
+
+namespace bw {
+namespace {
+
+constexpr int MostAdditionalGuns = 2;
+constexpr float SpinSeconds = 0.3F;
+
+template <class T>
+const T& ClampedAt(const std::vector<T>& list, int index) {
+    return list[std::clamp(index, 0, static_cast<int>(list.size()) - 1)];
+}
+
+LevelEndData Record() {
+    return SaveManager::Instance()->LevelEndData();
+}
+
+} // namespace
+
+void LevelEndController::OnCreate() {
+    const GameBalance& balance = Use<GameBalance>();
+    _levelEndCanvasController = object.Require<LevelEndCanvasController>();
+    _levelEndCanvasController->SetProperties(balance.StartYear, balance.YearsBetweenWeapons);
+    SelectBullet();
+}
+
+void LevelEndController::OnEnable() {
+    Listen(GameEvents::OnArriveChest, &LevelEndController::ResetPrefabIndex);
+    Listen(GameEvents::OnEndGamePlatformDeath, &LevelEndController::IncreasePrefabIndex);
+}
+
+void LevelEndController::OnStart() {
+    const LevelEndData record = Record();
+    Instantiate(ClampedAt(_levelEndPrefabs, record.LevelPrefabIndex), _finishLine->Position());
+    _weaponDamageMultiplier = record.SuccessCount;
+    _increasingYear = static_cast<double>(record.BulletYear) + Use<GameBalance>().StartYear;
+
+    SetAdditionalGuns(std::min(record.AdditionalWeaponCount, MostAdditionalGuns));
+    if (_additionalGunAmount == 1) {
+        OnDoubleGunTaken();
+    }
+    if (SaveManager::Instance()->HasLevelEndCannon()) {
+        StartLevelEndCannon();
+    }
+}
+
+void LevelEndController::StartGun() {
+    _stage = Stage::Driving;
+    _levelEndMovement->StartMovement();
+    CalculateWeaponProperties();
+    RestartShooting();
+    if (_hasLevelEndCannon) {
+        StartLevelEndCannon();
+    }
+}
+
+/// Adds to the properties, which may hold what an offer has granted.
+void LevelEndController::CalculateWeaponProperties() {
+    const GameBalance& balance = Use<GameBalance>();
+    const LevelEndWeaponProperties& start = balance.WeaponProperties;
+    const LevelEndData record = Record();
+    const auto upgrades = [](int count, int step) { return static_cast<float>(SaturatingMultiply(count, step)); };
+
+    LevelEndWeaponProperties& gun = _currentLevelEndWeaponProperties;
+    gun.FireRate += start.StartFireRate + upgrades(record.FireRateUpgradeCount, balance.UpgradeFireRateIncreaseAmount);
+    gun.Range += start.StartRange + upgrades(record.FireRangeUpgradeCount, balance.UpgradeFireRangeIncreaseAmount);
+    gun.BulletDamage = SaturatingAdd(gun.BulletDamage, SaturatingMultiply(record.WeaponBaseDamage, record.SuccessCount));
+    gun.ProjectileSpeed = start.ProjectileSpeed;
+    gun.BurningBulletDamageMultiplier = start.BurningBulletDamageMultiplier;
+}
+
+void LevelEndController::RestartShooting() {
+    if (_stage == Stage::Driving) {
+        // Losing years can cost more damage than the gun has, and such bullets would mend what they hit.
+        int& damage = _currentLevelEndWeaponProperties.BulletDamage;
+        damage = std::max(damage, 1);
+        _levelEndShooter->StartShooting(*_currentWeapon, _selectedLevelEndBullet, _currentLevelEndWeaponProperties);
+    }
+}
+
+void LevelEndController::SelectBullet() {
+    _selectedLevelEndBullet = _currentLevelEndWeaponProperties.HasBurningBullets
+                                  ? _burningBullet
+                                  : _levelEndBullets[Random::Range(0, static_cast<int>(_levelEndBullets.size()) - 1)];
+}
+
+void LevelEndController::HandleGateTrigger(LevelEndGateType levelEndGateType, int value, bool showFloatingText) {
+    using enum LevelEndGateType;
+    LevelEndWeaponProperties& gun = _currentLevelEndWeaponProperties;
+    gun.FireRate += levelEndGateType == FireRate ? static_cast<float>(value) : 0;
+    gun.Range += levelEndGateType == Range ? static_cast<float>(value) : 0;
+    gun.HasBurningBullets |= levelEndGateType == BurningBullets;
+    gun.HasSplit |= levelEndGateType == SplitGate;
+    _hasLevelEndCannon |= levelEndGateType == Cannon;
+    if (levelEndGateType == DoubleGun) {
+        HandeDoubleWeaponBuy();
+    }
+
+    const float years = YearsOf(levelEndGateType, value);
+    _increasingYear += years;
+    if (showFloatingText) {
+        _levelEndIndicatorController->SetFloatingText(fmt::format("{} {}", years, ToString(levelEndGateType)));
+    }
+    if (std::abs(years) >= 1) {
+        const int indexBefore = _lastCreatedWeaponIndex;
+        CreateWeapon();
+        const int gain = SaturatingMultiply(_weaponDamageMultiplier, _lastCreatedWeaponIndex - indexBefore);
+        gun.BulletDamage = SaturatingAdd(gun.BulletDamage, gain);
+        _newGunParticle->Play();
+    }
+    _levelEndIndicatorController->UpdateYear(SaturatedInt(std::ceil(_increasingYear)));
+
+    SelectBullet();
+    RestartShooting();
+    if (_hasLevelEndCannon) {
+        StartLevelEndCannon();
+    }
+}
+
+void LevelEndController::HandeDoubleWeaponBuy() {
+    if (_additionalGunAmount < MostAdditionalGuns) {
+        OnDoubleGunTaken();
+        SetAdditionalGuns(1);
+    }
+}
+
+void LevelEndController::HandeTripleWeaponBuy() {
+    OnTripleGunTaken();
+    SetAdditionalGuns(MostAdditionalGuns);
+}
+
+void LevelEndController::SetAdditionalGuns(int amount) {
+    _additionalGunAmount = amount;
+    CreateWeapon();
+    RestartShooting();
+    _levelEndMovement->SetMovementProperties(amount);
+}
+
+void LevelEndController::StartLevelEndCannon() {
+    _hasLevelEndCannon = true;
+    _levelEndCannon->ActivateCannon();
+    if (_stage == Stage::Driving) {
+        _levelEndCannon->StartShooting(_currentLevelEndWeaponProperties);
+    }
+    OnCannonTaken();
+}
+
+void LevelEndController::CreateWeapon() {
+    const GameBalance& balance = Use<GameBalance>();
+    const int index = SaturatedInt(std::ceil(_increasingYear - balance.StartYear)) / balance.YearsBetweenWeapons;
+    _lastCreatedWeaponIndex = index;
+    if (_currentWeapon) {
+        _currentWeapon->object.SetActive(false);
+        Destroy(_currentWeapon->object);
+    }
+    const Template<> model = [this, index](SceneObject& root) {
+        WeaponTransferObject::Instance()->GetLevelEndWeaponSafe(index)(root);
+        SetTextureForMeshRenderers(root, index);
+    };
+    _currentWeapon = Instantiate(model, _gunModelParent).Add<LevelEndWeapon>(model);
+    TweenLocalRotate(_currentWeapon->transform, {0, 360, 0}, SpinSeconds, RotateMode::Beyond360);
+    _levelEndShooter->CreateAdditionalWeapons(*_currentWeapon, _additionalGunAmount);
+}
+
+void LevelEndController::SetTextureForMeshRenderers(SceneObject& model, int index) const {
+    const TexturePtr& atlas = index < 90 ? _weaponAtlas01 : index < 131 ? _weaponAtlas02 : _weaponAtlas03;
+    if (index < 52 || index > 171 || !atlas) {
+        return;
+    }
+    for (MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>()) {
+        renderer->OwnMaterial().SetTexture("_MainTex", atlas);
+    }
+}
+
+const Template<>& LevelEndController::GetCurrentLevelEndDoubleWeaponPrefab() const {
+    return ClampedAt(_levelEndDoubleGunPrefabs, Record().SuccessCount - 2);
+}
+
+const Template<>& LevelEndController::GetNextLevelEndDoubleWeaponPrefab() const {
+    return ClampedAt(_levelEndDoubleGunPrefabs, Record().SuccessCount - 1);
+}
+
+const SpritePtr& LevelEndController::GetLevelEndDoubleGunRewardSprite() const {
+    return ClampedAt(_levelEndDoubleGunSprites, Record().SuccessCount - 1);
+}
+
+const SpritePtr& LevelEndController::GetNextLevelWeaponSprite() const {
+    return WeaponTransferObject::Instance()->GetLevelEndWeaponSpriteSafe(_lastCreatedWeaponIndex + 1);
+}
+
+void LevelEndController::ResetPrefabIndex() {
+    if (std::exchange(_stage, Stage::Ended) == Stage::Ended) {
+        return;
+    }
+    LevelEndData record = Record();
+    record.SuccessCount = SaturatingAdd(record.SuccessCount, 1);
+    record.LevelPrefabIndex = 0;
+    record.WeaponBaseDamage = 1;
+    SaveManager::Instance()->SetNewLevelEndData(record, true);
+    CloseYearIndicator();
+}
+
+void LevelEndController::IncreasePrefabIndex() {
+    if (std::exchange(_stage, Stage::Ended) == Stage::Ended) {
+        return;
+    }
+    LevelEndData record = Record();
+    record.LevelPrefabIndex = SaturatingAdd(record.LevelPrefabIndex, 1);
+    SaveManager::Instance()->SetNewLevelEndData(record, true);
+    CloseYearIndicator();
+}
+
+void LevelEndController::CloseYearIndicator() {
+    _levelEndIndicatorController->object.SetActive(false);
+}
+
+} // namespace bw

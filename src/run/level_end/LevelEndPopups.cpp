@@ -1,0 +1,36 @@
+#include "/work/wt/finish/src/run/level_end/LevelEndPopups.h"
+
+#include "core/save/SaveManager.h"
+#include "engine/scene/Random.h"
+#include "run/level_end/LevelEndController.h"
+#include "run/level_end/PopUpOffer.h"
+
+namespace bw {
+
+void LevelEndPopups::ShowPopup(const IteratorPassableValue<bool>& responded) {
+    std::vector<Template<PopUpOffer>> candidates{_permanentYear};
+    if (LevelEndController::Instance()->AdditionalGunAmount() == 0) {
+        candidates.push_back(_doubleShootOffer);
+    }
+    if (!SaveManager::Instance()->HasLevelEndCannon()) {
+        candidates.push_back(_cannonOffer);
+    }
+    Random::Stream().Shuffle(candidates);
+    candidates.resize(std::min<std::size_t>(candidates.size(), 2));
+    StartRoutine(ShowOffers(std::move(candidates), responded));
+}
+
+Routine LevelEndPopups::ShowOffers(std::vector<Template<PopUpOffer>> offers, IteratorPassableValue<bool> responded) {
+    for (const Template<PopUpOffer>& prefab : offers) {
+        PopUpOffer& offer = Instantiate(prefab, _spawnRoot);
+        const IteratorPassableValue<bool> isAnswered(false);
+        const auto markAnswered = [isAnswered] { isAnswered.Value() = true; };
+        offer.OnOfferAccepted.Subscribe(this, markAnswered);
+        offer.OnOfferDeclined.Subscribe(this, markAnswered);
+        offer.ShowPanel();
+        co_await Until([&] { return isAnswered.Value(); });
+    }
+    responded.Value() = true;
+}
+
+} // namespace bw

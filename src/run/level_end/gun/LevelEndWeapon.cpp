@@ -1,0 +1,49 @@
+#include "/work/wt/finish/src/run/level_end/gun/LevelEndWeapon.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "run/level_end/gun/LevelEndBullet.h"
+
+namespace bw {
+namespace {
+
+constexpr float SplitDegrees = 5;
+constexpr float SpawnLead = 2;
+
+} // namespace
+
+LevelEndWeapon& LevelEndWeapon::Clone() {
+    return Instantiate(_model, &transform).Add<LevelEndWeapon>(_model);
+}
+
+void LevelEndWeapon::ChangeModel(const Template<>& model) {
+    for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+        renderer->SetEnabled(false);
+    }
+    Instantiate(model, &transform);
+}
+
+void LevelEndWeapon::FitMuzzle(const Template<ParticleSystem>& muzzleParticle) {
+    if (!_muzzleParticle) {
+        _muzzleParticle = Instantiate(muzzleParticle, _bulletSpawnPosition);
+    }
+}
+
+void LevelEndWeapon::SetupBullet(const Template<LevelEndBullet>& bullet, const LevelEndWeaponProperties& properties) {
+    if (properties.HasSplit) {
+        SpawnAndFire(bullet, properties, AngleAxis(SplitDegrees, Axis::Up) * Axis::Forward);
+        SpawnAndFire(bullet, properties, AngleAxis(-SplitDegrees, Axis::Up) * Axis::Forward);
+    } else {
+        SpawnAndFire(bullet, properties, Axis::Forward);
+    }
+    if (_muzzleParticle) {
+        _muzzleParticle->Play();
+    }
+}
+
+void LevelEndWeapon::SpawnAndFire(const Template<LevelEndBullet>& bullet, const LevelEndWeaponProperties& properties,
+                                  Vec3 direction) {
+    Instantiate(bullet, MuzzlePosition() + SpawnLead * Axis::Forward).FireBullet(properties, direction, false);
+}
+
+} // namespace bw
