@@ -35,6 +35,7 @@ public:
     std::vector<Template<LevelEndPrefab>> _levelEndPrefabs;
     Ref<Transform> _gunModelParent;
     Ref<Transform> _finishLine;
+    Ref<SceneObject> _loadingCam;
     /// Where loaded bullets are put away.
     Ref<Transform> _gunParent;
     Ref<LevelEndShooter> _levelEndShooter;
@@ -117,7 +118,7 @@ private:
     int _weaponDamageMultiplier = 1;
     int _additionalGunAmount = 0;
     int _lastCreatedWeaponIndex = 0;
-    std::size_t _snakeHeadIndex = 0;
+    int _snakeHeadIndex = 0;
     bool _hasLevelEndCannon = false;
 };
 

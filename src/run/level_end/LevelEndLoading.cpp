@@ -87,6 +87,7 @@ Routine LevelEndController::EndGameStarterSequence(Ref<SnakeController> snake) {
 
 void LevelEndController::StopPlayer(SnakeController& snake) {
     CameraManager::Instance()->ChangeBlendingDuration(CameraBlendSeconds);
+    _loadingCam->SetActive(true);
     WorldInputHandler::Instance()->TerminateInput();
     snake.LockOnXAxis(_finishLine->Position().x);
 }
@@ -136,18 +137,15 @@ void LevelEndController::CheckWeaponChangeCondition(double& yearsOfThisWeapon) {
 }
 
 bool LevelEndController::JumpBullet(SnakeController& snake) {
-    const auto& columns = snake.GetSnakeHeads();
-    for (std::size_t tried = 0; tried < columns.size(); ++tried) {
-        SnakeHead& column = *columns[_snakeHeadIndex++ % columns.size()];
-        if (column.GetBodyCount() > 0) {
-            Transform& bullet = column.RemoveLastAndGetBody();
-            bullet.SetParent(_gunParent);
-            bullet.object.SetActive(false);
-            SoundManager::Instance()->PlayVoxelSound(true);
-            return true;
-        }
+    SnakeHead* column = snake.NextLoadedHead(_snakeHeadIndex);
+    if (!column) {
+        return false;
     }
-    return false;
+    Transform& bullet = column->RemoveLastAndGetBody();
+    bullet.SetParent(_gunParent);
+    bullet.object.SetActive(false);
+    SoundManager::Instance()->PlayVoxelSound(true);
+    return true;
 }
 
 Routine LevelEndController::BulletFillAnimation(Ref<SnakeController> snake) {

@@ -10,6 +10,8 @@ constexpr float TitleRoom = 100;
 constexpr float ButtonRoom = 270;
 constexpr float NoteHeight = 140;
 
+} // namespace
+
 UiImage& AddPrize(RectTransform& content, const OfferLook& look) {
     const Vec2 size = content.Size();
     const float height = size.y - NoteHeight - 30;
@@ -28,7 +30,14 @@ UiImage& AddPrize(RectTransform& content, const OfferLook& look) {
     return picture;
 }
 
-} // namespace
+Ui::GaugeView AddMultiplierGauge(Ui::Parent parent, const Placement& place, const std::vector<float>& multipliers) {
+    std::vector<std::string> labels;
+    labels.reserve(multipliers.size());
+    for (const float multiplier : multipliers) {
+        labels.push_back(fmt::format("x{}", multiplier));
+    }
+    return Ui::AddGauge(parent, place, labels);
+}
 
 OfferView AddOfferView(SceneObject& parent, const OfferLook& look) {
     const Vec2 size = look.contentSize + Vec2(2 * SideMargin, TitleRoom + ButtonRoom);
@@ -36,12 +45,16 @@ OfferView AddOfferView(SceneObject& parent, const OfferLook& look) {
         Ui::AddPopup(Ui::AddScreen(parent, "Offer", Ui::Order::Popup), look.title, size, {.popsIn = false, .y = 50});
     RectTransform& content =
         Ui::AddGroup(popup.panel, "Content", Placement::Fill({SideMargin, ButtonRoom, SideMargin, TitleRoom}));
+    const Ui::ButtonView accept = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 160, 620, 170), look.acceptText);
+    const Ui::TextButtonView decline = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -100, 500, 120), "NO THANKS");
     return {.object = popup.object,
             .panel = popup.panel,
             .content = content,
             .picture = look.picture.sprite ? &AddPrize(content, look) : nullptr,
-            .accept = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 160, 620, 170), look.acceptText).button,
-            .decline = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -100, 500, 120), "NO THANKS").button};
+            .accept = accept.button,
+            .acceptLabel = accept.label,
+            .decline = decline.button,
+            .declineLabel = decline.label};
 }
 
 PopUpOffer& WireOffer(SceneObject& root, PopUpOffer::PopupType type, const OfferView& view) {

@@ -31,8 +31,15 @@ struct OfferView {
     /// Empty without a picture.
     Ref<UiImage> picture;
     Button& accept;
+    Text& acceptLabel;
     Button& decline;
+    Text& declineLabel;
 };
+
+/// Fills `content` with the look's picture, badge and note, and returns the picture.
+UiImage& AddPrize(RectTransform& content, const OfferLook& look);
+/// A dial whose slices read "x2", "x3" and so on, from left to right.
+Ui::GaugeView AddMultiplierGauge(Ui::Parent parent, const Placement& place, const std::vector<float>& multipliers);
 
 /// The bare screen, for an offer with rules of its own.
 OfferView AddOfferView(SceneObject& parent, const OfferLook& look);

@@ -104,13 +104,9 @@ void AddNeedle(LevelEndMultiply& multiply, const GaugeView& gauge, const std::ve
 
 void AddWheel(LevelEndMultiply& multiply, RectTransform& panel) {
     const LevelEndTuning& tuning = Use<LevelEndTuning>();
-    std::vector<std::string> labels;
-    for (const float multiplier : tuning.multipliers) {
-        labels.push_back(fmt::format("x{}", multiplier));
-    }
     UiImage& wheel = AddBox(panel, WheelPlace(), TileColor, 44);
     wheel.object.SetActive(false);
-    AddNeedle(multiply, AddGauge(wheel, Top(0, 222, 650, 362), labels), tuning.multipliers);
+    AddNeedle(multiply, AddMultiplierGauge(wheel, Top(0, 222, 650, 362), tuning.multipliers), tuning.multipliers);
     multiply._multipliedMoneyLabel = AddAmount(wheel, Bottom(-250, 72, 320, 84), Icon::Money, "+ 0").label;
     multiply._multipliedStarLabel = AddAmount(wheel, Bottom(50, 72, 260, 84), Icon::Star, "+ 0").label;
     multiply._multipliedButtonLabel = AddAmount(wheel, Bottom(300, 72, 220, 84), Icon::MergeButton, "+ 0").label;

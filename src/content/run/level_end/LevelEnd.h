@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/art/scenery/Scenery.h"
+
+namespace bw {
+
+class LevelEndController;
+
+/// Reads the level end's tuning and layouts; broken data throws DataError.
+void ReadLevelEndData();
+
+/// Adds everything from a finish line at `z` on: the track and its islands, the gun, the screen and, once the scene
+/// starts, the layout that is due.
+LevelEndController& BuildLevelEnd(SceneObject& level, float z, SceneryTheme theme);
+
+} // namespace bw
