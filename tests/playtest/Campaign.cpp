@@ -8,6 +8,9 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
+#include "run/formation/SnakeController.h"
+#include "run/level_end/LevelEndController.h"
+#include "run/level_end/gun/LevelEndMovement.h"
 
 namespace bw {
 namespace {
@@ -23,6 +26,8 @@ public:
             Begin(SaveManager::Instance()->LevelIndex());
         }
         SceneManagementEvents::OnSceneLoaded.Subscribe(this, &LevelWatcher::Begin);
+        GameManager::OnGameStateChanged.Subscribe(this, &LevelWatcher::CountBullets);
+        GameEvents::OnArriveChest.Subscribe(this, [this] { _report.hasReachedChest = true; });
         GameManager::OnGameWin.Subscribe(this, [this] { End(true); });
         GameManager::OnGameLose.Subscribe(this, [this] { End(false); });
         GameEvents::OnBonusLevelSuccess.Subscribe(this, [this] { End(true); });
@@ -49,10 +54,21 @@ private:
         _startTime = _player.Seconds();
     }
 
+    void CountBullets(GameState state) {
+        const LevelEndController* levelEnd = LevelEndController::Instance();
+        if (state == GameState::LevelEnd && levelEnd && levelEnd->_loadingCam->ActiveSelf()) {
+            _report.bullets = SnakeController::Instance()->GetTotalCount();
+        }
+    }
+
     void End(bool isWon) {
         if (!std::exchange(_hasEnded, true)) {
             _ended = _report;
             _ended.isWon = isWon;
+            if (_report.bullets > 0) {
+                const Transform& gun = LevelEndController::Instance()->_levelEndMovement->transform;
+                _ended.drive = static_cast<int>(gun.LocalPosition().z);
+            }
             _ended.isBonus = GameManager::Instance()->isBonusLevel;
             _ended.seconds = static_cast<int>(_player.Seconds() - _startTime);
         }
@@ -68,9 +84,11 @@ private:
 } // namespace
 
 std::string Describe(const LevelReport& report) {
-    return fmt::format("{} {:>2}  {:<4}  {:>3} s  year {}  money {:>6}  diamonds {:>4}  buttons {:>3}  stars {:>4}",
+    return fmt::format("{} {:>2}  {:<4}  {:>3} s  bullets {:>4}  drive {:>5}  year {}  "
+                       "money {:>6}  diamonds {:>4}  buttons {:>3}  stars {:>4}",
                        report.isBonus ? "bonus" : "level", report.level, report.isWon ? "won" : "lost", report.seconds,
-                       report.year, report.money, report.diamonds, report.buttons, report.stars);
+                       report.bullets, report.hasReachedChest ? "chest" : std::to_string(report.drive), report.year,
+                       report.money, report.diamonds, report.buttons, report.stars);
 }
 
 std::vector<LevelReport> PlayCampaign(Player& player, int levels,

@@ -15,6 +15,11 @@ struct LevelReport {
     bool isWon = false;
     /// From the level scene's start to the outcome.
     int seconds = 0;
+    /// Loaded into the weapon; 0 in a level that did not get to the finish.
+    int bullets = 0;
+    /// How far the gun drove from the finish line, and whether that was up to the chest.
+    int drive = 0;
+    bool hasReachedChest = false;
     int year = 0;
     int money = 0;
     int diamonds = 0;

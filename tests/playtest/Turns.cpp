@@ -1,6 +1,7 @@
 #include "playtest/Turns.h"
 
 #include "playtest/GateTurns.h"
+#include "playtest/LevelEndTurns.h"
 #include "playtest/MissionTurns.h"
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
@@ -19,6 +20,7 @@ const std::vector<Turn> TurnsByPriority{
     AnswerWeaponOffer, PlayMission, WatchGate,
 
     // The level end.
+    TakeLevelEndVideos, DriveGun, ClaimChest,
 
     // The table.
     PlayTable,

@@ -5,6 +5,7 @@
 #include "content/run/Hud.h"
 #include "content/run/LevelLayout.h"
 #include "content/run/Surroundings.h"
+#include "content/run/level_end/LevelEnd.h"
 #include "core/levels/LevelOrder.h"
 #include "engine/scene/Scenes.h"
 #include "run/formation/SnakeIsolater.h"
@@ -20,9 +21,13 @@ constexpr float FirstIslands = 10;
 /// In a level that ends at its soldier gate, the track goes on into the fog.
 constexpr float RunOut = 320;
 
+float TrackEnd(const LevelLayout& layout) {
+    return layout.finishZ ? *layout.finishZ : *layout.soldierGateZ + RunOut;
+}
+
 void AddSurroundings(SceneObject& root, const LevelLayout& layout) {
     SceneObject& surroundings = root.AddChild("Surroundings");
-    const float end = layout.finishZ ? *layout.finishZ : *layout.soldierGateZ + RunOut;
+    const float end = TrackEnd(layout);
     AddSea(surroundings, layout.theme);
     AddTrack(surroundings, layout.hasTable ? TableEdge : TrackStart, end);
     AddIslands(surroundings, layout.theme, FirstIslands, end);
@@ -32,6 +37,7 @@ void AddSurroundings(SceneObject& root, const LevelLayout& layout) {
 
 void RegisterLevels() {
     ReadRunTuning();
+    ReadLevelEndData();
     for (const std::vector<std::string>* addresses : Use<LevelOrder>().AddressLists()) {
         for (const std::string& address : *addresses) {
             const auto build = [layout = LevelLayout(LoadData(address))](SceneObject& root) {
@@ -62,7 +68,8 @@ void BuildLevel(SceneObject& root, const LevelLayout& layout) {
         BuildSoldierGate(root, *layout.soldierGate);
     }
 
-    // The finish.
+    // Also where a mission ends the level: that win, too, moves the level end on to its next layout.
+    BuildLevelEnd(root, TrackEnd(layout), layout.theme);
 }
 
 } // namespace bw

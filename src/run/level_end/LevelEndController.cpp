@@ -80,7 +80,8 @@ void LevelEndController::CalculateWeaponProperties() {
     LevelEndWeaponProperties& gun = _currentLevelEndWeaponProperties;
     gun.FireRate += start.StartFireRate + upgrades(record.FireRateUpgradeCount, balance.UpgradeFireRateIncreaseAmount);
     gun.Range += start.StartRange + upgrades(record.FireRangeUpgradeCount, balance.UpgradeFireRangeIncreaseAmount);
-    gun.BulletDamage = SaturatingAdd(gun.BulletDamage, SaturatingMultiply(record.WeaponBaseDamage, record.SuccessCount));
+    gun.BulletDamage =
+        SaturatingAdd(gun.BulletDamage, SaturatingMultiply(record.WeaponBaseDamage, record.SuccessCount));
     gun.ProjectileSpeed = start.ProjectileSpeed;
     gun.BurningBulletDamageMultiplier = start.BurningBulletDamageMultiplier;
 }

@@ -1,6 +1,7 @@
 #include "/work/wt/finish/src/content/run/level_end/LevelEnd.h"
 
 #include "content/art/Models.h"
+#include "content/run/Surroundings.h"
 #include "content/run/level_end/LevelEndCourse.h"
 #include "content/run/level_end/LevelEndGun.h"
 #include "content/run/level_end/LevelEndLayout.h"
@@ -8,7 +9,6 @@
 #include "content/run/level_end/LevelEndOffers.h"
 #include "content/run/level_end/LevelEndScreen.h"
 #include "content/run/level_end/LevelEndTuning.h"
-#include "content/run/Surroundings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/WorldText.h"
@@ -35,7 +35,8 @@ void AddSurroundings(SceneObject& level, SceneObject& root, SceneryTheme theme) 
 }
 
 void AddRecordFlag(SceneObject& root, SceneObject& gun) {
-    SceneObject& flag = AddModel(root, "level_end/record_flag", LevelEndModels::RecordFlag, {0, 0, HighScoreSetter::NoRecord});
+    SceneObject& flag =
+        AddModel(root, "level_end/record_flag", LevelEndModels::RecordFlag, {0, 0, HighScoreSetter::NoRecord});
     flag.AddChild("Label", {TrackHalfWidth - 1.7F, 8.2F, -0.15F}).Add<WorldText>("BEST", 1.4F);
     auto& record = flag.Add<HighScoreSetter>();
     record._parentTransform = root.transform;

@@ -3,11 +3,11 @@
 #include "content/art/Effects.h"
 #include "content/art/Models.h"
 #include "content/art/Treasures.h"
+#include "content/run/Surroundings.h"
 #include "content/run/level_end/LevelEndGates.h"
 #include "content/run/level_end/LevelEndModels.h"
 #include "content/run/level_end/LevelEndTuning.h"
 #include "content/run/level_end/OfferPopup.h"
-#include "content/run/Surroundings.h"
 #include "core/flow/GameEvents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -88,7 +88,7 @@ void AddPlatforms(SceneObject& root, const LevelEndLayout& layout, LevelEndCanva
     const LevelEndTuning& tuning = Use<LevelEndTuning>();
     auto& rows = root.Add<EndGamePlatformController>();
     rows._endGamePlatformPrefab = [&rows, giver = Ref(canvas), gifts = layout.gifts](SceneObject& platform, int line,
-                                                                           int lane) -> EndGamePlatform& {
+                                                                                     int lane) -> EndGamePlatform& {
         const bool isGift = std::ranges::count(gifts, Vec2Int(line, lane)) > 0;
         return BuildPlatform(platform, rows.LineColor(line), isGift ? giver.Get() : nullptr);
     };
@@ -108,7 +108,8 @@ void AddClaimPopup(LevelEndChest& chest) {
     const Ui::PopupView popup = Ui::AddPopup(Ui::AddScreen(chest, "Claim", Ui::Order::Popup), "NEW GUN!", {880, 1070},
                                              {.ribbon = Palette::Purple});
     RectTransform& content = Ui::AddGroup(popup.panel, "Content", Ui::Top(0, 450, 800, 700));
-    chest._weaponImage = AddPrize(content, {.picture = Icon::Weapons, .note = "Your extra guns look like this from now on."});
+    chest._weaponImage =
+        AddPrize(content, {.picture = Icon::Weapons, .note = "Your extra guns look like this from now on."});
     chest._claimButton = Ui::AddButton(popup.panel, Ui::Bottom(0, 160, 620, 170), {.text = "CLAIM"}).button;
     chest._popupParent = popup.object;
 }

@@ -103,9 +103,13 @@ LevelEndCannon& AddCannon(SceneObject& gun) {
     shown.SetActive(false);
     SceneObject& body = AddModel(shown, "level_end/cannon", LevelEndModels::Cannon);
     body.transform.SetLocalScale(0.8F);
-    body.Add<UiMotion>([](Transform& hover, float seconds) { hover.SetLocalPosition({0, 0.12F * std::sin(4 * seconds), 0}); });
+    body.Add<UiMotion>([](Transform& hover, float seconds) {
+        hover.SetLocalPosition({0, 0.12F * std::sin(4 * seconds), 0});
+    });
     AddModel(body, "level_end/rotor", LevelEndModels::Rotor, {0, 1.15F, 0})
-        .Add<UiMotion>([](Transform& rotor, float seconds) { rotor.SetLocalEulerAngles({0, 1100 * seconds, 0}); });
+        .Add<UiMotion>([](Transform& rotor, float seconds) {
+            rotor.SetLocalEulerAngles({0, 1100 * seconds, 0});
+        });
 
     const LevelEndTuning& tuning = Use<LevelEndTuning>();
     auto& cannon = root.Add<LevelEndCannon>();
@@ -152,7 +156,7 @@ LevelEndShooter& AddShooter(SceneObject& gun) {
 /// The guns are coloured by their vertices, so an atlas is one even tint: the late guns' finish.
 TexturePtr Atlas(Color tint) {
     return Cached(fmt::format("level_end/atlas/{}/{}/{}", tint.r, tint.g, tint.b),
-                  [tint] { return Texture::FromImage(Image(2, 2, tint)); });
+                  [tint] { return Texture::FromImage(Image(2, 2, Pixel::From(tint))); });
 }
 
 void SupplyModels(LevelEndController& controller) {

@@ -39,7 +39,9 @@ void Pillar(MeshBuilder& m, Color body, Color rim) {
 
 void Carriage(MeshBuilder& m) {
     m.Metal(Blue, 0.3F).RoundBox({0, 0.62F, 0}, {1.15F, 0.5F, 3.4F}, 0.2F);
-    m.Metal(Brass).Box({0, 0.62F, 1.72F}, {1.3F, 0.28F, 0.2F}, 0.06F).Box({0, 0.62F, -1.72F}, {1.3F, 0.28F, 0.2F}, 0.06F);
+    m.Metal(Brass)
+        .Box({0, 0.62F, 1.72F}, {1.3F, 0.28F, 0.2F}, 0.06F)
+        .Box({0, 0.62F, -1.72F}, {1.3F, 0.28F, 0.2F}, 0.06F);
     m.Cylinder({0, 0.85F, 0}, 0.48F, 0.14F);
     m.Metal(Gunmetal).Cone({0, 0.9F, 0}, 0.3F, 0.7F, 0.2F);
 }
@@ -56,7 +58,9 @@ void Cannon(MeshBuilder& m) {
     m.Metal(Brass).Disc({0, 0, 1.3F}, Axis::Z, 0.56F, 0.3F, 0.08F).Disc({0, 0, 0.3F}, Axis::Z, 0.62F, 0.18F);
     m.Ball({0, 0, -1.1F}, 0.22F).Cone({0, 0.5F, 0}, 0.22F, 0.7F, 0.1F);
     m.Paint(Ink).Disc({0, 0, 1.4F}, Axis::Z, 0.34F, 0.14F);
-    m.MirrorX([&] { m.Paint(Red).Extrude({0.55F, 0, -0.4F}, Axis::Y, {{0, 0.4F}, {0.6F, -0.3F}, {0.6F, -0.7F}, {0, -0.4F}}, 0.12F); });
+    m.MirrorX([&] {
+        m.Paint(Red).Extrude({0.55F, 0, -0.4F}, Axis::Y, {{0, 0.4F}, {0.6F, -0.3F}, {0.6F, -0.7F}, {0, -0.4F}}, 0.12F);
+    });
 }
 
 void Rotor(MeshBuilder& m) {
@@ -122,7 +126,8 @@ void RecordFlag(MeshBuilder& m) {
     constexpr float X = TrackHalfWidth + 0.4F;
     m.Glow(Amber, 0.6F).Row(8, {2, 0, 0}, [&] { m.Box({-7, 0.02F, 0}, {1.4F, 0.12F, 0.6F}); });
     m.Metal(Silver).Cylinder({X, 0, 0}, 0.18F, 9.6F).Metal(Brass).Ball({X, 9.8F, 0}, 0.4F);
-    m.Glow(Amber, 0.6F).Extrude({X, 8.2F, 0}, Axis::Z, {{0, -1.1F}, {-5, -1.1F}, {-4.2F, 0}, {-5, 1.1F}, {0, 1.1F}}, 0.15F);
+    m.Glow(Amber, 0.6F)
+        .Extrude({X, 8.2F, 0}, Axis::Z, {{0, -1.1F}, {-5, -1.1F}, {-4.2F, 0}, {-5, 1.1F}, {0, 1.1F}}, 0.15F);
 }
 
 void Terrace(MeshBuilder& m) {
@@ -132,7 +137,10 @@ void Terrace(MeshBuilder& m) {
     m.Paint(Purple).Cylinder({}, 6.4F, 0.6F).Metal(Brass).Cylinder({0, 0.6F, 0}, 5.2F, 0.6F);
     for (int post = -3; post <= 3; ++post) {
         m.At({}, {0, 32 * static_cast<float>(post), 0}, [&] {
-            m.Sides(8).Paint(White).Cylinder({0, 0, Radius - 1.8F}, 0.6F, 4.4F).Box({0, 0.3F, Radius - 1.8F}, {1.7F, 0.6F, 1.7F});
+            m.Sides(8)
+                .Paint(White)
+                .Cylinder({0, 0, Radius - 1.8F}, 0.6F, 4.4F)
+                .Box({0, 0.3F, Radius - 1.8F}, {1.7F, 0.6F, 1.7F});
             m.Metal(Brass).Extrude({0, 5.4F, Radius - 1.8F}, Axis::Z, StarOutline(5, 1.3F, 0.6F), 0.5F, 0.1F);
         });
     }

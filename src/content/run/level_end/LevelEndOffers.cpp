@@ -55,7 +55,8 @@ LevelEndPopups& AddLevelEndPopups(SceneObject& parent) {
 }
 
 BulletMultiply& AddBulletMultiply(SceneObject& parent, const std::vector<float>& multipliers) {
-    const OfferView view = AddOfferView(parent, {.title = "MORE BULLETS", .acceptText = "+0", .contentSize = {800, 620}});
+    const OfferView view =
+        AddOfferView(parent, {.title = "MORE BULLETS", .acceptText = "+0", .contentSize = {800, 620}});
     const Ui::GaugeView gauge = AddMultiplierGauge(view.content, Ui::Top(0, 230, 700, 390), multipliers);
     auto& wheel = view.object.Add<BulletMultiply>();
     wheel._arrowRoot = gauge.needle.transform;

@@ -34,7 +34,8 @@ void BuildBulletIcon(SceneObject& root) {
 void AddYearStrip(LevelEndCanvasController& canvas, Canvas& screen) {
     RectTransform& strip = AddGroup(AddGroup(screen, "YearStrip", Top(0, 430, 1020, 290)), "Slide");
     strip.object.SetActive(false);
-    RectTransform& window = AddGroup(AddBox(strip, Fill(), ShadeColor, 48), "Window", Placement::Fill({14, -60, 14, -60}));
+    RectTransform& window =
+        AddGroup(AddBox(strip, Fill(), ShadeColor, 48), "Window", Placement::Fill({14, -60, 14, -60}));
     window.object.Add<RectMask>();
     canvas._progressionIndicatorParent = strip.object;
     canvas._weaponImagesParent = AddGroup(window, "Tiles", Sized(1)).transform;

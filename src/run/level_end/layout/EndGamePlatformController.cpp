@@ -25,7 +25,8 @@ void EndGamePlatformController::SetPlatformHealths() {
 void EndGamePlatformController::InitPlatforms(int successCount) {
     for (int i = 0; i < std::ssize(_endGamePlatforms); ++i) {
         const int line = i / PlatformsPerLine;
-        const float gain = _healthIncreaseGraph.Evaluate(ShareOf(line)) * static_cast<float>(_healthIncreaseGraphMultiplier);
+        const float gain =
+            _healthIncreaseGraph.Evaluate(ShareOf(line)) * static_cast<float>(_healthIncreaseGraphMultiplier);
         _endGamePlatforms[i]->Init(SaturatingMultiply(successCount, _startHealth + RoundToInt(gain)), LineColor(line));
     }
 }
