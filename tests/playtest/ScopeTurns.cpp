@@ -24,7 +24,9 @@ namespace {
 /// The scope takes this long to settle, and nobody holds it for longer than the other.
 constexpr float ShortestAim = 0.55F;
 constexpr float LongestAim = 2.5F;
-constexpr float WatchSeconds = 0.4F;
+constexpr float WatchSeconds = 0.6F;
+/// The search for the next target.
+constexpr float LongestLook = 1.2F;
 /// How far ahead a thumb must aim to keep up with a moving target.
 constexpr float LeadFrames = 9;
 /// Of a thumb's judgement of where the target is, in degrees.
@@ -74,7 +76,8 @@ void Snipe(Player& player, SoldierModeController& mission, const Target& target)
     player.Release();
     player.Wait(WatchSeconds);
     Shot(player, mission, "shot");
-    React(player);
+    player.Wait(player.Whim().Range(0.0F, LongestLook));
+    Shot(player, mission, "after");
     React(player);
 }
 

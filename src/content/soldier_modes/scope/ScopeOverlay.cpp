@@ -11,8 +11,8 @@ namespace {
 constexpr float SightSize = 1120;
 /// Enough to reach the edge of any screen.
 constexpr float SurroundSize = 1200;
-/// Hides the seam between the sight and its surround.
-constexpr float Overlap = 2;
+/// The world shows faintly around the sight, so that the next target can be found without closing the scope.
+constexpr float Opacity = 0.84F;
 
 } // namespace
 
@@ -20,11 +20,11 @@ CanvasGroup& AddScopeOverlay(SceneObject& parent, SpritePtr sight) {
     SceneObject& scope = Ui::AddGroup(parent, "Scope").object;
     scope.SetActive(false);
     Ui::AddBlocker(scope);
-    Ui::AddImage(scope, Ui::Sized(SightSize), std::move(sight));
-    constexpr float Away = (SightSize + SurroundSize) / 2 - Overlap;
+    Ui::AddImage(scope, Ui::Sized(SightSize), std::move(sight)).SetAlpha(Opacity);
+    constexpr float Away = (SightSize + SurroundSize) / 2;
     for (const float side : {-Away, Away}) {
-        Ui::AddImage(scope, Ui::At(side, 0, SurroundSize, SightSize), nullptr, Palette::Ink);
-        Ui::AddImage(scope, Ui::At(0, side, 2 * SurroundSize, SurroundSize), nullptr, Palette::Ink);
+        Ui::AddImage(scope, Ui::At(side, 0, SurroundSize, SightSize), nullptr, Palette::Ink.WithAlpha(Opacity));
+        Ui::AddImage(scope, Ui::At(0, side, 2 * SurroundSize, SurroundSize), nullptr, Palette::Ink.WithAlpha(Opacity));
     }
     scope.Add<InteractableButton>();
     return scope.Add<CanvasGroup>();

@@ -7,6 +7,7 @@
 #include "content/soldier_modes/framework/MissionFrame.h"
 #include "content/soldier_modes/framework/MissionKit.h"
 #include "content/soldier_modes/scope/GiantMap.h"
+#include "content/soldier_modes/scope/ReadyStance.h"
 #include "content/soldier_modes/scope/ScopeOverlay.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,22 +33,22 @@ struct Post {
     ZoomSettings zoom;
 };
 
-constexpr Post SniperPost{{.eye = {0, 28, 0}, .pitch = 14, .cameraOffset = {2.6F, 3.6F, -15}, .soldierAt = {0, 24, 0}},
+constexpr Post SniperPost{{.eye = {0, 28, 0}, .pitch = 14, .cameraOffset = {3.5F, 4.2F, -16}, .soldierAt = {0, 24, 0}},
                           {.AimingSensitivity = 2000,
                            .ZoomFov = 26,
                            .ZoomLocalOffset = 20,
                            .CamRotationClampEulerMin = {-14, -28, 0},
                            .CamRotationClampEulerMax = {34, 28, 0}}};
 
-constexpr Vec3 TankAt{0, 8, -2};
-constexpr Post TankPost{{.eye = {0, 19, 0}, .pitch = 10, .cameraOffset = {0, 5, -25}},
+constexpr Vec3 TankAt{0, 8, 6};
+constexpr Post TankPost{{.eye = {0, 19, 8}, .pitch = 13, .cameraOffset = {6, 6, -36}},
                         {.AimingSensitivity = 2400,
                          .ZoomFov = 48,
-                         .ZoomLocalOffset = 31,
+                         .ZoomLocalOffset = 38,
                          .CamRotationClampEulerMin = {-14, -28, 0},
                          .CamRotationClampEulerMax = {26, 28, 0}}};
 
-constexpr Post GiantKillerPost{{.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {2.6F, 4, -15}, .soldierAt = {0, 12, 0}},
+constexpr Post GiantKillerPost{{.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {3.5F, 5, -16}, .soldierAt = {0, 12, 0}},
                                {.AimingSensitivity = 2400,
                                 .ZoomFov = 42,
                                 .ZoomLocalOffset = 20,
@@ -59,6 +60,7 @@ SoldierModeController& AddScopedMission(ScopeController& controller, const Post&
     auto& mission = controller.object.Add<AimingModeController>();
     const MissionFrame frame = AddMissionFrame(mission, controller.object.Add<SniperModData>(), post.view);
     frame.soldierPoint.SetLocalEulerAngles({0, StanceYaw, 0});
+    frame.soldierPoint.object.Add<ReadyStance>();
     const AimControls controls = AddAimControls(frame, controller);
     controller._scopeImage = AddScopeOverlay(controls.overlay.object, std::move(sight));
     controller._crossHair = controls.crosshair;
