@@ -6,6 +6,7 @@
 #include "content/core/WeaponRegistry.h"
 #include "content/merge/MergeTableData.h"
 #include "content/meta/LobbyScenes.h"
+#include "content/meta/LobbyTuning.h"
 #include "content/run/Level.h"
 #include "content/soldier_modes/Missions.h"
 #include "core/Layers.h"
@@ -45,6 +46,7 @@ void InstallGame() {
     InstallMissions();
 
     // The lobby's data.
+    Use<LobbyTuning>();
 
     RegisterScenes();
 }

@@ -13,9 +13,11 @@ struct PlaytestArguments {
     int map = 0;
     bool isIdle = false;
     float minutes = 5;
+    std::string stops;
 };
 
 void CampaignCommand(const PlaytestArguments& arguments);
+void TourCommand(const PlaytestArguments& arguments);
 void MissionCommand(const PlaytestArguments& arguments);
 void RunCommand(const PlaytestArguments& arguments);
 

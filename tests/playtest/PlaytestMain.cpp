@@ -57,5 +57,8 @@ int main(int argc, char** argv) {
     mission.add_option("--map", arguments.map, "Which of its maps, from 0")->check(CLI::Range(0, 99));
     mission.add_flag("--idle", arguments.isIdle, "Only wake the enemies, then wait");
 
+    CLI::App& tour = AddCommand(program, arguments, "tour", TourCommand, "Visit every screen and popup");
+    tour.add_option("--stops", arguments.stops, "Only the stops whose names begin like this");
+
     return RunProgram(program, argc, argv);
 }

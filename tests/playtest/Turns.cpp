@@ -2,6 +2,7 @@
 
 #include "playtest/GateTurns.h"
 #include "playtest/LevelEndTurns.h"
+#include "playtest/LobbyTurns.h"
 #include "playtest/MissionTurns.h"
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
@@ -14,23 +15,34 @@ namespace {
 /// Whatever can cover something else comes before it.
 const std::vector<Turn> TurnsByPriority{
     // Popups and panels of a level.
-    AnswerOffer, LeaveResultPanel, LeaveLosePanel,
+    AnswerOffer,
+    LeaveResultPanel,
+    LeaveLosePanel,
 
     // Missions.
-    AnswerWeaponOffer, PlayMission, WatchGate,
+    AnswerWeaponOffer,
+    PlayMission,
+    WatchGate,
 
     // The level end.
-    TakeLevelEndVideos, DriveGun, ClaimChest,
+    TakeLevelEndVideos,
+    DriveGun,
+    ClaimChest,
 
     // The table.
     PlayTable,
 
     // The run.
-    IncomeTurn, SteerTurn,
+    IncomeTurn,
+    SteerTurn,
 
     // Rewards in the lobby.
 
     // The lobby.
+    FollowLobbyTutorial,
+    LeaveLobbyOverlay,
+    SpendInLobby,
+    PressPlay,
 };
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "content/meta/LobbyTuning.h"
 
+#include "content/art/scenery/Scenery.h"
 #include "engine/storage/DataNode.h"
 
 namespace bw {
 
-LobbyTuning::LobbyTuning() {
+LobbyTuning::LobbyTuning() : campPlace(LoadData("lobby/camp")), previewPlace(LoadData("lobby/preview")) {
+    // Read now, so that a broken entry is found at start-up.
+    ReadScenery(campPlace);
+    ReadScenery(previewPlace);
+
     const DataNode file = LoadData("lobby/tuning");
     file.AllowOnly({"money_chest", "weapon_prices", "news"});
     moneyChestAmount = file.Int("money_chest", AtLeast(1));

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/World.h"
+#include "engine/storage/DataNode.h"
 
 #include <map>
 #include <string>
 
 namespace bw {
 
-/// The lobby's numbers and messages, read from lobby/tuning.toml; broken data throws DataError.
+/// The lobby's numbers, messages and scenery, read from assets/data/lobby; broken data throws DataError.
 class LobbyTuning final : public Service {
 public:
     LobbyTuning();
@@ -18,6 +19,9 @@ public:
     int fireRangePrice = 0;
     /// What runs across the play button, by level.
     std::map<int, std::string> news;
+    /// The scenery behind the stand, and around the preview of a level.
+    DataNode campPlace;
+    DataNode previewPlace;
 };
 
 } // namespace bw

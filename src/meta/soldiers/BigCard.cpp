@@ -34,11 +34,10 @@ void BigCard::UpgradeSoldier() {
 }
 
 void BigCard::ShowStats() {
-    const SoldierStat equipped = soldier->GetSoldierCurrentLevelStats();
-    const SoldierStat now = soldier->GetCurrentStat();
-    const SoldierStat next = soldier->GetNextStat();
-    statToTextMaps.damageCurrent->SetNumber(equipped.damage + equipped.power);
-    statToTextMaps.damageNext->SetNumber(next.damage);
+    const SoldierStat now = soldier->GetSoldierCurrentLevelStats();
+    const SoldierStat next = soldier->ApplyInventoryStats(soldier->GetNextStat());
+    statToTextMaps.damageCurrent->SetNumber(now.damage + now.power);
+    statToTextMaps.damageNext->SetNumber(next.damage + next.power);
     statToTextMaps.reloadSpeedCurrent->SetText(fmt::format("{:g}", now.reloadSpeed));
     statToTextMaps.reloadSpeedNext->SetText(fmt::format("{:g}", next.reloadSpeed));
     statToTextMaps.magazineCurrent->SetNumber(now.magazineSize);

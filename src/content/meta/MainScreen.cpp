@@ -1,0 +1,138 @@
+#include "content/meta/MainScreen.h"
+
+#include "content/art/scenery/Scenery.h"
+#include "content/art/ui/Skins.h"
+#include "content/meta/LevelPreview.h"
+#include "content/meta/LevelStripViews.h"
+#include "content/meta/LobbyTuning.h"
+#include "content/meta/Podium.h"
+#include "content/meta/SoldierStand.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ModelView.h"
+#include "engine/ui/RectMask.h"
+#include "meta/lobby/LevelIndicatorSelector.h"
+#include "meta/lobby/LobbyScreenUI.h"
+#include "meta/lobby/MainScreenUI.h"
+#include "meta/lobby/PlayButtonNews.h"
+#include "meta/lobby/SoldierStandUI.h"
+#include "meta/shell/BackgroundCanvas.h"
+#include "meta/shell/LobbyPanels.h"
+#include "meta/soldiers/SoldierUpgradeScreenUI.h"
+
+namespace bw {
+namespace {
+
+/// From here the soldier's feet are 90 canvas units below the screen's middle, and its head 500 above.
+constexpr Vec3 ViewPosition{0, 7.35F, -26.9F};
+constexpr Vec3 ViewAngles{11, 0, 0};
+constexpr float ViewAngle = 35;
+constexpr Vec2 SoldierAreaSize{520, 640};
+
+/// Takes the lobby's background away for as long as a screen with a scene of its own is open.
+class BackgroundCutout final : public Component {
+public:
+    explicit BackgroundCutout(Canvas& background) : _background(background) {}
+
+private:
+    void OnEnable() override { _background->SetEnabled(false); }
+    void OnDisable() override {
+        if (_background) {
+            _background->SetEnabled(true);
+        }
+    }
+
+    Ref<Canvas> _background;
+};
+
+StandPlace BuildCamp(SceneObject& world, RectTransform& page) {
+    AddScenery(world, Use<LobbyTuning>().campPlace);
+    world.AddChild("View", ViewPosition, ViewAngles).Add<VirtualCamera>().lens.fieldOfView = ViewAngle;
+    return {world.AddChild("Podium", {}, {0, 180, 0}),
+            Ui::AddGroup(page, "Soldier", Ui::At(0, 200, SoldierAreaSize.x, SoldierAreaSize.y))};
+}
+
+/// In front of a preview the stand is smaller, and part of the screen.
+StandPlace BuildSmallStand(RectTransform& page) {
+    RectTransform& holder = Ui::AddGroup(page, "SmallStand", Ui::At(0, -270, 0));
+    holder.transform.SetLocalScale(0.62F);
+    auto& view = Ui::AddGroup(holder, "Model", Ui::Sized(0)).object.Add<ModelView>(111.0F);
+    return {view.stage.object.AddChild("Podium"),
+            Ui::AddGroup(holder, "Soldier", Ui::At(0, 430, SoldierAreaSize.x, SoldierAreaSize.y))};
+}
+
+void AddTicker(RectTransform& face) {
+    constexpr float Width = PlayButtonNews::ItemSpacing;
+    constexpr float Y = PlayButtonNews::ItemY;
+    const Placement window = Placement::At(Anchor::Bottom, {0, -22}, {2 * Width, 2 * Y}, Anchor::Bottom);
+    auto& ticker = Ui::AddGroup(face, "News", window).object.Add<PlayButtonNews>();
+    ticker.object.Add<RectMask>();
+    for (const auto& [level, text] : Use<LobbyTuning>().news) {
+        ticker.levelNewMaps.push_back({level, text});
+    }
+    ticker.missionLabel = Ui::AddLabel(ticker, Ui::Bottom(0, Y, 2 * Width, 56), "", 46, Palette::Cream);
+    for (const float x : {0.0F, -Width, -2 * Width}) {
+        const Placement item = Placement::At(Anchor::Bottom, {x, Y}, {Width, 56}, Anchor::Left);
+        ticker.rectTransforms.emplace_back(Ui::AddLabel(ticker, item, "", 36, Palette::Yellow).rect);
+    }
+}
+
+Button& AddPlayButton(RectTransform& page) {
+    RectTransform& holder = Ui::AddGroup(page, "PlayHolder", Ui::Bottom(0, TabBarHeight + 130, 620, 190));
+    Ui::Pulse(holder, 0.025F);
+    const Ui::ButtonView play = Ui::AddButton(holder, Ui::Fill(), {.text = "PLAY", .icon = Icon::Play});
+    play.label.transform.Parent()->SetLocalPosition({0, 24, 0});
+    AddTicker(play.content);
+    return play.button;
+}
+
+UiImage& AddBottomShade(RectTransform& page) {
+    UiImage& shade = Ui::AddImage(page, Placement::BottomBand(820), Skins::Fade(), Palette::Navy.WithAlpha(0.55F));
+    shade.uvRect = {{0, 1}, {1, 0}};
+    return shade;
+}
+
+StackLayout& AddWidgetColumn(RectTransform& page, float x) {
+    StackLayout& column = Ui::AddColumn(page, Ui::At(x, 290, WidgetSize.x, 2 * WidgetSize.y + 40), 40);
+    column.alignment = Anchor::Top;
+    column.object.Add<TasksPanel>();
+    return column;
+}
+
+} // namespace
+
+MainScreen BuildMainScreen(const LobbyShell& shell, LobbyKind kind, SoldierUpgradeScreenUI& upgradeScreen) {
+    SceneObject& root = shell.root.AddChild("MainScreen");
+    MainScreenUI* longLevels = kind == LobbyKind::LongLevels ? &root.Add<MainScreenUI>() : nullptr;
+    LobbyScreenUI& screen = longLevels ? *longLevels : root.Add<LobbyScreenUI>();
+    root.Add<BackgroundCutout>(shell.background.object.Require<Canvas>());
+    // The whole screen, whose middle the scene behind keeps to on every shape.
+    RectTransform& page = AttachToTab(shell, LobbyTab::Play, screen);
+    page.Place(Ui::Fill());
+    if (longLevels) {
+        longLevels->rectTransform = page;
+    }
+
+    // On the scene's root, since the look holds for every tab.
+    auto& selector = shell.root.AddChild("Look").Add<LevelIndicatorSelector>();
+    selector.mainMenuCamera = shell.basics.camera;
+    selector.checkerLayoutGroup = shell.background.img->object;
+    selector.playButtonGradient = AddBottomShade(page).object;
+
+    SceneObject& world = root.AddChild("Scene");
+    const bool hasPreview = LevelIndicatorSelector::ChosenLook() == LevelIndicatorSelector::Look::Preview;
+    if (hasPreview) {
+        BuildLevelPreview(selector, world, page);
+    }
+    const StandPlace place = hasPreview ? BuildSmallStand(page) : BuildCamp(world, page);
+    screen.soldierContainers = {BuildSoldierStand(shell, page, place, upgradeScreen)};
+    screen.playButton = AddPlayButton(page);
+    selector.defaultIndicator = longLevels ? BuildScrollingStrip(page, screen) : BuildVerticalStrip(page);
+    selector.topIndicator = BuildTopStrip(page);
+
+    return {screen, Ui::AddGroup(page, "Banner", Ui::Top(0, 346, 640, 100)), AddWidgetColumn(page, -420),
+            AddWidgetColumn(page, 420)};
+}
+
+} // namespace bw

@@ -1,0 +1,104 @@
+#include "content/meta/SoldierStand.h"
+
+#include "content/meta/CardParts.h"
+#include "content/meta/Podium.h"
+#include "content/meta/SoldierCards.h"
+#include "engine/render/Material.h"
+#include "engine/ui/UiShadow.h"
+#include "meta/lobby/CardIndicatorUI.h"
+#include "meta/lobby/SelectionScreen.h"
+#include "meta/lobby/SoldierSelectCard.h"
+#include "meta/lobby/SoldierStandUI.h"
+#include "meta/shell/BottomMenuUI.h"
+#include "meta/shell/ResourceScreenUI.h"
+#include "meta/soldiers/SoldierUpgradeScreenUI.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec2 PickerSize{1080, 810};
+constexpr Vec2 PickerCardSize{196, 300};
+
+SoldierSelectCard& AddPickerCard(Ui::Parent grid) {
+    auto& card =
+        Ui::AddGroup(grid, "PickerCard", Ui::Sized(PickerCardSize.x, PickerCardSize.y)).object.Add<SoldierSelectCard>();
+    const Ui::CardView view = DressLockableCard(card);
+    card.selectedIcon = Ui::AddPicture(view, Ui::TopRight(24, 24, 72), Icon::Tick).object;
+    card.selectionOutline = view.object.Add<UiShadow>();
+    card.selectionOutline->color = Palette::Green;
+    card.selectionOutline->offset = {0, 0};
+    card.selectionOutline->spread = 9;
+    return card;
+}
+
+SelectionScreen& BuildPicker(const LobbyShell& shell) {
+    Canvas& canvas = Ui::AddScreen(shell.root, "Picker", LobbyOrder::Overlay);
+    canvas.object.SetActive(false);
+    auto& picker = canvas.object.Add<SelectionScreen>();
+    picker.bottomMenu = shell.bottomMenu;
+    picker.resourceScreen = shell.header;
+    Ui::AddBlocker(canvas);
+
+    RectTransform& sheet =
+        Ui::AddGroup(canvas, "Sheet", Placement::At(Anchor::Bottom, {0, 0}, PickerSize, Anchor::Bottom));
+    picker.selfRectTransform = sheet;
+    Ui::AddPanel(sheet, Placement::Fill({-10, -100, -10, 50}));
+    Ui::AddBadge(sheet, Ui::Top(0, 62, 720, 124), "CHOOSE A SOLDIER");
+    const GridLayout& grid = Ui::AddGrid(sheet, Placement::Fill({.bottom = 10, .top = 130}), PickerCardSize, 5, 14);
+    for (int index = 0; index < SoldierTypeCount; ++index) {
+        picker.soldierCards.emplace_back(AddPickerCard(grid));
+    }
+    const Ui::ButtonView done =
+        Ui::AddButton(sheet, Ui::BottomRight(120, 188, PickerCardSize.x, 170), {.text = "DONE"});
+    done.button.onClick.Subscribe(&picker, &SelectionScreen::CloseScreen);
+    return picker;
+}
+
+Button& AddKitButton(Ui::Parent parent, float x, Icon icon, const std::string& name) {
+    const Ui::ButtonView view = Ui::AddIconButton(parent, Ui::At(x, -392, 176), name, icon);
+    view.icon.transform.Parent()->SetLocalPosition({0, 16, 0});
+    Ui::AddLabel(view.content, Ui::Bottom(0, 14, 170, 54), name, 44);
+    return view.button;
+}
+
+void AddNamePlate(SoldierStandUI& stand) {
+    const Ui::BadgeView plate = Ui::AddBadge(stand, Ui::At(20, -345, 480, 100), "", Palette::Navy);
+    plate.label.rect.Place(Ui::At(30, 5, 360, 80));
+    stand.soldierNameLabel = plate.label;
+    stand.soldierLvlLabel = AddLevelBadge(plate, Ui::Left(16, 2, 112)).label;
+
+    auto& bar = Ui::AddGroup(stand, "CardBar", Ui::At(0, -456, 520, 104)).object.Add<CardIndicatorUI>();
+    bar.moneyImg = DressCardBar(bar, "UPGRADE").currency.object;
+    bar.soldierStandUi = stand;
+    stand.cardIndicator = bar;
+}
+
+} // namespace
+
+SoldierStandUI& BuildSoldierStand(const LobbyShell& shell, RectTransform& page, const StandPlace& place,
+                                  SoldierUpgradeScreenUI& upgradeScreen) {
+    auto& stand = Ui::AddGroup(page, "Stand").object.Add<SoldierStandUI>();
+    stand.selectionScreen = BuildPicker(shell);
+    stand.soldierUpgradeScreenUi = upgradeScreen;
+
+    const Podium podium = BuildPodium(place.podium, MostStars);
+    stand.soldierPosition = podium.top;
+    stand.starsMeshRenderer = podium.stars;
+    stand.starActiveMat = Material::Lit(Palette::Brass);
+    stand.starActiveMat->emission = Palette::Yellow.WithAlpha(0.45F);
+    stand.starInactiveMat = Material::Lit(Palette::Ink);
+
+    stand.button = Ui::MakeButton(place.area);
+    stand.plusIcon = Ui::AddPicture(place.area, Ui::Sized(200), Icon::Plus).object;
+    stand.selectionArrow = Ui::AddPicture(place.area, Ui::Sized(120), Icon::ArrowDown).rect;
+    stand.selectionArrow->object.SetActive(false);
+    stand.selectParticle = AddScreenEffect(place.area, Ui::Sized(0), Effect::Sparkle, 150);
+    stand.levelUpParticle = AddScreenEffect(place.area, Ui::Sized(0), Effect::Upgrade, 130);
+
+    AddNamePlate(stand);
+    stand.gunsButton = AddKitButton(stand, -400, Icon::SlotWeapon, "GUNS");
+    stand.gearsButton = AddKitButton(stand, 400, Icon::SlotHead, "GEAR");
+    return stand;
+}
+
+} // namespace bw

@@ -1,0 +1,55 @@
+#include "playtest/Tour.h"
+
+#include "playtest/Campaign.h"
+#include "playtest/Commands.h"
+#include "playtest/LobbyTour.h"
+
+namespace bw {
+namespace {
+
+constexpr int CampaignLevels = 4;
+
+void PlayFirstLevels(Player& player) {
+    PlayCampaign(player, CampaignLevels);
+}
+
+} // namespace
+
+const std::vector<TourStop>& TourStops() {
+    static const std::vector<TourStop> stops{
+        {"lobby tutorials", TourLobbyTutorials},
+        {"lobby", TourLobby},
+        {"lobby of short levels", TourShortLevelLobby, 1},
+        {"lobby with top strip", TourLobbyLook, 2, 1},
+        {"lobby with table preview", TourLobbyLook, 0, 2},
+        {"lobby with run preview", TourRunPreview, 1, 2},
+
+        // The rewards.
+
+        // The missions.
+
+        {"campaign", PlayFirstLevels},
+    };
+    return stops;
+}
+
+void Visit(const TourStop& stop, PlayerOptions options) {
+    options.game.saveDir.clear();
+    options.game.shorterLevels = stop.variant;
+    options.game.sagaMap = stop.sagaMap;
+    options.ads = AdsHabit::Accept;
+    Player player(options);
+    stop.visit(player);
+}
+
+void TourCommand(const PlaytestArguments& arguments) {
+    for (const TourStop& stop : TourStops()) {
+        if (stop.name.starts_with(arguments.stops)) {
+            fmt::print("{}\n", stop.name);
+            std::fflush(stdout);
+            Visit(stop, arguments.player);
+        }
+    }
+}
+
+} // namespace bw
