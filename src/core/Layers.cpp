@@ -12,6 +12,7 @@ void SetUpContacts() {
     for (const Layer layer : {MergeInput, PlacementNode, MergeSocket}) {
         Physics::SetLayerMeets(layer, MaskOf());
     }
+    Physics::SetLayerMeets(MissionShot, MaskOf(DefaultLayer, RagdollPart, Glass));
 }
 
 } // namespace bw::Layers

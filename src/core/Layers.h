@@ -32,6 +32,10 @@ inline constexpr Layer RagdollPart = 18;
 inline constexpr Layer NonDamageable = 19;
 /// What enemies look for and shoot at.
 inline constexpr Layer Player = 20;
+/// Window panes that can be seen and shot through.
+inline constexpr Layer Glass = 21;
+/// Bullets that are triggers. They meet scenery, limbs and glass.
+inline constexpr Layer MissionShot = 22;
 
 /// Tells the physics which of these meet. Once per world.
 void SetUpContacts();

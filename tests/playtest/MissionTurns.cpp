@@ -5,10 +5,12 @@
 #include "core/soldiers/Soldier.h"
 #include "core/soldiers/SoldiersHolder.h"
 #include "engine/render/VirtualCamera.h"
+#include "playtest/AntiAirTurns.h"
 #include "playtest/HoldToFireTurns.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "playtest/ScopeTurns.h"
+#include "playtest/TapMissionTurns.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
@@ -27,6 +29,9 @@ const std::map<SoldierType, MissionTurn> TurnsBySoldier{
     {SoldierType::WarHawk, PlayHoldToFire},
 
     // The missions with controls of their own.
+    {SoldierType::Commando, PlayTapMission},
+    {SoldierType::AntiAir, PlayAntiAir},
+    {SoldierType::SkyHunter, PlayTapMission},
 };
 
 constexpr float LongestMission = 120;

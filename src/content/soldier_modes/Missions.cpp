@@ -5,6 +5,10 @@
 #include "content/soldier_modes/hold_to_fire/WarhawkMission.h"
 #include "content/soldier_modes/scope/ScopedMissions.h"
 
+#include "content/soldier_modes/anti_air/AntiAirMission.h"
+#include "content/soldier_modes/commando/CommandoMission.h"
+#include "content/soldier_modes/sky_hunter/SkyHunterMission.h"
+
 namespace bw {
 
 void InstallMissions() {
@@ -17,6 +21,9 @@ void InstallMissions() {
     InstallWarhawkMission();
 
     // The missions with controls of their own.
+    InstallCommando();
+    InstallAntiAir();
+    InstallSkyHunter();
 }
 
 } // namespace bw

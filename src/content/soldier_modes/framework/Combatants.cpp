@@ -5,9 +5,11 @@
 #include "content/art/figure/Figure.h"
 #include "content/art/figure/Ragdoll.h"
 #include "content/art/ui/UiKit.h"
+#include "content/art/vehicles/Helicopter.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "soldier_modes/framework/aiming/PropellerRotate.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/damage/EnemyGroundCheck.h"
 #include "soldier_modes/framework/damage/EnemyRagdoll.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr float FigureHeight = 5.2F;
 constexpr float BodyRadius = 1.3F;
 constexpr float BarHeight = 6.2F;
+constexpr float ShotRadius = 0.25F;
 
 void AddBlastBody(SceneObject& root, EnemyHealth& health) {
     root.SetLayer(Layers::Enemy);
@@ -80,6 +83,17 @@ void DressBullet(SoldierBullet& bullet, const TracerLook& look, Effect impact, f
     bullet._trailRenderer = AddTracer(bullet.object, look);
     bullet._impactParticle = Effects::Add(bullet.object, impact, {.scale = impactScale});
     bullet._impactParticle->destroyWhenDone = true;
+}
+
+void AddShotTrigger(SceneObject& root) {
+    root.SetLayer(Layers::MissionShot);
+    root.Add<SphereCollider>(ShotRadius).SetTrigger(true);
+}
+
+std::array<PropellerRotate*, 2> AddPropellers(const HelicopterParts& helicopter) {
+    auto& tail = helicopter.tailRotor.Add<PropellerRotate>();
+    tail._axis = {360, 0, 0};
+    return {&helicopter.mainRotor.Add<PropellerRotate>(), &tail};
 }
 
 } // namespace bw

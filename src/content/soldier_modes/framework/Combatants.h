@@ -14,8 +14,10 @@ class EnemyHealth;
 class EnemyHealthBar;
 class EnemyRagdoll;
 class FigureRig;
+class PropellerRotate;
 class SoldierBullet;
 class TrailRenderer;
+struct HelicopterParts;
 
 struct EnemyOptions {
     EnemyKind kind = EnemyKind::Rifleman;
@@ -53,5 +55,10 @@ TrailRenderer& AddTracer(SceneObject& root, const TracerLook& look = {});
 /// The same for a player's bullet, which also gets the effect of its landing.
 void DressBullet(SoldierBullet& bullet, const TracerLook& look = {}, Effect impact = Effect::Sparks,
                  float impactScale = 1);
+/// Lets a bullet find what it hits by contact, rather than by a ray.
+void AddShotTrigger(SceneObject& root);
+
+/// Has a helicopter's two rotors spin once they are started.
+std::array<PropellerRotate*, 2> AddPropellers(const HelicopterParts& helicopter);
 
 } // namespace bw

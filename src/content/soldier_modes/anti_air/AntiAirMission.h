@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bw {
+
+/// Gives the anti-air gunner his mission and his maps.
+void InstallAntiAir();
+
+} // namespace bw

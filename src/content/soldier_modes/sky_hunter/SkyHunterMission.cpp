@@ -1,0 +1,92 @@
+#include "content/soldier_modes/sky_hunter/SkyHunterMission.h"
+
+#include "content/art/vehicles/Helicopter.h"
+#include "content/soldier_modes/framework/Combatants.h"
+#include "content/soldier_modes/framework/MissionFrame.h"
+#include "content/soldier_modes/framework/MissionKit.h"
+#include "content/soldier_modes/sky_hunter/SkyHunterMaps.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "soldier_modes/framework/aiming/PropellerRotate.h"
+#include "soldier_modes/framework/mission/SoldierModData.h"
+#include "soldier_modes/sky_hunter/SkyHunterBullet.h"
+#include "soldier_modes/sky_hunter/SkyHunterController.h"
+#include "soldier_modes/sky_hunter/SkyHunterDamageReceiver.h"
+#include "soldier_modes/sky_hunter/SkyHunterModeController.h"
+#include "soldier_modes/sky_hunter/SkyHunterTutorial.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec3 HoverPoint{0, 34, 0};
+constexpr float CircleRadius = 37;
+constexpr float UnseenSpeed = 46;
+constexpr float SeenSpeed = 14;
+constexpr float BulletSpeed = 190;
+
+// In the helicopter's space, whose origin flies at the height of a floor and whose +z points at the tower.
+constexpr Vec3 Seat{-1.9F, -3, 0};
+constexpr Vec3 Chest = Seat + Vec3(0, 3.4F, 0);
+constexpr Vec3 Eye{0, 11, -22};
+/// The nose points a little the way it circles, which swings the tail out of the picture.
+constexpr Vec3 AirframeAngles{0, -22, 0};
+/// Small enough for the rotor to stay below the floor that is being fought over.
+constexpr float AirframeScale = 0.82F;
+
+void AddAirframe(SkyHunterModeController& mission, SceneObject& helicopter) {
+    SceneObject& airframe =
+        helicopter.AddChild("Airframe", Seat - Euler(AirframeAngles) * HelicopterDeck * AirframeScale, AirframeAngles);
+    airframe.transform.SetLocalScale(AirframeScale);
+    for (PropellerRotate* rotor : AddPropellers(BuildHelicopter(airframe, HelicopterKind::Transport))) {
+        mission._propellers.emplace_back(rotor);
+    }
+}
+
+void AddReceiver(SkyHunterModeController& mission, SkyHunterController& player, SceneObject& helicopter) {
+    helicopter.SetLayer(Layers::Player);
+    helicopter.Add<SphereCollider>(3, Chest).SetTrigger(true);
+    auto& receiver = helicopter.Add<SkyHunterDamageReceiver>();
+    receiver._skyHunterModeController = mission;
+    receiver._skyHunterController = player;
+    receiver.PlayerShootPoint = helicopter.AddChild("PlayerShootPoint", Chest).transform;
+}
+
+SoldierModeController& BuildMission(SceneObject& root) {
+    SceneObject& helicopter = root.AddChild("Helicopter", HoverPoint);
+    auto& mission = root.Add<SkyHunterModeController>();
+    auto& data = root.Add<SniperModData>();
+    const MissionFrame frame = AddMissionFrame(
+        mission, data, {.eye = Eye, .pitch = 10, .fieldOfView = 57, .soldierAt = Seat, .carrier = &helicopter});
+    mission._helicopterRoot = helicopter.transform;
+    mission._characterHelicopterPosition = frame.soldierPoint;
+    mission._helicopterRotateSpeedMax = UnseenSpeed;
+    mission._helicopterRotateSpeedMin = SeenSpeed;
+    mission._farFromCenter = CircleRadius;
+    AddAirframe(mission, helicopter);
+
+    auto& player = root.Add<SkyHunterController>();
+    player._soldierModData = data;
+    player._bulletSpeed = BulletSpeed;
+    player._helicopterRoot = helicopter.transform;
+    // Without the clear glass, so that a tap on an enemy behind it is aimed at him.
+    player._hitLayer = MissionMasks::Limbs;
+    AddReceiver(mission, player, helicopter);
+    root.Add<SkyHunterTutorial>().enemyLayer = player._hitLayer;
+    return mission;
+}
+
+SoldierBullet& BuildBullet(SceneObject& root) {
+    auto& bullet = root.Add<SkyHunterBullet>();
+    DressBullet(bullet);
+    AddShotTrigger(root);
+    root.Add<Rigidbody>(Rigidbody::Kinematic);
+    return bullet;
+}
+
+} // namespace
+
+void InstallSkyHunter() {
+    InstallMission(SoldierType::SkyHunter, BuildMission, BuildBullet, ReadSkyHunterMap, BuildSkyHunterMap);
+}
+
+} // namespace bw

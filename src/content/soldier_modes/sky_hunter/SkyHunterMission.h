@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bw {
+
+/// Gives the sky hunter her mission, her bullet and her maps.
+void InstallSkyHunter();
+
+} // namespace bw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace bw {
+
+class SkyHunterController;
+class SkyHunterModeController;
+
+/// On the helicopter, beside the collider that enemies look for. It counts who sees it, and has it circle slowly while
+/// anyone does.
+class SkyHunterDamageReceiver : public Component {
+public:
+    Ref<SkyHunterModeController> _skyHunterModeController;
+    Ref<SkyHunterController> _skyHunterController;
+    /// What enemies look and shoot at.
+    Ref<Transform> PlayerShootPoint;
+
+    int TotalEnemyInsightCount() const { return _totalEnemyInsightCount; }
+    void SetTotalEnemyInsightCount(int count);
+    void EnemyInsight() { SetTotalEnemyInsightCount(_totalEnemyInsightCount + 1); }
+    void EnemyOutsight() { SetTotalEnemyInsightCount(_totalEnemyInsightCount - 1); }
+    /// Whether nothing on these layers stands between that point and the helicopter.
+    bool IsSeenFrom(Vec3 eye, LayerMask layers) const;
+    void TakeDamage(float damage);
+
+private:
+    int _totalEnemyInsightCount = 0;
+};
+
+} // namespace bw
