@@ -118,8 +118,9 @@ std::string ChestKey(ChestTrim trim) {
 
 MeshPtr BulletMesh() {
     return Cached("bullet", []() -> MeshPtr {
-        Mesh mesh = BulletShell(6, {{0.3f, 0}, {0.29f, 1}}, {{0.29f, 1}, {0.2f, 1.28f}, {0, 1.5f}});
-        mesh.coarse = std::make_shared<const Mesh>(BulletShell(4, {{0.33f, 0}, {0.33f, 1}}, {{0.33f, 1}, {0, 1.5f}}));
+        Mesh mesh = BulletShell(6, {{0.33f, 0}, {0.24f, 1.05f}}, {{0.24f, 1.05f}, {0.16f, 1.3f}, {0, 1.5f}});
+        mesh.coarse =
+            std::make_shared<const Mesh>(BulletShell(4, {{0.33f, 0}, {0.24f, 1.05f}}, {{0.24f, 1.05f}, {0, 1.5f}}));
         return std::make_shared<const Mesh>(std::move(mesh));
     });
 }

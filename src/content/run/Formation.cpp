@@ -143,7 +143,7 @@ void AddSnake(SceneObject& formation, const RunTuning& tuning) {
     snake._snakeBoundary = formation.Add<SnakeBoundary>();
     snake._snakeBoundary->_boundaries = Boundaries(tuning.columnSpacing);
 
-    const Ui::SignView sign = Ui::AddSign(formation, {0, 4.2F, 0.6F}, {3.2F, 1.9F}, "0", Palette::Blue, true);
+    const Ui::SignView sign = Ui::AddSign(formation, {0, 3.5F, 0.4F}, {3.2F, 1.9F}, "0", Palette::Blue, true);
     snake._countSign = sign.object.transform;
     snake._countLabel = sign.label;
     snake._countSprite = sign.back;

@@ -12,7 +12,7 @@
 namespace bw::Pieces {
 namespace {
 
-constexpr float PickupGap = 3.5F;
+constexpr float PickupGap = 4;
 constexpr float HoverHeight = 1.2F;
 constexpr float BobHeight = 0.2F;
 

@@ -39,6 +39,8 @@ constexpr float WallLeadInPerHit = 0.2F;
 constexpr float BastionX = TrackHalfWidth + 2.6F;
 constexpr float TowerHeight = 9;
 constexpr Vec2 TowerRange{10, 22};
+/// Towards the formation, so that the tower is still in the picture when it falls.
+constexpr Vec3 TowerRangeCenter{0, 0, -10};
 
 constexpr float CannonLeadIn = 30;
 constexpr float CannonPadDepth = 9;
@@ -205,14 +207,14 @@ void BuildTower(SceneObject& root, const TrackPiece& piece) {
     dust.object.SetActive(false);
     tower.dustParticle = dust.object;
 
-    SceneObject& range = root.AddChild("Range", {0, 0.08F, 0}, {90, 0, 0});
+    SceneObject& range = root.AddChild("Range", TowerRangeCenter + Axis::Up * 0.08F, {90, 0, 0});
     tower.range = range.Add<SpriteRenderer>(Cached("run/range", RangeSprite), TowerRange * 2.0F, Red);
 
     std::vector<Vec3> rim;
     for (int degrees = 0; degrees < 360; degrees += 20) {
         const Vec3 point =
             Euler(0, static_cast<float>(degrees), 0) * Axis::Forward * Vec3(TowerRange.x, 0, TowerRange.y);
-        rim.insert(rim.end(), {point, point + Axis::Up * 2.0F});
+        rim.insert(rim.end(), {TowerRangeCenter + point, TowerRangeCenter + point + Axis::Up * 2.0F});
     }
     root.SetLayer(Layers::FormationTrigger);
     root.Add<MeshCollider>(rim).SetTrigger(true);

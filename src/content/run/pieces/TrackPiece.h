@@ -11,7 +11,7 @@ namespace bw {
 ///
 ///     gates    left, right       each `{ type = "Width" or "Length", by = 20 }`; a negative `by` takes bullets
 ///     gate     gate, x, width    a single one
-///     money, diamonds            `count` of them in a line from x, 3.5 apart, drifting to `to_x`; `y` on a bridge
+///     money, diamonds            `count` of them in a line from x, 4 apart, drifting to `to_x`; `y` on a bridge
 ///     bullets  amount            the same for packs of that many bullets; `ghost = true` adds them unseen
 ///     spikes   x, width
 ///     saw      x
