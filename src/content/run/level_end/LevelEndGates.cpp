@@ -5,6 +5,7 @@
 #include "content/art/Treasures.h"
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
+#include "content/merge/TableModels.h"
 #include "content/run/level_end/LevelEndModels.h"
 #include "content/run/level_end/LevelEndOffers.h"
 #include "engine/physics/Collider.h"
@@ -24,7 +25,7 @@ using LevelEndModels::GateSize;
 
 constexpr float GateX = 4;
 constexpr Vec2 PaneSize{GateSize.x, GateSize.y - GateHeaderHeight};
-constexpr float PaneAlpha = 0.62F;
+constexpr float PaneAlpha = 0.75F;
 constexpr float CanvasUnit = 0.01F;
 constexpr float InFront = -0.25F;
 
@@ -52,10 +53,12 @@ ShootableGate& BuildValueGate(SceneObject& root, const LevelEndLayout::Gate& ent
     gate._negativeColor = Palette::Red.WithAlpha(PaneAlpha);
     gate._gateNameText = AddFrame(root, Palette::Navy, "");
     gate._gateSprite = root.AddChild("Pane", {0, PaneSize.y / 2, 0}).Add<SpriteRenderer>(nullptr, PaneSize);
-    gate._hitText = root.AddChild("Value", {0.9F, 3, InFront}).Add<WorldText>("", 2.5F, Vec2(4.4F, 0));
-    root.AddChild("Icon", {-2.35F, 3, InFront}).Add<SpriteRenderer>(IconSprite(IconOf(*entry.type)), Vec2(1.9F));
-    root.AddChild("Bullet", {-0.9F, 1, InFront}).Add<SpriteRenderer>(IconSprite(Icon::Bullet), Vec2(1.3F));
-    gate._increaseAmountText = root.AddChild("PerHit", {0.6F, 1, InFront}).Add<WorldText>("", 1.3F, Vec2(2, 0));
+    // Well in front, or the pane, whose middle is nearer to a camera above, would be painted over the lower line.
+    SceneObject& sign = root.AddChild("Sign", {0, 0, -0.9F});
+    gate._hitText = sign.AddChild("Value", {0.9F, 3.5F, 0}).Add<WorldText>("", 2.6F, Vec2(4.4F, 0));
+    sign.AddChild("Icon", {-2.35F, 3.5F, 0}).Add<SpriteRenderer>(IconSprite(IconOf(*entry.type)), Vec2(1.9F));
+    sign.AddChild("Bullet", {-1, 1.5F, 0}).Add<SpriteRenderer>(IconSprite(Icon::Bullet), Vec2(1.5F));
+    gate._increaseAmountText = sign.AddChild("PerHit", {0.6F, 1.5F, 0}).Add<WorldText>("", 1.5F, Vec2(2.2F, 0));
     return gate;
 }
 
@@ -120,7 +123,7 @@ ShootableGate& BuildUtilityGate(SceneObject& root, const LevelEndLayout::Gate& e
 ShootableGate& BuildButtonGate(SceneObject& root, const LevelEndLayout::Gate& entry) {
     auto& gate = root.Add<LevelEndButtonRvGate>();
     for (int level = 1; level <= LevelEndButtonRvGate::HighestButtonLevel; ++level) {
-        gate._buttonSprites.at(level - 1) = IconSprite(Icon::MergeButton);
+        gate._buttonSprites.at(level - 1) = BlockPicture(level);
     }
     AddFrame(root, Palette::Orange, "Block").transform.Translate({0.9F, 0, 0});
     root.AddChild("Video", {-1.8F, GateSize.y - GateHeaderHeight / 2, InFront})

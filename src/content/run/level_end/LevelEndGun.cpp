@@ -35,7 +35,7 @@ constexpr float GroundY = -GunStart.y / GunScale;
 constexpr float BoreY = 1.05F;
 constexpr float GunSpacing = 1.6F;
 constexpr float LaneHalfWidth = 6.3F;
-constexpr float ShotRadius = 0.4F;
+constexpr float ShotRadius = 0.35F;
 
 LevelEndBullet& BuildShot(SceneObject& root, MeshPtr mesh, Color trailColor) {
     root.name = "Shot";
@@ -45,14 +45,14 @@ LevelEndBullet& BuildShot(SceneObject& root, MeshPtr mesh, Color trailColor) {
     root.Add<Rigidbody>().useGravity = false;
     auto& trail = root.Add<TrailRenderer>();
     trail.time = 0.08F;
-    trail.startWidth = 0.55F;
+    trail.startWidth = 0.7F;
     trail.colorGradient = {{0, trailColor.WithAlpha(0.8F)}, {1, trailColor.WithAlpha(0)}};
     return root.Add<LevelEndBullet>();
 }
 
 Template<LevelEndBullet> Bullet(Color trailColor) {
     return [trailColor](SceneObject& root) -> LevelEndBullet& {
-        root.transform.SetLocalScale(1.2F);
+        root.transform.SetLocalScale(1.4F);
         return BuildShot(root, BulletMesh(), trailColor);
     };
 }
@@ -134,11 +134,11 @@ LevelEndIndicatorController& AddYearLabel(SceneObject& gun) {
 }
 
 SceneObject& AddChaseCamera(SceneObject& gun) {
-    SceneObject& root = gun.AddChild("LevelEndCamera", {}, {24, 0, 0});
+    SceneObject& root = gun.AddChild("LevelEndCamera", {}, {21, 0, 0});
     root.SetActive(false);
     auto& shot = root.Add<VirtualCamera>();
     shot.follow = gun.transform;
-    shot.followOffset = {0, 15, -23};
+    shot.followOffset = {0, 15, -20.5F};
     shot.followDamping = {1.2F, 3, 0.15F};
     return root;
 }
@@ -160,7 +160,7 @@ TexturePtr Atlas(Color tint) {
 }
 
 void SupplyModels(LevelEndController& controller) {
-    controller._levelEndBullets = {Bullet(Palette::Brass), Bullet(Palette::Amber), Bullet(Palette::Yellow)};
+    controller._levelEndBullets = {Bullet(Palette::Orange), Bullet(Palette::Amber), Bullet(Palette::Copper)};
     controller._burningBullet = BuildBurningBullet;
     controller._weaponAtlas01 = Atlas(Palette::Snow);
     controller._weaponAtlas02 = Atlas(Palette::Lighter(Palette::Brass, 0.3F));

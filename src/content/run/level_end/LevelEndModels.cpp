@@ -28,7 +28,7 @@ void Pillar(MeshBuilder& m, Color body, Color rim) {
             const float angle = 60 * Deg2Rad * static_cast<float>(corner);
             hexagon.push_back(radius * Vec2(std::cos(angle), std::sin(angle)));
         }
-        m.Metal(color, 0.2F).Extrude({0, (bottom + top) / 2, 0}, Axis::Y, hexagon, top - bottom, 0.1F);
+        m.Glow(color, 0.3F).Extrude({0, (bottom + top) / 2, 0}, Axis::Y, hexagon, top - bottom, 0.1F);
     };
     layer(rim, 0, 0.45F, PlatformRadius);
     layer(body, 0.3F, PlatformHeight - 0.3F, PlatformRadius - 0.2F);

@@ -21,8 +21,8 @@ WeaponTile& BuildTile(SceneObject& root) {
     auto& tile = root.Add<WeaponTile>();
     tile.link = AddBox(root, At(TilePitch / 2, 0, TilePitch - TileSize.x + 20, 20), Palette::White, 4).object;
     tile.age = AddImage(root, Fill(), nullptr);
-    tile.weapon = AddPicture(root, At(0, 24, 236, 166));
-    tile.year = AddLabel(root, Bottom(0, 50, 200, 60), "", 50);
+    tile.weapon = AddPicture(root, At(0, -18, 236, 166));
+    tile.year = AddLabel(root, Top(0, 40, 200, 60), "", 50);
     return tile;
 }
 
@@ -34,8 +34,8 @@ void BuildBulletIcon(SceneObject& root) {
 void AddYearStrip(LevelEndCanvasController& canvas, Canvas& screen) {
     RectTransform& strip = AddGroup(AddGroup(screen, "YearStrip", Top(0, 430, 1020, 290)), "Slide");
     strip.object.SetActive(false);
-    RectTransform& window =
-        AddGroup(AddBox(strip, Fill(), ShadeColor, 48), "Window", Placement::Fill({14, -60, 14, -60}));
+    RectTransform& window = AddGroup(AddBox(strip, Fill(), Palette::Ink.WithAlpha(0.85F), 48), "Window",
+                                     Placement::Fill({14, -60, 14, -60}));
     window.object.Add<RectMask>();
     canvas._progressionIndicatorParent = strip.object;
     canvas._weaponImagesParent = AddGroup(window, "Tiles", Sized(1)).transform;
@@ -44,7 +44,7 @@ void AddYearStrip(LevelEndCanvasController& canvas, Canvas& screen) {
 
     RectTransform& counter = AddGroup(strip, "Counter", Bottom(0, -84, 330, 130));
     const BadgeView year = AddBadge(counter, Fill(), "", Palette::Amber);
-    AddPicture(counter, Top(0, -24, 84), Icon::ArrowUp);
+    AddPicture(counter, Top(0, -14, 72), Icon::ArrowUp);
     canvas._yearText = year.label;
     canvas._bulletPulsateParent = counter.transform;
     canvas._bulletPathPoints = {counter.transform, AddGroup(counter, "Bend", At(-170, -220, 1)).transform};

@@ -1,0 +1,150 @@
+#include "content/run/results/ResultPanels.h"
+#include "content/run/level_end/LevelEndTuning.h"
+#include "core/flow/GameEvents.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/SceneManagementEvents.h"
+#include "core/levels/SceneManagement.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "run/results/CannonOfferPopup.h"
+#include "run/results/LevelEndCanvas.h"
+#include "run/results/LevelEndMultiply.h"
+#include "run/results/LoseCanvas.h"
+#include "support/GameTest.h"
+
+namespace bw {
+namespace {
+
+class ResultPanelsTest : public GameTest {
+protected:
+    void Load(int level) {
+        SetLevel(level);
+        LoadLevel(BuildResultPanels);
+        publisher.CloseCard();
+        panel = FindFirst<LevelEndCanvas>();
+        wheel = FindFirst<LevelEndMultiply>();
+    }
+    void Win(int level) {
+        Load(level);
+        GameManager::Instance()->ChangeGameState(GameState::LevelEnd);
+        GameEvents::OnEndGamePlatformDeath();
+        GameEvents::OnEndGamePlatformDeath();
+        RunSeconds(2.5F);
+    }
+    /// Counts the request in place of loading the scene.
+    const int& Intercept(Event<>& request) {
+        request.Unsubscribe(SceneManagement::Instance());
+        return Count(request);
+    }
+    static int Skulls() { return Use<Preferences>().GetInt(LevelEndCanvas::SkullBarKey); }
+
+    Ref<LevelEndCanvas> panel;
+    Ref<LevelEndMultiply> wheel;
+};
+
+TEST_F(ResultPanelsTest, TheFirstLevelGivesSniperCardsAndNoWheel) {
+    Win(1);
+    EXPECT_EQ(Save().LoadSoldierCardAmount(SoldierType::Sniper), 6);
+    EXPECT_EQ(panel->missionLabel->GetText(), "MISSION 1");
+    EXPECT_EQ(panel->moneyResourceLabel->GetText(), std::to_string(Resources().TotalMoney()));
+    EXPECT_EQ(Skulls(), 0);
+    EXPECT_FALSE(wheel->_multiplyButton->AcceptsClicks());
+
+    const int& nexts = Intercept(SceneManagementEvents::OnNextLevelButtonPressed);
+    ASSERT_TRUE(wheel->_nextLevelButtonBig->AcceptsClicks());
+    wheel->_nextLevelButtonBig->onClick();
+    RunSeconds(0.2F);
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(publisher.GetHistory().missedVideoNotices, 1);
+}
+
+TEST_F(ResultPanelsTest, SkullsArePaidOnceHoweverOftenTheLevelEnds) {
+    Win(2);
+    EXPECT_EQ(Skulls(), 5);
+    EXPECT_EQ(Save().LoadSoldierCardAmount(SoldierType::Sniper), 0);
+}
+
+TEST_F(ResultPanelsTest, TheBarCountsUpToTheNextSoldier) {
+    for (Soldier* soldier : Use<SoldiersHolder>().Soldiers) {
+        soldier->SetUnlockAt(soldier->soldierType == SoldierType::Tank ? 5 : 1);
+    }
+    Win(2);
+    EXPECT_EQ(panel->unlockPercentageLabel->GetText(), "%60");
+    EXPECT_FLOAT_EQ(panel->soldierFillImg->fillAmount, 0.6F);
+    Win(4);
+    EXPECT_EQ(panel->unlockPercentageLabel->GetText(), "Tank UNLOCKED!");
+    EXPECT_EQ(Use<Preferences>().GetInt(LevelEndCanvas::LastSoldierUnlockKey), 5);
+    Win(4);
+    EXPECT_FLOAT_EQ(panel->soldierFillImg->fillAmount, 1) << "the same index again, as after a bonus level";
+}
+
+TEST_F(ResultPanelsTest, TheCannonIsOfferedFirstAfterTheThirdLevelUnlessItIsOwned) {
+    Win(3);
+    EXPECT_FALSE(panel->backdrop->ActiveSelf());
+    panel->_cannonOfferPopup->_watchAdButton->onClick();
+    WatchVideo();
+    RunFrames(2);
+    EXPECT_TRUE(Save().HasLevelEndCannon());
+    EXPECT_TRUE(panel->backdrop->ActiveSelf());
+
+    Win(3);
+    EXPECT_TRUE(panel->backdrop->ActiveSelf());
+}
+
+TEST_F(ResultPanelsTest, TheWheelOffersTheSliceUnderTheNeedleInBothDirections) {
+    Win(2);
+    const std::vector<float>& slices = Use<LevelEndTuning>().multipliers;
+    std::set<std::string> offers;
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames();
+        const Vec3 mark = wheel->_needleTransform->LocalPosition();
+        const float slice = std::atan2(mark.y, -mark.x) / Pi * static_cast<float>(slices.size());
+        if (std::abs(slice - std::round(slice)) > 0.1F) {
+            const int money = Resources().GetMultipliedMoneyAmount(slices.at(static_cast<int>(slice)));
+            ASSERT_EQ(wheel->_multipliedMoneyLabel->GetText(), fmt::format("+ {}", money)) << slice;
+            offers.insert(wheel->_multipliedMoneyLabel->GetText());
+        }
+    }
+    EXPECT_EQ(offers.size(), std::set(slices.begin(), slices.end()).size());
+}
+
+TEST_F(ResultPanelsTest, AClosedVideoGivesTheWayOnBackAndAWatchedOnePaysWhatWasShown) {
+    Win(2);
+    const int& nexts = Intercept(SceneManagementEvents::OnNextLevelButtonPressed);
+    RunSeconds(2);
+    wheel->_multiplyButton->onClick();
+    RunFrames(2);
+    EXPECT_FALSE(wheel->_nextLevelButton->AcceptsClicks());
+    publisher.CloseCard();
+    const Vec3 stoppedAt = wheel->_needleTransform->LocalPosition();
+    RunSeconds(0.6F);
+    EXPECT_TRUE(wheel->_nextLevelButton->AcceptsClicks());
+    EXPECT_NE(wheel->_needleTransform->LocalPosition(), stoppedAt);
+
+    const std::string shown = wheel->_multipliedMoneyLabel->GetText();
+    wheel->_multiplyButton->onClick();
+    RunFrames();
+    WatchVideo();
+    EXPECT_EQ(fmt::format("+ {}", Save().LoadMoneyAmount()), shown);
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(publisher.GetHistory().missedVideoNotices, 0);
+}
+
+TEST_F(ResultPanelsTest, ALostLevelRestartsButALostBonusLevelMovesOn) {
+    for (const bool isBonus : {false, true}) {
+        Load(3);
+        const int& restarts = Intercept(SceneManagementEvents::OnRestartLevelButtonPressed);
+        const int& nexts = Intercept(SceneManagementEvents::OnNextLevelButtonPressed);
+        (isBonus ? GameEvents::OnBonusLevelFailed : GameEvents::OnBulletsRanOut)();
+        Button& button = *FindFirst<LoseCanvas>()->restartButton;
+        ASSERT_TRUE(button.AcceptsClicks());
+        button.onClick();
+        EXPECT_EQ(restarts, isBonus ? 0 : 1);
+        EXPECT_EQ(nexts, isBonus ? 1 : 0);
+    }
+}
+
+} // namespace
+} // namespace bw
