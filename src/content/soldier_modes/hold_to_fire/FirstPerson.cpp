@@ -24,19 +24,19 @@ constexpr float DeckHeight = 3.5F;
 constexpr MissionView Post{.eye = {0, 11, -5}, .pitch = 5, .fieldOfView = 60, .soldierAt = {-1, DeckHeight, 0}};
 
 /// Where the grip is, from the eye, and how the gun is held so that its side shows.
-constexpr Vec3 GripAt{0.72F, -1.3F, 2.9F};
-constexpr Vec3 GunTurn{-3, -7, 0};
-constexpr float GunScale = 0.72F;
+constexpr Vec3 GripAt{1.05F, -1.5F, 2.9F};
+constexpr Vec3 GunTurn{-6, -12, 0};
+constexpr float GunScale = 0.8F;
 /// The share of a kick that the gun spends going back.
 constexpr float KickShare = 0.18F;
 
 void PaintArm(MeshBuilder& m, const FigureStyle& style, Vec3 fist, Vec3 elbow) {
     const Vec3 along = Normalized(elbow - fist);
     const Outfit& outfit = style.outfit;
-    m.Sides(12).Paint(outfit.gloves.a > 0 ? outfit.gloves : style.person.skin).Ball(fist, 0.42F);
-    m.Capsule(fist, fist + Vec3(-0.25F, 0.4F, 0.25F), 0.17F);
-    m.Paint(outfit.trim).Tube(fist + along * 0.35F, fist + along * 0.62F, 0.42F);
-    m.Paint(outfit.jacket).Capsule(fist + along * 0.8F, elbow, 0.38F, 0.55F);
+    m.Sides(12).Paint(outfit.gloves.a > 0 ? outfit.gloves : style.person.skin).Ball(fist, 0.3F);
+    m.Capsule(fist + Vec3(-0.16F, 0.08F, 0), fist + Vec3(-0.2F, 0.22F, 0.3F), 0.11F);
+    m.Paint(outfit.trim).Tube(fist + along * 0.25F, fist + along * 0.45F, 0.29F);
+    m.Paint(outfit.jacket).Capsule(fist + along * 0.55F, elbow, 0.25F, 0.34F);
 }
 
 SharedClip KickClip(const GunKick& kick) {
@@ -73,7 +73,7 @@ void AddFirstPersonRig(SoldierModeController& mission, HoldToFireController& con
     AddModel(hands, fmt::format("first_person/arms/{}", SoldierId(soldier)), [soldier](MeshBuilder& m) {
         const FigureStyle style = SoldierStyle(SoldierId(soldier));
         PaintArm(m, style, {0.05F, -0.05F, 0}, {0.9F, -1.2F, -2.2F});
-        PaintArm(m, style, {-0.15F, 0.2F, 2.1F}, {-1.7F, -2.4F, -0.6F});
+        PaintArm(m, style, {-0.08F, 0.12F, 1.6F}, {-1.3F, -2.2F, -0.6F});
     });
     ParticleSystem& flash = Effects::Add(hands, Effect::MuzzleFlash, {.scale = kick.flashScale});
     Effects::Add(flash.object, Effect::ShellCasing, {.scale = 0.5F / kick.flashScale}, {0, 0, -2 / kick.flashScale});

@@ -8,6 +8,7 @@
 #include "content/soldier_modes/framework/MissionFrame.h"
 #include "content/soldier_modes/framework/MissionKit.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/PathComponent.h"
 #include "soldier_modes/framework/aiming/PropellerRotate.h"
 #include "soldier_modes/war_hawk/WarhawkModController.h"
@@ -21,16 +22,17 @@ constexpr float BlastRadius = 6;
 constexpr float BlastForce = 26;
 
 constexpr Vec3 HelicopterStart{0, 30, 0};
-constexpr float HelicopterScale = 1.6F;
+/// Brings the tips of the rotor into the top of the picture.
+constexpr float HelicopterScale = 0.9F;
 constexpr float FlightSpeed = 9;
-/// The nose points a little into the way of flight, which gives the left deck a clear view of the middle.
-constexpr float NoseYaw = 24;
 constexpr int PathPoints = 8;
 
-// From the foot of the gun's post.
-constexpr Vec3 GunAt{0, 3.4F, 0};
-constexpr float GunScale = 1.7F;
-constexpr MissionView Gunner{.eye = {0, 8.4F, -6.6F}, .pitch = 24, .fieldOfView = 66, .soldierAt = {-1.3F, 0, -2.2F}};
+// From the foot of the gun's post. The view turns about the gun, which so keeps its place in the picture.
+constexpr Vec3 GunAt{0, 3.1F, 0};
+constexpr MissionView Gunner{
+    .eye = GunAt, .pitch = 22, .cameraOffset = {-1.15F, 2.2F, -2}, .fieldOfView = 70, .soldierAt = {0, 0, -2.2F}};
+/// Just off the line of sight, so that a shell is seen to leave and still lands under the crosshair.
+constexpr Vec3 ShellStart{-0.8F, 1.8F, 5};
 
 struct WarhawkPlan {
     Patrols patrols;
@@ -75,18 +77,30 @@ PropellerRotate& AddSpin(SceneObject& rotor, Vec3 axis) {
     return spin;
 }
 
-/// The airframe is set off so that the gun's post, at the front of the left deck, is at the carrier's origin.
+/// The gun's post, and the armour that curves around it.
+void PaintGunTub(MeshBuilder& m) {
+    constexpr float Radius = 2.9F;
+    constexpr float Height = 2;
+    m.Metal(Palette::Charcoal).Cone({}, 0.5F, 0.4F, 0.2F).Cylinder({}, 0.16F, GunAt.y - 0.4F);
+    m.Paint(Palette::Iron).Disc({0, -0.2F, 0}, Axis::Y, Radius, 0.3F);
+    for (int yaw = -96; yaw <= 96; yaw += 24) {
+        m.At({}, {0, yaw, 0}, [&] {
+            m.Metal(Palette::Blue, 0.35F).Box({0, Height / 2, Radius}, {1.25F, Height, 0.16F}, 0.05F);
+            m.Metal(Palette::Brass).Capsule({-0.6F, Height, Radius}, {0.6F, Height, Radius}, 0.13F);
+            m.Sides(6).MirrorX([&] { m.Ball({0.4F, Height - 0.45F, Radius - 0.08F}, 0.07F); });
+        });
+    }
+}
+
+/// The airframe flies with its left side to the view, and the gun's post on the edge of that deck is the carrier's origin.
 void AddGunship(SceneObject& carrier, WarhawkController& controller) {
-    const Vec3 post = HelicopterDeck + Vec3(-0.4F, 0, 1.5F);
-    const Vec3 angles{0, NoseYaw, 0};
+    const Vec3 post = HelicopterDeck + Vec3(-1.5F, 0, 0);
+    const Vec3 angles{0, 90, 0};
     SceneObject& airframe = carrier.AddChild("Airframe", Euler(angles) * post * -HelicopterScale, angles);
     airframe.transform.SetLocalScale(HelicopterScale);
     const HelicopterParts parts = BuildHelicopter(airframe, HelicopterKind::Transport);
     controller._propellers = {AddSpin(parts.mainRotor, Axis::Up), AddSpin(parts.tailRotor, Axis::Right)};
-    AddModel(carrier, "war_hawk/post", [](MeshBuilder& m) {
-        m.Metal(Palette::Charcoal).Cone({}, 0.9F, 0.5F, 0.4F).Cylinder({}, 0.28F, GunAt.y - 0.4F);
-        m.Metal(Palette::Brass).Ball(GunAt - Vec3(0, 0.4F, 0), 0.5F);
-    });
+    AddModel(carrier, "war_hawk/gun_tub", PaintGunTub).Require<MeshRenderer>().receiveShadows = false;
 }
 
 /// The clouds at the gunship's own height, which travel with it.
@@ -107,10 +121,9 @@ SoldierModeController& BuildMission(SceneObject& root) {
     AddAimControls(frame, controller, Icon::Bullet);
 
     SceneObject& weaponRoot = carrier.AddChild("WeaponRoot", GunAt, {Gunner.pitch, 0, 0});
-    weaponRoot.transform.SetLocalScale(GunScale);
     controller._weaponRoot = weaponRoot.transform;
-    controller._muzzle = Effects::Add(weaponRoot, Effect::MuzzleFlash, {}, {0, 0.6F, 3.1F});
-    controller._bulletSpawnPoint = frame.pivot.object.AddChild("ShellStart", {0, -1, 12}).transform;
+    controller._muzzle = Effects::Add(weaponRoot, Effect::MuzzleFlash, {.scale = 0.7F}, {0, 0.68F, 3.1F});
+    controller._bulletSpawnPoint = frame.pivot.object.AddChild("ShellStart", ShellStart).transform;
     controller._attackDelay = SecondsBetweenShots;
     controller._bulletSpeed = ShellSpeed;
     controller._explosionRadius = BlastRadius;
