@@ -17,7 +17,7 @@ namespace bw {
 namespace {
 
 constexpr float SecondsBetweenShots = 0.11F;
-constexpr GunKick Kick{.back = 0.22F, .riseDegrees = 2, .seconds = 0.11F, .flashScale = 0.7F};
+constexpr GunKick Kick{.back = 0.22F, .riseDegrees = 2, .seconds = 0.11F, .flashScale = 0.45F};
 
 /// The foot of the soldier's post.
 constexpr Vec3 Target{0, 0, 9};

@@ -24,19 +24,19 @@ constexpr float DeckHeight = 3.5F;
 constexpr MissionView Post{.eye = {0, 11, -5}, .pitch = 5, .fieldOfView = 60, .soldierAt = {-1, DeckHeight, 0}};
 
 /// Where the grip is, from the eye, and how the gun is held so that its side shows.
-constexpr Vec3 GripAt{1.05F, -1.5F, 2.9F};
+constexpr Vec3 GripAt{1, -1.72F, 3.4F};
 constexpr Vec3 GunTurn{-6, -12, 0};
-constexpr float GunScale = 0.8F;
+constexpr float GunScale = 1.15F;
 /// The share of a kick that the gun spends going back.
 constexpr float KickShare = 0.18F;
 
 void PaintArm(MeshBuilder& m, const FigureStyle& style, Vec3 fist, Vec3 elbow) {
     const Vec3 along = Normalized(elbow - fist);
     const Outfit& outfit = style.outfit;
-    m.Sides(12).Paint(outfit.gloves.a > 0 ? outfit.gloves : style.person.skin).Ball(fist, 0.3F);
-    m.Capsule(fist + Vec3(-0.16F, 0.08F, 0), fist + Vec3(-0.2F, 0.22F, 0.3F), 0.11F);
-    m.Paint(outfit.trim).Tube(fist + along * 0.25F, fist + along * 0.45F, 0.29F);
-    m.Paint(outfit.jacket).Capsule(fist + along * 0.55F, elbow, 0.25F, 0.34F);
+    m.Sides(12).Paint(outfit.gloves.a > 0 ? outfit.gloves : style.person.skin).Ball(fist, 0.21F);
+    m.Capsule(fist + Vec3(-0.12F, 0.06F, 0), fist + Vec3(-0.14F, 0.15F, 0.2F), 0.08F);
+    m.Paint(outfit.trim).Tube(fist + along * 0.18F, fist + along * 0.32F, 0.2F);
+    m.Paint(outfit.jacket).Capsule(fist + along * 0.4F, elbow, 0.17F, 0.26F);
 }
 
 SharedClip KickClip(const GunKick& kick) {
@@ -73,10 +73,10 @@ void AddFirstPersonRig(SoldierModeController& mission, HoldToFireController& con
     AddModel(hands, fmt::format("first_person/arms/{}", SoldierId(soldier)), [soldier](MeshBuilder& m) {
         const FigureStyle style = SoldierStyle(SoldierId(soldier));
         PaintArm(m, style, {0.05F, -0.05F, 0}, {0.9F, -1.2F, -2.2F});
-        PaintArm(m, style, {-0.08F, 0.12F, 1.6F}, {-1.3F, -2.2F, -0.6F});
+        PaintArm(m, style, {-0.06F, 0.17F, 1.15F}, {-1.1F, -1.6F, -0.5F});
     });
     ParticleSystem& flash = Effects::Add(hands, Effect::MuzzleFlash, {.scale = kick.flashScale});
-    Effects::Add(flash.object, Effect::ShellCasing, {.scale = 0.5F / kick.flashScale}, {0, 0, -2 / kick.flashScale});
+    Effects::Add(flash.object, Effect::ShellCasing, {.scale = 0.3F / kick.flashScale}, {0, 0, -1.4F / kick.flashScale});
     mission.OnModeStart.Subscribe(&hands,
                                   [&hands, soldier, &flash] { ShowEquippedGun(hands, soldier, flash.transform); });
 

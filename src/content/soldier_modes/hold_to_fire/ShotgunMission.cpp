@@ -21,7 +21,7 @@ namespace bw {
 namespace {
 
 constexpr float SecondsBetweenShots = 0.6F;
-constexpr GunKick Kick{.back = 0.75F, .riseDegrees = 16, .seconds = 0.5F, .flashScale = 1};
+constexpr GunKick Kick{.back = 0.75F, .riseDegrees = 16, .seconds = 0.5F, .flashScale = 0.7F};
 
 constexpr float TrooperScale = 1.6F;
 constexpr float BruteScale = 1.85F;

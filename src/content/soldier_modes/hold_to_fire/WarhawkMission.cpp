@@ -1,6 +1,7 @@
 #include "content/soldier_modes/hold_to_fire/WarhawkMission.h"
 
 #include "content/art/Models.h"
+#include "content/art/guns/Guns.h"
 #include "content/art/vehicles/Helicopter.h"
 #include "content/soldier_modes/enemies/Patrols.h"
 #include "content/soldier_modes/framework/Combatants.h"
@@ -29,10 +30,11 @@ constexpr int PathPoints = 8;
 
 // From the foot of the gun's post. The view turns about the gun, which so keeps its place in the picture.
 constexpr Vec3 GunAt{0, 3.1F, 0};
+constexpr float GunScale = 1.75F;
 constexpr MissionView Gunner{
-    .eye = GunAt, .pitch = 22, .cameraOffset = {-1.15F, 2.2F, -2}, .fieldOfView = 70, .soldierAt = {0, 0, -2.2F}};
+    .eye = GunAt, .pitch = 22, .cameraOffset = {-1.2F, 2.45F, -2.3F}, .fieldOfView = 70, .soldierAt = {0, 0, -2.2F}};
 /// Just off the line of sight, so that a shell is seen to leave and still lands under the crosshair.
-constexpr Vec3 ShellStart{-0.8F, 1.8F, 5};
+constexpr Vec3 ShellStart{-0.85F, 2.05F, 5};
 
 struct WarhawkPlan {
     Patrols patrols;
@@ -80,9 +82,9 @@ PropellerRotate& AddSpin(SceneObject& rotor, Vec3 axis) {
 /// The gun's post, and the armour that curves around it.
 void PaintGunTub(MeshBuilder& m) {
     constexpr float Radius = 2.9F;
-    constexpr float Height = 2;
+    constexpr float Height = 1.6F;
     m.Metal(Palette::Charcoal).Cone({}, 0.5F, 0.4F, 0.2F).Cylinder({}, 0.16F, GunAt.y - 0.4F);
-    m.Paint(Palette::Iron).Disc({0, -0.2F, 0}, Axis::Y, Radius, 0.3F);
+    m.Paint(Palette::Iron).Disc({0, -0.1F, 0}, Axis::Y, Radius + 0.3F, 0.3F);
     for (int yaw = -96; yaw <= 96; yaw += 24) {
         m.At({}, {0, yaw, 0}, [&] {
             m.Metal(Palette::Blue, 0.35F).Box({0, Height / 2, Radius}, {1.25F, Height, 0.16F}, 0.05F);
@@ -92,7 +94,8 @@ void PaintGunTub(MeshBuilder& m) {
     }
 }
 
-/// The airframe flies with its left side to the view, and the gun's post on the edge of that deck is the carrier's origin.
+/// The airframe flies with its left side to the view, and the gun's post on the edge of that deck is the carrier's
+/// origin.
 void AddGunship(SceneObject& carrier, WarhawkController& controller) {
     const Vec3 post = HelicopterDeck + Vec3(-1.5F, 0, 0);
     const Vec3 angles{0, 90, 0};
@@ -121,8 +124,9 @@ SoldierModeController& BuildMission(SceneObject& root) {
     AddAimControls(frame, controller, Icon::Bullet);
 
     SceneObject& weaponRoot = carrier.AddChild("WeaponRoot", GunAt, {Gunner.pitch, 0, 0});
+    weaponRoot.transform.SetLocalScale(GunScale);
     controller._weaponRoot = weaponRoot.transform;
-    controller._muzzle = Effects::Add(weaponRoot, Effect::MuzzleFlash, {.scale = 0.7F}, {0, 0.68F, 3.1F});
+    controller._muzzle = Effects::Add(weaponRoot, Effect::MuzzleFlash, {.scale = 0.45F}, GunMuzzle("war_hawk_2"));
     controller._bulletSpawnPoint = frame.pivot.object.AddChild("ShellStart", ShellStart).transform;
     controller._attackDelay = SecondsBetweenShots;
     controller._bulletSpeed = ShellSpeed;
