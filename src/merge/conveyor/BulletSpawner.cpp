@@ -145,25 +145,27 @@ Routine BulletSpawner::RunTick(std::vector<BulletButton*> blocks) {
     for (BulletButton* block : blocks) {
         KillTweens(block->transform);
         ExtensionMethods::SetPositionY(block->transform, MergeController::Instance()->PlacementOffsetY);
-        total += Pump(*block);
+        total += block->ReduceBulletCount();
     }
+    Pump(total);
     TextHandler().StartFloatingText(total);
     _nextStartPosition = 0;
 }
 
-int BulletSpawner::Pump(BulletButton& block) {
-    const int given = block.ReduceBulletCount();
-    for (int i = 0; i < given; ++i) {
-        const bool isGhost = ++_counted > MaximumAllowedBulletStartCount;
-        for (int copies = _isDoubled ? 2 : 1; copies > 0; --copies) {
-            if (isGhost) {
-                SpawnFakeBullet();
-            } else {
-                SpawnBullet();
-            }
-        }
+void BulletSpawner::Pump(int bullets) {
+    const int copies = _isDoubled ? 2 : 1;
+    const int real = std::clamp(MaximumAllowedBulletStartCount - _counted, 0, bullets);
+    _counted += real;
+    for (int i = 0; i < real * copies; ++i) {
+        SpawnBullet();
     }
-    return given;
+    // Ghosts that start from the same position would hide each other, so one flies for them all.
+    int ghosts = (bullets - real) * copies;
+    for (int flights = std::min(ghosts, static_cast<int>(_startPositions.size())); flights > 0; --flights) {
+        const int share = ghosts / flights;
+        SpawnFakeBullet(share);
+        ghosts -= share;
+    }
 }
 
 Vec3 BulletSpawner::GetSpawnPosition() {
@@ -184,15 +186,15 @@ void BulletSpawner::SpawnBullet() {
     });
 }
 
-void BulletSpawner::SpawnFakeBullet() {
+void BulletSpawner::SpawnFakeBullet(int count) {
     SnakeBody& ghost = SnakeBody::TakeSubstitute(GetSpawnPosition());
     PutOnBelt(ghost.transform);
     const Vec3 landing = ghost.transform.Position() + Axis::Forward * GhostLeap;
     TweenJump(ghost.transform, landing, GhostLeapHeight, 1, GhostLeapSeconds)
         .SetDelay(_bulletMoveTime)
-        .OnComplete(this, [&ghost] {
+        .OnComplete(this, [&ghost, count] {
             ghost.Recycle();
-            SnakeController::Instance()->AddGhostBullet(1);
+            SnakeController::Instance()->AddGhostBullet(count);
             SnakeController::Instance()->UpdateCountSprite();
         });
 }

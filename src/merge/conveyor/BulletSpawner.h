@@ -51,14 +51,14 @@ private:
     Routine SpawnSequence();
     Routine OfferDoubleBullets();
     Routine RunTick(std::vector<BulletButton*> blocks);
-    int Pump(BulletButton& block);
+    void Pump(int bullets);
     void SpawnBullet();
-    void SpawnFakeBullet();
+    void SpawnFakeBullet(int count);
     Tween PutOnBelt(Transform& bullet) const;
     Vec3 GetSpawnPosition();
 
     int _bulletStartCount = 0;
-    /// The formation's bullets so far, without those that the offer adds.
+    /// Counts towards `MaximumAllowedBulletStartCount`; what the offer adds does not.
     int _counted = 0;
     bool _isOfferAnswered = false;
     bool _isDoubled = false;

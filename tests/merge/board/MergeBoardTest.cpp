@@ -1,0 +1,161 @@
+#include "core/flow/GameEvents.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "merge/TableTest.h"
+#include "merge/board/TutorialEvents.h"
+#include "merge/board/UnlockableArea.h"
+#include "run/level_end/MergeTableLink.h"
+
+namespace bw {
+namespace {
+
+using MergeBoardTest = TableTest;
+
+TEST_F(MergeBoardTest, ABlockFitsOnlyOnFreeCellsInsideTheGrid) {
+    Use<SaveFile>().Save(MergeSaveSystem::UnlockableAreas, std::map<int, bool>{{1, true}});
+    LoadTable({{{3, 1}, 1}});
+    const Footprint& bar = BlockShapeData{BlockSpaheTypes::Level_3}.BlockDimension();
+    const auto fits = [&](int x, int y) { return Board().IsPlaceable(*Board().GetPlaceableNode({x, y}), bar); };
+
+    EXPECT_TRUE(fits(4, 0));
+    EXPECT_FALSE(fits(5, 0)) << "over the edge";
+    EXPECT_FALSE(fits(2, 1)) << "over a block";
+    EXPECT_FALSE(fits(1, 0)) << "over a locked area";
+}
+
+TEST_F(MergeBoardTest, ABlockKeepsTheSpotItWasGrabbedBy) {
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(540, 1200), Vec2Int(720, 960)}) {
+        Screen::SetSize(size);
+        LoadTable({{{2, 0}, 4}});
+        BulletButton* block = OnCell(2, 0);
+
+        Drag(CellPixel(3, 1), CellPixel(3, 1));
+        EXPECT_EQ(BlockMovement::Of(*block).Place(), Board().GetPlaceableNode({2, 0}));
+
+        Drag(CellPixel(3, 1), CellPixel(4, 2));
+        EXPECT_EQ(BlockMovement::Of(*block).Place(), Board().GetPlaceableNode({3, 1}));
+        EXPECT_EQ(OnCell(4, 2), block);
+        EXPECT_EQ(OnCell(2, 0), nullptr);
+    }
+}
+
+TEST_F(MergeBoardTest, APressInABlocksHollowLiftsItsNeighbour) {
+    LoadTable({{{2, 0}, 4}, {{2, 1}, 1}});
+    Drag(CellPixel(2, 1), SlotPixel(2));
+    EXPECT_EQ(LevelIn(2), 1);
+    EXPECT_EQ(Board().GetTotalCountInTable(), OnCell(2, 0)->ButtonValue);
+}
+
+TEST_F(MergeBoardTest, TheGhostShowsWhereAndWhetherTheBlockLands) {
+    LoadTable({{{2, 0}, 2}});
+    const BlockMovement& block = BlockMovement::Of(*OnCell(2, 0));
+    const MeshRenderer& ghost = *block._ghostMeshRenderer;
+
+    Carry(CellPixel(2, 0), CellPixel(3, 2) + Vec2(9, -7));
+    EXPECT_EQ(ghost.material, block._placeableMat);
+    const Vec3 cell = Board().GetPlaceableNode({3, 2})->transform.Position();
+    EXPECT_THAT(ghost.transform.Position(), IsNear(Vec3(cell.x, block._ghostOffsetY, cell.z)));
+
+    Touch(Pointer::Action::Move, CellPixel(0, 5));
+    EXPECT_EQ(ghost.material, block._movingMat);
+    Touch(Pointer::Action::Move, CellPixel(4, 2));
+    EXPECT_EQ(ghost.material, block._forbiddenMat);
+
+    Release();
+    EXPECT_EQ(OnCell(2, 0), block._bulletButton);
+    EXPECT_FALSE(ghost.object.ActiveSelf());
+}
+
+TEST_F(MergeBoardTest, OnlyEqualBlocksBelowTheTopLevelMerge) {
+    LoadTable({{{2, 0}, 2}}, {{0, 3}, {1, 2}, {2, 11}, {3, 11}});
+    std::vector<int> announced;
+    TutorialEvents::OnUpgraded.Subscribe(&owner, [&](BulletButton& made) { announced.push_back(made.Level); });
+    Board().OnMerge.Subscribe(&owner, [&](int level) { announced.push_back(level); });
+
+    Drag(CellPixel(2, 0), SlotPixel(0));
+    Drag(SlotPixel(2), SlotPixel(3));
+    EXPECT_THAT(announced, IsEmpty());
+    EXPECT_THAT(Board().GetAllButtons(), testing::SizeIs(5));
+
+    Drag(CellPixel(2, 0), SlotPixel(1));
+    EXPECT_THAT(announced, ElementsAre(3, 2));
+    ExpectEverySaveToHold({3, 3, 11, 11}, 0.1F);
+}
+
+TEST_F(MergeBoardTest, TheBoardComesBackAsSavedEvenAfterItWasHidden) {
+    LoadTable({{{2, 1}, 8}}, {{3, 5}});
+    Drag(SlotPixel(3), SlotPixel(1));
+    Inventory() = {3, 5, 2};
+    GameEvents::OnBulletSpawnEnd();
+    RunSeconds(4.1F);
+    EXPECT_FALSE(Board().object.ActiveSelf());
+    EXPECT_NE(MergeTableLink::Instance()->GetCurrentBuyButtonSprite(), nullptr);
+
+    Save().SaveGame();
+    EXPECT_THAT(SavedInventory(), ElementsAre(2, 5, 3));
+    Reload();
+    EXPECT_EQ(OnCell(3, 2)->Level, 8);
+    EXPECT_EQ(LevelIn(1), 5);
+    EXPECT_THAT(Inventory(), ElementsAre(3, 5, 2));
+}
+
+TEST_F(MergeBoardTest, ABlockInTheHandIsSavedWhereItWasLifted) {
+    LoadTable({{{2, 0}, 3}}, {{1, 5}});
+    for (const Vec2& from : {CellPixel(2, 0), SlotPixel(1)}) {
+        Carry(from, CellPixel(0, 5));
+        Use<SaveFile>().DeleteAll();
+        SaveSystemEvents::MergeSavableAction();
+        EXPECT_EQ(SavedCells(), (CellLevels{{{2, 0}, 3}}));
+        EXPECT_EQ(SavedSlots(), (SlotLevels{{1, 5}}));
+        Release();
+    }
+}
+
+TEST_F(MergeBoardTest, ALevelWithoutATableWritesOnlyTheInventory) {
+    LoadTable({{{2, 0}, 3}});
+    LoadLevel([](SceneObject& root) { root.Add<MergeSaveSystem>(); });
+    MergeTableLink::OnBlockWon(4);
+    Save().SaveGame();
+    EXPECT_EQ(SavedCells(), (CellLevels{{{2, 0}, 3}}));
+    EXPECT_THAT(SavedInventory(), ElementsAre(4));
+}
+
+TEST_F(MergeBoardTest, ADamagedSaveLosesNoBlock) {
+    Use<SaveFile>().Save(MergeSaveSystem::UnlockableAreas, std::map<int, bool>{{40, true}});
+    Use<SaveFile>().Save(MergeSaveSystem::InventoryButtonDataKey, std::vector{70});
+    LoadTable({{{2, 0}, 3}, {{3, 0}, 2}, {{0, 0}, 4}, {{-1, 9}, 5}, {{6, 5}, 6}}, {{0, 99}, {1, -3}, {17, 7}});
+
+    EXPECT_EQ(OnCell(3, 0)->Level, 3);
+    EXPECT_EQ(LevelIn(0), 11);
+    EXPECT_EQ(LevelIn(1), 1);
+    EXPECT_THAT(Inventory(), UnorderedElementsAre(11, 2, 4, 5, 6, 7));
+    EXPECT_THAT(log.warnings, testing::SizeIs(9));
+    EXPECT_TRUE(OnCell(0, 0)->object.Get<UnlockableArea>());
+    ExpectEverySaveToHold({3, 11, 1, 11, 2, 4, 5, 6, 7}, 0.1F);
+}
+
+TEST_F(MergeBoardTest, AnAreaIsSavedWithItsPaymentAndTurnsItsNeighbourToAVideo) {
+    LoadTable();
+    const int price = Board()._unlockAreas[3]->_unlockCost;
+    Resources().IncreaseMoney(price - 1);
+    ASSERT_TRUE(Tap(*Board()._unlockAreas[3]));
+    EXPECT_FALSE(Board()._unlockAreas[3]->IsUnlocked);
+
+    Resources().IncreaseMoney(price + 1);
+    Tap(*Board()._unlockAreas[3]);
+    Tap(*Board()._unlockAreas[3]);
+    Reload();
+    EXPECT_EQ(Resources().TotalMoney(), price);
+    EXPECT_EQ(OnCell(0, 3), nullptr);
+
+    Tap(*Board()._unlockAreas[4]);
+    WatchVideo();
+    EXPECT_NE(OnCell(5, 3), nullptr);
+    RunSeconds(1.3F);
+    EXPECT_EQ(OnCell(5, 3), nullptr);
+    EXPECT_THAT(publisher.GetHistory().grantedPlacements, ElementsAre("09_MergeUnlockArea"));
+}
+
+} // namespace
+
+} // namespace bw

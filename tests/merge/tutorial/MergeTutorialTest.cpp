@@ -1,0 +1,56 @@
+#include "merge/TableTest.h"
+#include "merge/tutorial/MergeTutorialHandler.h"
+
+namespace bw {
+namespace {
+
+class MergeTutorialTest : public TableTest {
+protected:
+    MergeTutorialTest() { Use<SaveFile>().Save("IsMergeTutorialDone", false); }
+
+    static const MergeTutorialHandler& Tutorial() { return *FindFirst<MergeTutorialHandler>(); }
+
+    void FollowHand(const std::string& caption) {
+        RunFrames(2);
+        EXPECT_EQ(Tutorial()._infoText->GetText(), caption);
+        EXPECT_FALSE(Tap(*Buttons()._playButton));
+        const MergeTutorialHandler::Gesture gesture = Tutorial().ShownGesture().value();
+        Drag(PixelOf(gesture.from), PixelOf(gesture.to));
+    }
+
+    void ExpectPlayToEndIt() {
+        RunFrames();
+        EXPECT_EQ(Tutorial()._infoText->GetText(), "Click!");
+        EXPECT_TRUE(Tap(*Buttons()._playButton));
+        Reload();
+        EXPECT_EQ(FindFirst<MergeTutorialHandler>(), nullptr);
+    }
+};
+
+TEST_F(MergeTutorialTest, FollowingTheHandLeavesALevelFourBlockOnTheTable) {
+    for (const int buttons : {1, 0}) {
+        Use<SaveFile>().Save("IsMergeTutorialDone", false);
+        Save().SaveButtonResource(buttons);
+        LoadTable();
+        Drag(CellPixel(2, 0), SlotPixel(3));
+        EXPECT_EQ(LevelIn(3), 0) << "the table's block waits for its turn";
+
+        EXPECT_EQ(Tap(*Buttons()._buyButton), buttons > 0);
+        FollowHand("Drag!");
+        FollowHand("Drag!");
+        FollowHand("Place!");
+        ExpectPlayToEndIt();
+        ASSERT_THAT(Board().GetAllButtons(), testing::SizeIs(1));
+        EXPECT_EQ(Board().GetPlacedButtons().at(0)->Level, 4);
+    }
+}
+
+TEST_F(MergeTutorialTest, OnABoardSavedHalfwayItSeedsNothingAndPointsAtPlay) {
+    LoadTable({{{2, 0}, 3}}, {{0, 2}});
+    EXPECT_THAT(Board().GetAllButtons(), testing::SizeIs(2));
+    ExpectPlayToEndIt();
+}
+
+} // namespace
+
+} // namespace bw
