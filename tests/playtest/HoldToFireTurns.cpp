@@ -3,6 +3,7 @@
 #include "playtest/MissionAiming.h"
 #include "playtest/Player.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
+#include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 #include "soldier_modes/hold_to_fire/HoldToFireController.h"
@@ -55,7 +56,7 @@ void Chase(Player& player, SoldierModeController& mission, const HoldToFireContr
     }
     if (health.IsDead()) {
         player.Wait(EffectFrames * Player::FrameSeconds);
-        player.Shot(name + "_kill");
+        player.Shot(name + (mission.SpawnedModMap->AliveEnemies().size() > 2 ? "_kill" : "_late_kill"));
     }
 }
 
