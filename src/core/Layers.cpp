@@ -5,6 +5,8 @@
 namespace bw::Layers {
 
 void SetUpContacts() {
+    // A living enemy is immovable, and would pin down the chunk that it stands on.
+    Physics::SetLayerMeets(NonDamageable, ~MaskOf(RagdollPart));
     for (const Layer layer : {Formation, FormationColumn, FormationBullet, Cannonball, LevelEndBullet}) {
         Physics::SetLayerMeets(layer, MaskOf(DefaultLayer));
     }

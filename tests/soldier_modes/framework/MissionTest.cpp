@@ -87,7 +87,7 @@ TEST_F(MissionTest, TheLastDeathWinsOnceWithTheHealthLeftAndPaysCards) {
     KillAll();
     EXPECT_THAT(outcomes, ElementsAre(testing::FloatEq(0.4F)));
     EXPECT_GT(Save().LoadSoldierCardAmount(Type), 0);
-    EXPECT_FALSE(Shows("2/2"));
+    EXPECT_FALSE(Hud().object.ActiveInHierarchy());
 }
 
 TEST_F(MissionTest, DamageCountsOnlyDuringPlayAndFailsItOnce) {

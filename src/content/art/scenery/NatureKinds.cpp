@@ -157,6 +157,22 @@ void ShapeGround(MeshBuilder& m, SceneryPiece& p) {
     m.Paint(p.colors.rock).Box({0, -(p.size.y + turf) / 2, 0}, {p.size.x - 0.6f, p.size.y - turf, p.size.z - 0.6f});
 }
 
+/// Slopes the edge of a square grid of land down to a beach well below it, so that it looks whole from outside.
+void AddCoast(MeshBuilder& m, SceneryPiece& p, const std::vector<Vec3>& grid, int cells) {
+    const auto foot = [](Vec3 rim, float reach, float depth) { return Vec3(rim.x * reach, -depth, rim.z * reach); };
+    const auto addBand = [&](Color color, Vec3 a, Vec3 b, Vec3 lowA, Vec3 lowB) {
+        m.Paint(p.Varied(color, 0.05f)).Face({a, b, lowB}).Face({a, lowB, lowA});
+    };
+    int at = 0;
+    for (const int step : {1, cells + 1, -1, -cells - 1}) {
+        for (int i = 0; i < cells; ++i, at += step) {
+            const Vec3 a = grid[at], b = grid[at + step];
+            addBand(p.Main(p.colors.ground), a, b, foot(a, 1.1f, 7), foot(b, 1.1f, 7));
+            addBand(p.colors.beach, foot(a, 1.1f, 7), foot(b, 1.1f, 7), foot(a, 1.2f, 16), foot(b, 1.2f, 16));
+        }
+    }
+}
+
 void ShapeTerrain(MeshBuilder& m, SceneryPiece& p) {
     constexpr int Cells = 20;
     constexpr float FlatShare = 0.5f;
@@ -175,6 +191,7 @@ void ShapeTerrain(MeshBuilder& m, SceneryPiece& p) {
         m.Paint(p.Varied(p.Main(p.colors.ground), 0.05f)).Face({grid[i], grid[i + Cells + 1], grid[i + Cells + 2]});
         m.Paint(p.Varied(p.Main(p.colors.ground), 0.05f)).Face({grid[i], grid[i + Cells + 2], grid[i + 1]});
     }
+    AddCoast(m, p, grid, Cells);
 }
 
 void ShapePatch(MeshBuilder& m, SceneryPiece& p) {

@@ -31,7 +31,7 @@
 /// Those in brackets are stretched to a `size`; the others lay themselves out for it, with more windows or posts.
 ///
 ///   Floors, whose surface is at `at`: water 3000x1x3000, ground* 200x4x200 (tiled), road 14x0.2x100, pier* 10x4x36,
-///     terrain* 500x30x500 (level in its middle half, rising to hills of that height at the rim).
+///     terrain 500x30x500 (level in its middle half, with hills of that height and a coast at the rim; 1,120).
 ///   Land: island 30x3x24 (`at` on the water), isle* (an island with trees), hill 70x16x60, cliff 40x20x30 (flat on
 ///     top), patch 24x0.1x18 (bare soil), platform 12x4x12. `drop` finds these and all floors but water.
 ///   Far away: mountain 140x80x120, (cloud* 40x12x18).

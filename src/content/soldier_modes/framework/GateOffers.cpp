@@ -10,7 +10,7 @@ namespace bw {
 namespace {
 
 constexpr Vec2 GearTileSize{264, 320};
-constexpr Vec2 SmallTileSize{194, 240};
+constexpr Vec2 SmallTileSize{194, 264};
 
 void AddWeaponWindow(SoldierTransitionWeaponOffer& offer, RectTransform& panel) {
     UiImage& window = Ui::AddBox(panel, Ui::Top(0, 370, 780, 500), Palette::Navy, 44);
@@ -61,7 +61,7 @@ SoldierTransitionWeaponOffer& BuildWeaponOffer(SceneObject& root) {
 
 PopUpOffer& BuildLootOffer(SceneObject& root) {
     const OfferView view =
-        AddOfferView(root, {.title = "MISSION LOOT", .acceptText = "TAKE ALL", .contentSize = {840, 630}});
+        AddOfferView(root, {.title = "MISSION LOOT", .acceptText = "TAKE ALL", .contentSize = {840, 654}});
     PopUpOffer& popup = WireOffer(root, PopUpOffer::PopupType::DoubleStar, view);
     auto& offer = root.Add<SoldierTransitionOffer>();
     offer._gearsToOffer = Use<SoldiersHolder>().SharedGear();
@@ -71,7 +71,7 @@ PopUpOffer& BuildLootOffer(SceneObject& root) {
         tile = TileOf(Ui::AddCard(gear, Ui::Sized(GearTileSize.x, GearTileSize.y), {}, "", Palette::Gem));
     }
 
-    const StackLayout& rest = Ui::AddRow(view.content, Ui::Bottom(0, 130, 840, SmallTileSize.y), 18);
+    const StackLayout& rest = Ui::AddRow(view.content, Ui::Bottom(0, 142, 840, SmallTileSize.y), 18);
     const Placement small = Ui::Sized(SmallTileSize.x, SmallTileSize.y);
     for (SoldierTransitionOffer::Tile& tile : offer._cardTiles) {
         tile = TileOf(Ui::AddCard(rest, small, {}, ""));

@@ -32,7 +32,7 @@ constexpr float StopZ = -6.5F;
 constexpr float ArchZ = 5;
 
 constexpr float TowerX = 9.6F;
-constexpr float BeamY = 9;
+constexpr float BannerY = 9;
 constexpr float PadRadius = 7.4F;
 
 constexpr Vec3 CameraPosition{0, 16, -31};
@@ -69,13 +69,12 @@ void PaintTower(MeshBuilder& m) {
     m.Metal(Copper).Lathe({0, 13, 0}, Axis::Y, {{0.85F, 0}, {0.75F, 0.7F}, {0.42F, 1.4F}, {0, 1.8F}});
 }
 
-void PaintArch(MeshBuilder& m) {
-    m.MirrorX([&] { m.At({TowerX, 0, 0}, [&] { PaintTower(m); }); });
-    m.Paint(Navy).Box({0, BeamY, 0}, {2 * TowerX, 2.5F, 1.3F}, 0.15F);
-    m.Metal(Brass).Row(2, {0, 2.5F, 0}, [&] { m.Box({0, BeamY - 1.25F, 0}, {2 * TowerX, 0.3F, 1.55F}); });
+void PaintBanner(MeshBuilder& m) {
+    m.Paint(Navy).Box({}, {2 * TowerX, 2.5F, 1.3F}, 0.15F);
+    m.Metal(Brass).Row(2, {0, 2.5F, 0}, [&] { m.Box({0, -1.25F, 0}, {2 * TowerX, 0.3F, 1.55F}); });
     m.MirrorX([&] {
         m.Row(2, {1.5F, 0, 0}, [&] {
-            m.Paint(Brass).Extrude({5.6F, BeamY, -0.65F}, Axis::Z, StarOutline(5, 0.62F, 0.28F), 0.16F);
+            m.Paint(Brass).Extrude({5.6F, 0, -0.65F}, Axis::Z, StarOutline(5, 0.62F, 0.28F), 0.16F);
         });
     });
 }
@@ -119,8 +118,8 @@ void AddAmmoBox(SoldierTransition& gate) {
 void AddTexts(SoldierTransition& gate) {
     SceneObject& texts = gate.object.AddChild("Texts");
     gate._textsParent = texts;
-    gate._readyText = texts.AddChild("Ready", {0, BeamY, ArchZ - 0.8F}).Add<WorldText>("Ready", 2.1F);
-    gate._bulletCostText = texts.AddChild("Cost", {0, 5.9F, 1}, {CameraPitch, 0, 0}).Add<WorldText>("", 2.8F);
+    gate._readyText = texts.AddChild("Ready", {0, BannerY, ArchZ - 0.8F}).Add<WorldText>("Ready", 2.1F);
+    gate._bulletCostText = texts.AddChild("Cost", {0, 6.1F, -2.5F}, {CameraPitch, 0, 0}).Add<WorldText>("", 2.4F);
     gate._bulletCostText->color = Brass;
     SceneObject& go = texts.AddChild("Go", {0, 7, -1}, {CameraPitch, 0, 0});
     go.SetActive(false);
@@ -135,7 +134,7 @@ void AddCardAndCamera(SoldierTransition& gate) {
     gate._transitionCam->priority = CameraPriority;
     gate._cardZoomEndPoint = shot.AddChild("CardEnd", CardInView).transform;
 
-    SceneObject& holder = gate.object.AddChild("Card", {0, BeamY + 1.5F + BigCardSize.y * CardUnit / 2, ArchZ});
+    SceneObject& holder = gate.object.AddChild("Card", {0, BannerY + 1.5F + BigCardSize.y * CardUnit / 2, ArchZ});
     holder.SetActive(false);
     holder.Add<WorldCanvas>(BigCardSize, CardUnit);
     gate._cardCanvas = holder;
@@ -144,7 +143,7 @@ void AddCardAndCamera(SoldierTransition& gate) {
 }
 
 void AddStars(SoldierTransition& gate) {
-    SceneObject& stars = gate.object.AddChild("Stars", {0, BeamY + 4.6F, ArchZ - 1}, {CameraPitch, 0, 0});
+    SceneObject& stars = gate.object.AddChild("Stars", {0, BannerY + 4.6F, ArchZ - 1}, {CameraPitch, 0, 0});
     stars.SetActive(false);
     gate._starsParent = stars;
     for (const float side : {-1.0F, 0.0F, 1.0F}) {
@@ -184,7 +183,9 @@ SoldierTransition& AddGate(SceneObject& level, float z, int cost) {
     SceneObject& ground = root.AddChild("Ground");
     gate._groundParent = ground;
     AddMesh(ground, "gate/pad", PaintPad).castShadows = false;
-    AddModel(ground, "gate/arch", PaintArch, {0, 0, ArchZ});
+    AddModel(ground, "gate/tower", PaintTower, {-TowerX, 0, ArchZ});
+    AddModel(ground, "gate/tower", PaintTower, {TowerX, 0, ArchZ});
+    gate._banner = AddModel(ground, "gate/banner", PaintBanner, {0, BannerY, ArchZ}).transform;
 
     AddAmmoBox(gate);
     AddTexts(gate);

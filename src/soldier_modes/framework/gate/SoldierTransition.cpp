@@ -107,6 +107,7 @@ void SoldierTransition::OnTriggerEnter(Collider& other) {
     } else {
         _ammoBox->object.SetActive(false);
         _textsParent->SetActive(false);
+        ClearTheWay();
     }
 }
 
@@ -317,8 +318,13 @@ void SoldierTransition::StartPlayer() {
     WorldInputHandler::Instance()->ActivateInput();
     _snakeController->ShowCountSprite();
     _snakeController->ResetSpeed(false);
-    // They would hang between the run's camera and the formation.
+    ClearTheWay();
+}
+
+void SoldierTransition::ClearTheWay() {
+    // These would hang between the run's camera and the formation.
     ShrinkAway(_starsParent->transform);
+    ShrinkAway(*_banner);
 }
 
 } // namespace bw

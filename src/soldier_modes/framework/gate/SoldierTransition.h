@@ -34,6 +34,8 @@ public:
     /// Its object is off until the formation arrives.
     Ref<VirtualCamera> _transitionCam;
     Ref<SceneObject> _groundParent;
+    /// The part of the ground that spans the track.
+    Ref<Transform> _banner;
 
     Ref<Transform> _ammoBox;
     /// Where the first bullet lands.
@@ -91,6 +93,7 @@ private:
     Routine SetStars(int starCount);
     void ShowOffer(const std::function<void()>& onAnswer);
     void StartPlayer();
+    void ClearTheWay();
 
     Ref<SoldierModeController> _assignedSoldierModeController;
     Ref<SoldierTransitionWeaponOffer> _transitionWeaponOffer;
