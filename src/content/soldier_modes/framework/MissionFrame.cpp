@@ -51,8 +51,8 @@ SpritePtr AimButtonSprite(Icon icon) {
 SpritePtr IndicatorSprite() {
     return PaintedSprite("mission/indicator", {200, 200}, 1.5F, [](Painter& p) {
         p.inkWidth = 2.5F;
-        const Shape arc = Shape::Arc({100, 100}, 76, 152, 208, 8);
-        p.Outlined(arc | Shape::Polygon({{86, 176}, {114, 176}, {100, 195}}), Palette::Red);
+        p.Outlined(Shape::Arc({100, 100}, 70, 142, 218, 4), Palette::Red);
+        p.Outlined(Shape::Line({{91, 183}, {100, 192}, {109, 183}}, 4.5F), Palette::Red);
     });
 }
 
