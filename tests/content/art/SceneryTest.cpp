@@ -53,7 +53,9 @@ TEST_F(SceneryTest, BadEntriesAreRefused) {
 TEST_F(SceneryTest, EveryKindAndReadyMadePlaceIsSoundAndWithinBudget) {
     for (const std::string& kind : SceneryKindNames()) {
         const MeshPtr mesh = BakeMesh(Dress("{ kind = '" + kind + "' }").transform);
-        EXPECT_THAT(mesh->TriangleCount(), testing::AllOf(testing::Gt(0U), testing::Le((kind == "terrain" ? 1200U : 800U)))) << kind;
+        EXPECT_THAT(mesh->TriangleCount(),
+                    testing::AllOf(testing::Gt(0U), testing::Le((kind == "terrain" ? 1200U : 800U))))
+            << kind;
         EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& v) {
             return std::isfinite(glm::dot(v.position, v.normal));
         })) << kind;

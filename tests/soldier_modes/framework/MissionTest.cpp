@@ -5,6 +5,7 @@
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "soldier_modes/framework/DrillMission.h"
@@ -13,7 +14,6 @@
 #include "soldier_modes/framework/hud/ModCoreCanvasController.h"
 #include "soldier_modes/framework/mission/WeightedIntegerSelector.h"
 #include "soldier_modes/framework/tutorial/SoldierTutorialCanvas.h"
-#include "engine/render/VirtualCamera.h"
 
 namespace bw {
 namespace {

@@ -1,6 +1,6 @@
+#include "content/soldier_modes/framework/SoldierGate.h"
 #include "content/run/Formation.h"
 #include "content/run/Surroundings.h"
-#include "content/soldier_modes/framework/SoldierGate.h"
 #include "core/equipment/SoldierItem.h"
 #include "core/equipment/SoldierItemData.h"
 #include "core/flow/GameEvents.h"

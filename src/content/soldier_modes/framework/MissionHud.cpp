@@ -61,7 +61,7 @@ void AddMagazine(ModCoreCanvasController& hud) {
     hud._bulletByCountParent = count.object;
     hud._bulletCountText = count.label;
 
-    RectTransform& reload = Ui::AddGroup(hud.object, "Reloading", Ui::At(0, -220, 500, 260));
+    RectTransform& reload = Ui::AddGroup(hud.object, "Reloading", Ui::At(0, 280, 500, 260));
     reload.object.SetActive(false);
     hud._reloadingParent = reload.object;
     hud._reloadingImage = Ui::AddDial(reload, Ui::At(0, 40, 170));

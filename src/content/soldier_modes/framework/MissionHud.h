@@ -6,7 +6,7 @@ class ModCoreCanvasController;
 class SceneObject;
 class SoldierModData;
 
-/// Health and kills along the top of the screen, the magazine along the bottom, and the reload under the middle.
+/// Health and kills along the top of the screen, the magazine along the bottom, and the reload above the middle.
 ModCoreCanvasController& AddMissionHud(SceneObject& screen, SoldierModData& data);
 
 /// The SoldierTutorialCanvas of the level scene.
