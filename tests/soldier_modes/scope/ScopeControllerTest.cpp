@@ -1,0 +1,94 @@
+#include "soldier_modes/scope/ScopeController.h"
+
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "playtest/MissionAiming.h"
+#include "playtest/MissionTurns.h"
+#include "playtest/Player.h"
+#include "soldier_modes/framework/mission/SoldierModData.h"
+#include "soldier_modes/framework/mission/SoldierModeController.h"
+
+#include <gtest/gtest.h>
+
+namespace bw {
+namespace {
+
+/// Through the finger, among giants: they neither shoot back nor die of shots at the sky.
+class ScopeControllerTest : public testing::Test {
+protected:
+    ScopeControllerTest() {
+        player.Wait(1);
+        LookTowards(player, scope, mission.transform.TransformPoint({40, 50, 100}));
+        scope.OnStartScoping.Subscribe(&owner, [this] { ++opened; });
+        scope.OnStopScoping.Subscribe(&owner, [this] { ++closed; });
+    }
+
+    void HoldAndRelease(float seconds) {
+        PressAimButton(player, scope);
+        player.Wait(seconds);
+        player.Release();
+    }
+    int Bullets() const { return scope._sniperModData->InGameMagazine.Get(); }
+    float FieldOfView() const { return scope.VCam->lens.fieldOfView; }
+
+    Player player{{}};
+    SoldierModeController& mission = EnterMission(player, SoldierType::GiantKiller, 0);
+    ScopeController& scope = mission.object.Require<ScopeController>();
+    const int magazine = Bullets();
+    Object owner;
+    int opened = 0;
+    int closed = 0;
+};
+
+TEST_F(ScopeControllerTest, HoldingZoomsInAndAimsAndLettingGoFiresAndClosesASecondLater) {
+    const Vec3 rest = scope.VCam->transform.LocalPosition();
+    const float yaw = scope._camRotation->LocalEulerAngles().y;
+    PressAimButton(player, scope);
+    player.Wait(0.4F);
+    EXPECT_EQ(FieldOfView(), scope._zoomSettings.ZoomFov);
+    EXPECT_NEAR(glm::distance(scope.VCam->transform.LocalPosition(), rest), scope._zoomSettings.ZoomLocalOffset, 1);
+    EXPECT_FALSE(scope._crossHair->ActiveSelf());
+    player.Glide(player.Finger() - Vec2(54, 0), 0.2F);
+    EXPECT_NEAR(scope._camRotation->LocalEulerAngles().y - yaw, -scope._zoomSettings.AimingSensitivity / 600, 0.1F);
+    EXPECT_EQ(Bullets(), magazine);
+
+    player.Release();
+    EXPECT_EQ(Bullets(), magazine - 1);
+    player.Wait(0.9F);
+    EXPECT_EQ(closed, 0);
+    player.Wait(0.2F);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(FieldOfView(), 60);
+    EXPECT_EQ(scope.VCam->transform.LocalPosition(), rest);
+    EXPECT_FALSE(scope._scopeImage->object.ActiveSelf());
+}
+
+TEST_F(ScopeControllerTest, APressAfterAShotKeepsTheScopeOpenAndAReleaseInTheCooldownDoesNotFire) {
+    HoldAndRelease(0.4F);
+    HoldAndRelease(0.1F);
+    player.Wait(2);
+    EXPECT_EQ(Bullets(), magazine - 1);
+    EXPECT_EQ(FieldOfView(), scope._zoomSettings.ZoomFov);
+
+    player.Tap(Vec2(100, 800));
+    EXPECT_EQ(Bullets(), magazine - 2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ScopeControllerTest, TheLastBulletShutsTheScopeUntilTheReloadIsOver) {
+    for (int i = 0; i < magazine; ++i) {
+        HoldAndRelease(0.6F);
+    }
+    HoldAndRelease(1.8F);
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(FieldOfView(), 60);
+
+    player.Wait(scope._sniperModData->ReloadSpeed.Get() - 1);
+    HoldAndRelease(0.4F);
+    EXPECT_EQ(Bullets(), magazine - 1);
+}
+
+} // namespace
+} // namespace bw
