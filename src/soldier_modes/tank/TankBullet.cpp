@@ -18,12 +18,6 @@ std::optional<RaycastHit> TankBullet::FindTarget(const Ray& line) const {
     return Physics::SphereCast(line, ShellRadius, {MissionMasks::Bodies});
 }
 
-void TankBullet::OnDamaged(Collider& collider) {
-    if (collider.object.Get<BuildingPart>() && !std::exchange(_hasCheckedUpward, true)) {
-        CreateUpwardCollisionCheck();
-    }
-}
-
 void TankBullet::CreateUpwardCollisionCheck() {
     const Vec3 above = transform.Position() + Axis::Up * _explosionRadius;
     for (Collider* collider : Physics::OverlapSphere(above, _explosionRadius)) {

@@ -8,10 +8,8 @@ namespace bw {
 class TankBullet final : public ExplosiveShell {
 private:
     std::optional<RaycastHit> FindTarget(const Ray& line) const override;
-    void OnDamaged(Collider& collider) override;
+    void OnBuildingDamaged() override { CreateUpwardCollisionCheck(); }
     void CreateUpwardCollisionCheck();
-
-    bool _hasCheckedUpward = false;
 };
 
 } // namespace bw

@@ -69,11 +69,11 @@ TEST_F(ScopeControllerTest, APressAfterAShotKeepsTheScopeOpenAndAReleaseInTheCoo
     player.Wait(2);
     EXPECT_EQ(Bullets(), magazine - 1);
     EXPECT_EQ(FieldOfView(), scope._zoomSettings.ZoomFov);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 0);
 
     player.Tap(Vec2(100, 800));
     EXPECT_EQ(Bullets(), magazine - 2);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(closed, 0);
 }
 
 TEST_F(ScopeControllerTest, TheLastBulletShutsTheScopeUntilTheReloadIsOver) {

@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "soldier_modes/framework/aiming/SniperControllerGlobalEvents.h"
-#include "soldier_modes/framework/damage/Damageable.h"
+#include "soldier_modes/framework/damage/BuildingPart.h"
 
 #include <algorithm>
 
@@ -41,10 +41,14 @@ Routine ExplosiveShell::MoveToTarget(Vec3 target, float speed) {
 
 void ExplosiveShell::CreateExplosion() {
     SoundManager::Instance()->PlayTankExplosionSound();
+    bool hasDamagedBuilding = false;
     for (Collider* collider : Physics::OverlapSphere(transform.Position(), _explosionRadius)) {
-        if (DamageOnce(*collider, Damage)) {
-            OnDamaged(*collider);
+        if (DamageOnce(*collider, Damage) && collider->object.Get<BuildingPart>()) {
+            hasDamagedBuilding = true;
         }
+    }
+    if (hasDamagedBuilding) {
+        OnBuildingDamaged();
     }
     // The fireball rises, whichever way the shell came in.
     DeactivateWithImpact(transform.Position(), Axis::Forward);

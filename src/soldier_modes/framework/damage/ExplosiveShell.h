@@ -19,8 +19,8 @@ public:
 protected:
     /// What the shell will meet; asked once, as it is fired.
     virtual std::optional<RaycastHit> FindTarget(const Ray& line) const = 0;
-    /// The blast has just damaged what this collider belongs to.
-    virtual void OnDamaged(Collider& /*collider*/) {}
+    /// The blast is over, and a `BuildingPart` was among what it damaged.
+    virtual void OnBuildingDamaged() {}
 
     /// False when the collider's object takes no area damage, or has had some from this shell already.
     bool DamageOnce(Collider& collider, float damage);
