@@ -17,17 +17,23 @@ constexpr int Ragdolls = 5;
 constexpr float Force = 22;
 constexpr float Lethal = 1000;
 
-/// A frame of the whole game in the three seconds after every building of the first tank map is blown up and five of
-/// its soldiers go limp, all at once.
-void CollapseFrame(benchmark::State& state) {
-    Player player({});
-    const ModMap& map = *EnterMission(player, SoldierType::Tank, 0).SpawnedModMap;
-    for (BuildingPart* chunk : map.object.GetAllInChildren<BuildingPart>()) {
-        chunk->TakeDamage(chunk->transform.Parent()->Position(), {}, Lethal, Force, 0);
+void BlowUpTallestBuilding(const ModMap& map) {
+    const Transform& building = *map.object.GetAllInChildren<BuildingPart>().back()->transform.Parent();
+    for (BuildingPart* chunk : building.object.GetAllInChildren<BuildingPart>()) {
+        chunk->TakeDamage(building.Position(), {}, Lethal, Force, 0);
     }
+}
+
+void BlowUpSoldiers(const ModMap& map) {
     for (int i = 0; i < Ragdolls; ++i) {
-        map.AliveEnemies().front()->object.Require<EnemyExplodeDamageReceiver>().TakeDamage({}, {}, Lethal, Force, 0);
+        map.AliveEnemies().back()->object.Require<EnemyExplodeDamageReceiver>().TakeDamage({}, {}, Lethal, Force, 0);
     }
+}
+
+/// A frame of the whole game on the first tank map, in the three seconds after a blast.
+void CollapseFrame(benchmark::State& state, void (*blast)(const ModMap&)) {
+    Player player({});
+    blast(*EnterMission(player, SoldierType::Tank, 0).SpawnedModMap);
     std::chrono::duration<double, std::micro> worst{};
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -36,7 +42,8 @@ void CollapseFrame(benchmark::State& state) {
     }
     state.counters["worst_us"] = worst.count();
 }
-BENCHMARK(CollapseFrame)->Iterations(180)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CollapseFrame, Building, BlowUpTallestBuilding)->Iterations(180)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CollapseFrame, Ragdolls, BlowUpSoldiers)->Iterations(180)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace bw

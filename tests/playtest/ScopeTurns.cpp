@@ -24,9 +24,9 @@ namespace {
 /// The scope takes this long to settle, and nobody holds it for longer than the other.
 constexpr float ShortestAim = 0.55F;
 constexpr float LongestAim = 2.5F;
-constexpr float WatchSeconds = 0.6F;
+constexpr float WatchSeconds = 0.48F;
 /// The search for the next target.
-constexpr float LongestLook = 1.2F;
+constexpr float LongestLook = 1.4F;
 /// How far ahead a thumb must aim to keep up with a moving target.
 constexpr float LeadFrames = 9;
 /// Of a thumb's judgement of where the target is, in degrees.
