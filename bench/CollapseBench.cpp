@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace bw {
 namespace {
@@ -34,13 +34,13 @@ void BlowUpSoldiers(const ModMap& map) {
 void CollapseFrame(benchmark::State& state, void (*blast)(const ModMap&)) {
     Player player({});
     blast(*EnterMission(player, SoldierType::Tank, 0).SpawnedModMap);
-    std::chrono::duration<double, std::micro> worst{};
+    std::clock_t worst = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         player.Frame();
-        worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+        worst = std::max(worst, std::clock() - start);
     }
-    state.counters["worst_us"] = worst.count();
+    state.counters["worst_us"] = 1e6 * static_cast<double>(worst) / CLOCKS_PER_SEC;
 }
 BENCHMARK_CAPTURE(CollapseFrame, Building, BlowUpTallestBuilding)->Iterations(180)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CollapseFrame, Ragdolls, BlowUpSoldiers)->Iterations(180)->Unit(benchmark::kMicrosecond);

@@ -115,20 +115,17 @@ TEST_F(PatrolSoldierTest, AKiterFiresTwoToFiveShotsAtEachStopOrABurstOfSix) {
         RunSeconds(20);
         volleys.pop_back();
         EXPECT_GE(volleys.size(), 4);
-        EXPECT_THAT(volleys, testing::Each(testing::AllOf(testing::Ge(isBursting ? 6 : 2),
-                                                          testing::Le(isBursting ? 6 : 5))));
+        EXPECT_THAT(volleys,
+                    testing::Each(testing::AllOf(testing::Ge(isBursting ? 6 : 2), testing::Le(isBursting ? 6 : 5))));
         EXPECT_EQ(soldier->_moveSpeed, 20);
     }
 }
 
 TEST_F(PatrolSoldierTest, BrokenEntriesAreRefusedByKey) {
     const std::pair<std::string, std::string> cases[] = {
-        {"route = []", "route"},
-        {"kite = []", "kite"},
-        {"burst = true", "kite"},
-        {"on_building = true, alert = [0, 0, 0]", "on_building"},
-        {"kind = 'dragon'", "kind"},
-        {"hitchance = 1", "hitchance"},
+        {"route = []", "route"},     {"kite = []", "kite"},
+        {"burst = true", "kite"},    {"on_building = true, alert = [0, 0, 0]", "on_building"},
+        {"kind = 'dragon'", "kind"}, {"hitchance = 1", "hitchance"},
     };
     for (const auto& [keys, blamed] : cases) {
         const DataNode file = ParseData("enemy = [{ at = [0, 0, 9], " + keys + " }]");
