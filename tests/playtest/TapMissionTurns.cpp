@@ -66,6 +66,9 @@ void PlayTapMission(Player& player, SoldierModeController& mission, bool isIdle)
     while (mission.IsPlaying() && !health.IsDead() && CanBeTapped(enemy)) {
         TapOnce(player, enemy, isLast ? name + "_last" : name);
     }
+    if (isLast && health.IsDead()) {
+        player.Shot(name + "_won");
+    }
 }
 
 } // namespace bw

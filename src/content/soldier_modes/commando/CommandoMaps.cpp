@@ -13,6 +13,8 @@
 namespace bw {
 namespace {
 
+constexpr float BodySeconds = 1.8F;
+
 CommandoLayout::Enemy ReadEnemy(const DataNode& entry, const DataNode& posts) {
     constexpr std::array Kinds{EnemyKind::Rifleman, EnemyKind::Marksman, EnemyKind::Heavy, EnemyKind::Officer};
     entry.AllowOnly({"post", "hide", "kind"});
@@ -26,8 +28,19 @@ CommandoLayout::Enemy ReadEnemy(const DataNode& entry, const DataNode& posts) {
             .hideSeconds = entry.Float("hide", AtLeast(0))};
 }
 
+/// The next wave takes the same posts, and a body lying there would pass for a crouching enemy.
+void ClearAwayWhenDead(const EnemyFigure& figure) {
+    figure.health.OnEnemyDie.Subscribe(&figure.rig, [&rig = figure.rig] {
+        DelayedCall(&rig, BodySeconds, [&rig] {
+            Instantiate(Effects::OneShot(Effect::Dust), rig.joints[FigureJoint::Hips]->Position());
+            rig.object.SetActive(false);
+        });
+    });
+}
+
 CommandoEnemy& BuildCommandoEnemy(SceneObject& root, EnemyKind kind) {
     const EnemyFigure figure = BuildEnemy(root, {.kind = kind});
+    ClearAwayWhenDead(figure);
     figure.ragdoll.CommandoOnlyInvincible();
     figure.rig.animator->AddState(FigureState("idle", FigureClip::Crouch));
     figure.rig.animator->AddState(FigureState("IdleTrigger", FigureClip::Crouch));

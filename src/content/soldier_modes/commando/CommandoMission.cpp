@@ -25,9 +25,9 @@ namespace {
 
 /// The soldier's deck is raised so that he shoots over the nearer enemies' cover.
 constexpr float DeckHeight = 4;
-constexpr Vec3 HidePoint{-3.7F, DeckHeight, 0};
-constexpr Vec3 RevealPoint{-0.9F, DeckHeight, 0};
-constexpr MissionView View{.eye = {0, 19, -20}, .pitch = 16, .fieldOfView = 52, .soldierAt = HidePoint};
+constexpr Vec3 HidePoint{-0.2F, DeckHeight, 0};
+constexpr Vec3 RevealPoint{-3.6F, DeckHeight, 0};
+constexpr MissionView View{.eye = {0, 19, -20}, .pitch = 17.5F, .fieldOfView = 52, .soldierAt = HidePoint};
 /// The shot is over when he starts to kneel again.
 constexpr float ShotSeconds = 0.4F;
 constexpr float BulletSpeed = 170;
@@ -40,8 +40,8 @@ void PaintPost(MeshBuilder& m) {
         m.Paint(Plank).Row(6, {4, 0, 0}, [&] { m.Box({}, {1.9F, 0.5F, 16}, 0.08F); });
         m.Paint(Darker(Plank, 0.08F)).Row(5, {4, 0, 0}, [&] { m.Box({2, 0, 0}, {1.9F, 0.5F, 16}, 0.08F); });
     });
-    AddSceneryShapes(m, {.kind = "sandbags", .at = {-6.4F, DeckHeight, 3.7F}, .size = Vec3(8, 4.2F, 2)});
-    AddSceneryShapes(m, {.kind = "sandbags", .at = {3.4F, DeckHeight, 3.9F}, .size = Vec3(11.5F, 1, 2)});
+    AddSceneryShapes(m, {.kind = "sandbags", .at = {1.4F, DeckHeight, 3.7F}, .size = Vec3(6.5F, 4.2F, 2)});
+    AddSceneryShapes(m, {.kind = "sandbags", .at = {0, DeckHeight, 4.2F}, .size = Vec3(20, 1, 2)});
     AddSceneryShapes(m, {.kind = "crate", .at = {5.2F, DeckHeight, 0.6F}, .yaw = 20, .scale = 0.7F});
 }
 
@@ -92,7 +92,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
     mission.hidePoint = frame.soldierPoint;
     mission.revealPoint = root.AddChild("RevealPoint", RevealPoint).transform;
     mission.hitSuccessTransform = root.AddChild("HitPoint", RevealPoint + Vec3(0, 3.2F, 0)).transform;
-    mission.hitFallTransform = root.AddChild("MissPoint", HidePoint + Vec3(-0.6F, 4.2F, 4.4F)).transform;
+    mission.hitFallTransform = root.AddChild("MissPoint", HidePoint + Vec3(1, 4.2F, 4.4F)).transform;
     mission.shellCasing = root.Add<ShellCasing>();
     mission.shellCasing->shellCasingSystem =
         Effects::Add(root, Effect::ShellCasing, {}, RevealPoint + Vec3(0.6F, 3, 1));

@@ -19,7 +19,7 @@ namespace bw {
 namespace {
 
 constexpr Vec3 HoverPoint{0, 34, 0};
-constexpr float CircleRadius = 37;
+constexpr float CircleRadius = 39;
 constexpr float UnseenSpeed = 46;
 constexpr float SeenSpeed = 14;
 constexpr float BulletSpeed = 190;
@@ -56,7 +56,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
     auto& mission = root.Add<SkyHunterModeController>();
     auto& data = root.Add<SniperModData>();
     const MissionFrame frame = AddMissionFrame(
-        mission, data, {.eye = Eye, .pitch = 10, .fieldOfView = 57, .soldierAt = Seat, .carrier = &helicopter});
+        mission, data, {.eye = Eye, .pitch = 11, .fieldOfView = 58, .soldierAt = Seat, .carrier = &helicopter});
     mission._helicopterRoot = helicopter.transform;
     mission._characterHelicopterPosition = frame.soldierPoint;
     mission._helicopterRotateSpeedMax = UnseenSpeed;
