@@ -12,6 +12,7 @@ namespace bw {
 namespace {
 
 constexpr float QuickestTap = 0.26F;
+constexpr float FlashSeconds = 0.06F;
 constexpr float SlowestTap = 0.42F;
 /// How often a player thinks of the barrel beside an enemy.
 constexpr float BarrelChance = 0.4F;
@@ -39,9 +40,9 @@ const TNT* BarrelBeside(const EnemyController& enemy, const SoldierModeControlle
 
 void TapOnce(Player& player, const Component& target, const std::string& shotName) {
     TapNear(player, AimPoint(target));
-    player.Wait(QuickestTap / 2);
+    player.Wait(FlashSeconds);
     player.Shot(shotName + "_firing");
-    player.Wait(QuickestTap / 2);
+    player.Wait(QuickestTap - FlashSeconds);
     player.Shot(shotName + "_hit");
     player.Wait(player.Whim().Range(0.0F, SlowestTap - QuickestTap));
 }
@@ -65,9 +66,6 @@ void PlayTapMission(Player& player, SoldierModeController& mission, bool isIdle)
     }
     while (mission.IsPlaying() && !health.IsDead() && CanBeTapped(enemy)) {
         TapOnce(player, enemy, isLast ? name + "_last" : name);
-    }
-    if (isLast && health.IsDead()) {
-        player.Shot(name + "_won");
     }
 }
 

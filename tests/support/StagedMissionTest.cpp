@@ -1,3 +1,5 @@
+#include "support/StagedMissionTest.h"
+
 #include "content/soldier_modes/framework/MissionHud.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"

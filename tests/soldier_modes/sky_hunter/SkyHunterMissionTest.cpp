@@ -21,7 +21,7 @@ protected:
             ParseData("tower = { at = [0, 20, 100], damage = 5, hit_chance = 1 }\nfloor = [" + floors + "]");
         Start(SoldierType::SkyHunter, [layout = ReadSkyHunterMap(file)](SceneObject& root) {
             root.AddChild("Scenery");
-            BuildSkyHunterMap(root, layout);
+            BuildSkyHunterMap(root, layout).GetEnemies();
         });
         enemies = FindAll<SkyHunterEnemy>();
     }
@@ -80,13 +80,13 @@ TEST_F(SkyHunterMissionTest, GlassStopsBulletsUntilItsFloorStartsAndThenBreaksTo
 }
 
 TEST_F(SkyHunterMissionTest, AMiniGiantWhoSeesTheHelicopterPeeksAndShootsThroughTheGlass) {
-    StartTower("{ enemies = [{ at = [0, -4], peek = [0, -8] }] }");
+    StartTower("{ enemies = [{ at = [0, 0], peek = [0, -4] }] }");
     Mode()._helicopterRotateSpeedMax = Mode()._helicopterRotateSpeedMin = 0;
     RunSeconds(FlyInSeconds + 0.7F);
     EXPECT_EQ(Sightings(), 0);
     RunSeconds(0.7F);
     EXPECT_EQ(Sightings(), 1);
-    EXPECT_THAT(enemies[0]->transform.LocalPosition(), IsNear(Vec3(0, 0, -8)));
+    EXPECT_THAT(enemies[0]->transform.LocalPosition(), IsNear(Vec3(0, 0, -4)));
     RunSeconds(2.2F);
     EXPECT_EQ(Health(), 95);
     EXPECT_EQ(BrokenWindows(), 1);

@@ -26,10 +26,12 @@ namespace {
 /// The soldier's deck is raised so that he shoots over the nearer enemies' cover.
 constexpr float DeckHeight = 4;
 constexpr Vec3 HidePoint{-0.2F, DeckHeight, 0};
-constexpr Vec3 RevealPoint{-3.6F, DeckHeight, 0};
+constexpr Vec3 RevealPoint{-3.9F, DeckHeight, 0};
 constexpr MissionView View{.eye = {0, 19, -20}, .pitch = 17.5F, .fieldOfView = 52, .soldierAt = HidePoint};
 /// The shot is over when he starts to kneel again.
 constexpr float ShotSeconds = 0.4F;
+/// Seen from behind, a weapon of the usual size is hidden by his head.
+constexpr float WeaponScale = 1.6F;
 constexpr float BulletSpeed = 170;
 constexpr int PoolSize = 24;
 
@@ -47,6 +49,7 @@ void PaintPost(MeshBuilder& m) {
 
 CommandoShooter& BuildShooterRig(SceneObject& character) {
     const auto& rig = character.Require<FigureRig>();
+    rig.rightHand->SetLocalScale(WeaponScale);
     Animator& animator = *rig.animator;
     animator.AddState(FigureState("lobby", FigureClip::Crouch));
     animator.AddState(FigureState("ingame", FigureClip::Crouch));
