@@ -34,7 +34,9 @@ protected:
     CommandoModeController& Controller() const { return mission->object.Require<CommandoModeController>(); }
     const CommandoShooter& Shooter() const { return *Controller().commandoShooter; }
     static std::vector<CommandoEnemy*> Appeared() { return FindAll<CommandoEnemy>(); }
-    static void Shoot(const CommandoEnemy& enemy) { enemy.object.GetInChildren<RagdollPart>()->TakeDamage({}, {}, 100); }
+    static void Shoot(const CommandoEnemy& enemy) {
+        enemy.object.GetInChildren<RagdollPart>()->TakeDamage({}, {}, 100);
+    }
     void TapAtTheSky() { TapAt(mission->transform.TransformPoint({0, 30, 100})); }
 };
 

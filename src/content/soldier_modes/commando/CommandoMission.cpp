@@ -25,13 +25,11 @@ namespace {
 
 /// The soldier's deck is raised so that he shoots over the nearer enemies' cover.
 constexpr float DeckHeight = 4;
-constexpr Vec3 HidePoint{-0.2F, DeckHeight, 0};
+constexpr Vec3 HidePoint{0.2F, DeckHeight, 0};
 constexpr Vec3 RevealPoint{-3.9F, DeckHeight, 0};
 constexpr MissionView View{.eye = {0, 19, -20}, .pitch = 17.5F, .fieldOfView = 52, .soldierAt = HidePoint};
 /// The shot is over when he starts to kneel again.
 constexpr float ShotSeconds = 0.4F;
-/// Seen from behind, a weapon of the usual size is hidden by his head.
-constexpr float WeaponScale = 1.6F;
 constexpr float BulletSpeed = 170;
 constexpr int PoolSize = 24;
 
@@ -42,14 +40,14 @@ void PaintPost(MeshBuilder& m) {
         m.Paint(Plank).Row(6, {4, 0, 0}, [&] { m.Box({}, {1.9F, 0.5F, 16}, 0.08F); });
         m.Paint(Darker(Plank, 0.08F)).Row(5, {4, 0, 0}, [&] { m.Box({2, 0, 0}, {1.9F, 0.5F, 16}, 0.08F); });
     });
-    AddSceneryShapes(m, {.kind = "sandbags", .at = {1.4F, DeckHeight, 3.7F}, .size = Vec3(6.5F, 4.2F, 2)});
+    AddSceneryShapes(m, {.kind = "sandbags", .at = {1.7F, DeckHeight, 3.7F}, .size = Vec3(6, 4.2F, 2)});
     AddSceneryShapes(m, {.kind = "sandbags", .at = {0, DeckHeight, 4.2F}, .size = Vec3(20, 1, 2)});
     AddSceneryShapes(m, {.kind = "crate", .at = {5.2F, DeckHeight, 0.6F}, .yaw = 20, .scale = 0.7F});
 }
 
 CommandoShooter& BuildShooterRig(SceneObject& character) {
     const auto& rig = character.Require<FigureRig>();
-    rig.rightHand->SetLocalScale(WeaponScale);
+    EnlargeWeapon(character);
     Animator& animator = *rig.animator;
     animator.AddState(FigureState("lobby", FigureClip::Crouch));
     animator.AddState(FigureState("ingame", FigureClip::Crouch));

@@ -23,6 +23,9 @@ namespace {
 constexpr float FigureHeight = 5.2F;
 constexpr float BodyRadius = 1.3F;
 constexpr float BarHeight = 6.2F;
+constexpr float LargeWeaponScale = 1.5F;
+/// Keeps the longer stock out of the shoulder.
+constexpr Vec3 LargeWeaponShift{0.1F, 0, 0.4F};
 constexpr float ShotRadius = 0.25F;
 
 void AddBlastBody(SceneObject& root, EnemyHealth& health) {
@@ -83,6 +86,12 @@ void DressBullet(SoldierBullet& bullet, const TracerLook& look, Effect impact, f
     bullet._trailRenderer = AddTracer(bullet.object, look);
     bullet._impactParticle = Effects::Add(bullet.object, impact, {.scale = impactScale});
     bullet._impactParticle->destroyWhenDone = true;
+}
+
+void EnlargeWeapon(const SceneObject& soldier) {
+    Transform& hand = *soldier.Require<FigureRig>().rightHand;
+    hand.SetLocalScale(LargeWeaponScale);
+    hand.SetLocalPosition(LargeWeaponShift);
 }
 
 void AddShotTrigger(SceneObject& root) {

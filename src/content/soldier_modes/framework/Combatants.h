@@ -55,6 +55,9 @@ TrailRenderer& AddTracer(SceneObject& root, const TracerLook& look = {});
 /// The same for a player's bullet, which also gets the effect of its landing.
 void DressBullet(SoldierBullet& bullet, const TracerLook& look = {}, Effect impact = Effect::Sparks,
                  float impactScale = 1);
+/// For a soldier who is seen from behind, whose head would hide a weapon of the usual size.
+void EnlargeWeapon(const SceneObject& soldier);
+
 /// Lets a bullet find what it hits by contact, rather than by a ray.
 void AddShotTrigger(SceneObject& root);
 

@@ -63,6 +63,8 @@ SoldierModeController& BuildMission(SceneObject& root) {
     mission._helicopterRotateSpeedMin = SeenSpeed;
     mission._farFromCenter = CircleRadius;
     AddAirframe(mission, helicopter);
+    mission.OnBeforeModeStart.Subscribe(&mission,
+                                        [&seat = frame.soldierPoint] { EnlargeWeapon(seat.Child(0).object); });
 
     auto& player = root.Add<SkyHunterController>();
     player._soldierModData = data;
