@@ -115,7 +115,7 @@ void TourShortLevelLobby(Player& player) {
 }
 
 void TourLobbyLook(Player& player) {
-    EnterQuietLobby(player, 11);
+    EnterQuietLobby(player, 12);
     player.Shot(fmt::format("lobby_look_{}", player.Options().game.sagaMap));
 }
 

@@ -45,6 +45,7 @@ Ui::CardView DressLockableCard(LockableCard& card) {
     const Ui::LockView lock = Ui::AddLock(view);
     lock.icon.rect.SetAnchoredY(lock.rect.Size().y * 0.16F);
     lock.label.rect.Place(Ui::Bottom(0, 24 + starHeight / 2, width - 24, starHeight + 12));
+    view.label.transform.SetSiblingIndex(view.transform.ChildCount());
     card.lockEffectBG = lock.object;
     card.lockIcon = lock.icon.object;
     card.unlockAtLabel = lock.label;

@@ -1,17 +1,20 @@
 #include "content/meta/LevelPreview.h"
 
-#include "content/art/MeshBuilder.h"
 #include "content/art/Models.h"
 #include "content/art/Treasures.h"
 #include "content/art/scenery/Scenery.h"
 #include "content/art/ui/UiKit.h"
+#include "content/merge/TableLayout.h"
+#include "content/merge/TableModels.h"
 #include "content/meta/LobbyTuning.h"
+#include "content/run/Surroundings.h"
+#include "content/run/pieces/PieceBuilders.h"
+#include "content/run/pieces/TrackPiece.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Cached.h"
 #include "engine/scene/World.h"
-#include "engine/ui/WorldText.h"
 #include "meta/lobby/LevelIndicatorSelector.h"
 
 namespace bw {
@@ -19,76 +22,40 @@ namespace {
 
 constexpr int PicturePixels = 1024;
 
-void AddBullets(SceneObject& parent, Vec3 corner, Vec2Int count, float sway) {
+/// A formation that winds towards a pair of gates.
+void BuildRun(SceneObject& root) {
     constexpr float Pitch = 0.7F;
-    for (int row = 0; row < count.y; ++row) {
+    constexpr Vec2Int Formation{8, 28};
+    AddTrack(root, -40, 60);
+    AddTrackPiece(root, {.build = Pieces::BuildGatePair,
+                         .z = 14,
+                         .gates = {{Gate::GateType::Width, 20}, {Gate::GateType::Length, 45}}});
+    for (int row = 0; row < Formation.y; ++row) {
         const float z = Pitch * static_cast<float>(row);
-        for (int column = 0; column < count.x; ++column) {
-            const Vec3 offset{Pitch * static_cast<float>(column) + sway * std::sin(z * 0.3F), 0, z};
-            parent.AddChild("Bullet", corner + offset).Add<MeshRenderer>(BulletMesh());
+        const Vec3 first{3.2F * std::sin(z * 0.3F) - 2.4F, 0, z - 9};
+        for (int column = 0; column < Formation.x; ++column) {
+            root.AddChild("Bullet", first + Vec3(column, 0, 0) * Pitch).Add<MeshRenderer>(BulletMesh());
         }
     }
 }
 
-void TrackShapes(MeshBuilder& m) {
-    constexpr float Length = 8;
-    for (int piece = 0; piece < 16; ++piece) {
-        const float z = Length * static_cast<float>(piece) - 36;
-        const bool isEven = piece % 2 == 0;
-        m.Paint(isEven ? Palette::White : Ui::TileColor).Box({0, -1, z}, {16, 2, Length});
-        m.Paint(isEven ? Palette::Blue : Palette::White).MirrorX([&] {
-            m.Box({8.3F, -0.7F, z}, {0.7F, 2.4F, Length});
-        });
-    }
-    m.Paint(Palette::Ink).Row(3, {7.8F, 0, 0}, [&] { m.Cylinder({-7.8F, 0, 15}, 0.35F, 5.4F); });
-    m.Glow(Palette::Water, 0.5F).Box({-3.9F, 2.8F, 15}, {7.2F, 4, 0.2F});
-    m.Glow(Palette::Green, 0.5F).Box({3.9F, 2.8F, 15}, {7.2F, 4, 0.2F});
-}
-
-void BuildRun(SceneObject& root) {
-    AddMesh(root, "lobby/preview_track", TrackShapes);
-    AddBullets(root, {-2.4F, 0, -8}, {8, 28}, 3.2F);
-    root.AddChild("Gain", {-3.9F, 2.8F, 14.8F}).Add<WorldText>("+20", 2.8F);
-    root.AddChild("Gain", {3.9F, 2.8F, 14.8F}).Add<WorldText>("+45", 2.8F);
-}
-
-constexpr int TableCells = 4;
-constexpr float CellSize = 3.6F;
-constexpr Vec3 FirstCell{-1.5F * CellSize, 0, -1.5F * CellSize};
-
-void TableShapes(MeshBuilder& m) {
-    m.Paint(Palette::Blue).RoundBox({0, -1.6F, 0}, {17, 3, 17}, 0.8F);
-    m.Paint(Palette::Charcoal).Box({0, -1, 28}, {6, 1.4F, 40});
-    m.Metal(Palette::Brass).MirrorX([&] { m.Box({3.2F, -0.8F, 28}, {0.5F, 1.8F, 40}, 0.1F); });
-    m.Paint(Palette::Panel).Row(TableCells, {0, 0, CellSize}, [&] {
-        m.Row(TableCells, {CellSize, 0, 0}, [&] { m.Box(FirstCell, {CellSize - 0.3F, 0.3F, CellSize - 0.3F}, 0.1F); });
-    });
-}
-
+/// The workbench with a few blocks on it.
 void BuildTable(SceneObject& root) {
     struct Block {
+        int level;
         Vec2 cell;
-        int side;
-        Color color;
     };
-    constexpr std::array<Block, 8> Blocks{{{{0, 3}, 2, Palette::Green},
-                                           {{1, 3}, 4, Palette::Gem},
-                                           {{2, 3}, 3, Palette::Orange},
-                                           {{3, 3}, 1, Palette::Water},
-                                           {{0, 2}, 3, Palette::Orange},
-                                           {{3, 2}, 2, Palette::Green},
-                                           {{0, 0}, 1, Palette::Water},
-                                           {{3, 1}, 4, Palette::Gem}}};
-    AddMesh(root, "lobby/preview_table", TableShapes);
-    for (const Block& block : Blocks) {
-        SceneObject& piece = root.AddChild("Block", FirstCell + Vec3(block.cell.x, 0, block.cell.y) * CellSize);
-        AddMesh(piece, "lobby/preview_block", [](MeshBuilder& m) {
-            m.RoundBox({0, 0.6F, 0}, {3.1F, 1, 3.1F}, 0.3F);
-        }).color = block.color;
-        const float reach = 0.35F * static_cast<float>(block.side - 1);
-        AddBullets(piece, {-reach, 1, -reach}, Vec2Int(block.side), 0);
+    constexpr std::array<Block, 5> Blocks{{{3, {0, 3}}, {5, {2, 3}}, {4, {5, 3}}, {2, {0, 0}}, {1, {6, 1}}}};
+    AddTrack(root, -4, 50);
+    AddModel(root, "merge/workbench", TableModels::Workbench);
+    for (int x = 0; x < TableLayout::GridSize.x; ++x) {
+        for (int y = 0; y < TableLayout::GridSize.y; ++y) {
+            AddModel(root, "merge/tile", TableModels::Tile, TableLayout::CellAt(static_cast<float>(x), static_cast<float>(y)));
+        }
     }
-    AddBullets(root, {-1.4F, -0.3F, 10}, {5, 16}, 0);
+    for (const Block& block : Blocks) {
+        root.AddChild("Block", TableLayout::CellAt(block.cell.x, block.cell.y)).Add<MeshRenderer>(BlockMesh(block.level));
+    }
 }
 
 } // namespace
@@ -102,7 +69,7 @@ void BuildLevelPreview(LevelIndicatorSelector& selector, SceneObject& world, Rec
     BuildRun(*selector.runner);
     selector.runner->SetActive(false);
 
-    auto& camera = models.AddChild("PreviewCamera", {0, 42, -42}, {50, 0, 0}).Add<Camera>();
+    auto& camera = models.AddChild("PreviewCamera", {0, 44, -50}, {52, 0, 0}).Add<Camera>();
     camera.lens.fieldOfView = 46;
     camera.targetTexture = Cached("lobby/preview", [] { return Texture::RenderTarget(PicturePixels, PicturePixels); });
     selector.renderTextCamera = camera.transform;

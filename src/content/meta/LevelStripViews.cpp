@@ -42,7 +42,7 @@ Template<LevelIndicator> MarkerTemplate(Marker kind, float side, float turn = 0)
 
 /// A dark plate with a rail along its longer side.
 UiImage& AddTrack(RectTransform& page, const Placement& place) {
-    UiImage& plate = Ui::AddBox(page, place, Palette::Ink.WithAlpha(0.45F), 44);
+    UiImage& plate = Ui::AddBox(page, place, Ui::ShadeColor, 44);
     plate.object.name = "LevelStrip";
     plate.object.Add<CareerPanel>();
     plate.object.SetActive(false);
@@ -67,7 +67,7 @@ void FillBackwards(LevelStrip& strip, StackLayout& layout) {
 
 SceneObject& BuildScrollingStrip(RectTransform& page, LobbyScreenUI& screen) {
     constexpr float Side = 92;
-    const UiImage& track = AddTrack(page, Ui::Top(0, StripY, 1030, 144));
+    const UiImage& track = AddTrack(page, Ui::Top(0, StripY, 1040, 144));
     const ScrollView& list = Ui::AddScrollRow(track, Placement::Fill({10, -10, 10, -10}), 32);
     list.object.Add<LimitHorizontalScroll>();
     screen.levelIndicatorsParent = list.content;

@@ -114,6 +114,7 @@ BottomMenuUI& BuildTabBar(SceneObject& root) {
 
     auto& bar = rect.object.Add<BottomMenuUI>();
     bar.rectTransform = rect;
+    bar.canvasGroup = rect.object.Add<CanvasGroup>();
     bar.audioSource = rect.object.Add<AudioSource>();
     bar.audioSource->clip = SoundClip(Sound::Click);
     const StackLayout& row = Ui::AddRow(rect, Ui::Fill(), 0);
@@ -140,6 +141,17 @@ void BuildMoneyChest(SceneObject& root) {
     chest.panel = popup.object;
 }
 
+/// Every button of the lobby clicks; the tab bar sees to its own.
+void AddButtonClicks(SceneObject& root) {
+    auto& source = root.AddChild("Clicks").Add<AudioSource>();
+    source.clip = SoundClip(Sound::Click);
+    Button::OnAnyClick.Subscribe(&source, [&source](const Button& button) {
+        if (!button.object.Get<BottomMenuItem>()) {
+            source.Play();
+        }
+    });
+}
+
 } // namespace
 
 BottomMenuItem& LobbyShell::Tab(LobbyTab tab) const {
@@ -151,6 +163,7 @@ LobbyShell BuildLobbyShell(SceneObject& root) {
     const SceneBasics basics = BuildSceneBasics(root);
     basics.camera.object.Require<CameraBrain>().defaultBlend.style = BlendStyle::Cut;
     BuildSoldierWardrobe(root);
+    AddButtonClicks(root);
     BuildMoneyChest(root);
     return {root, basics, BuildBackground(root), BuildHeader(root), BuildTabBar(root)};
 }

@@ -33,7 +33,7 @@ TutorialHand& AddTutorialHand(Ui::Parent parent, float size) {
 SoldierSelectionTutorial& BuildGuidedPick(LobbyScreenUI& main, NewSoldierUnlockedTutorial& notice) {
     Canvas& canvas = Ui::AddScreen(main, "GuidedPick", Ui::Order::Tutorial);
     auto& tutorial = canvas.object.Add<SoldierSelectionTutorial>();
-    const Ui::BadgeView bubble = Ui::AddBubble(canvas, Ui::Top(0, 250, 860, 190), "", Ui::Tail::Down);
+    const Ui::BadgeView bubble = Ui::AddBubble(canvas, Ui::Top(0, 228, 1040, 184), "", Ui::Tail::None);
     bubble.object.SetActive(false);
     tutorial.infoContainerObj = bubble.object;
     tutorial.pointerText = bubble.label;
@@ -52,7 +52,7 @@ SoldierSelectionTutorial& BuildGuidedPick(LobbyScreenUI& main, NewSoldierUnlocke
          "Each soldier fights a mission of their own. Tap a card to swap.",
          {}},
         {picker.soldierCards[1]->button, {30, 0}, "Now give your new recruit a go!", {}},
-        {picker.object.Find("DONE")->Require<Button>(), {30, 0}, "", pass}};
+        {picker.object.Find("DONE")->Require<Button>(), {-50, -40}, "", pass}};
     return tutorial;
 }
 
@@ -70,6 +70,8 @@ void BuildUpgradeTutorial(const LobbyShell& shell, LobbyScreenUI& main, Soldiers
     first.playButton = main.playButton;
     first.soldierUpgrade = second;
     first.hand = AddTutorialHand(first, PulsingHandSize);
+    // From above, where it neither hides the tab nor leaves the screen.
+    first.hand->transform.SetLocalEulerAngles({0, 0, 180});
 
     auto& last = Ui::AddGroup(*upgradeScreen.statsContainer, "UpgradeTutorial").object.Add<UpgradeTut_BigCard>();
     last.upgradeButton = upgradeScreen.upgradeButton;

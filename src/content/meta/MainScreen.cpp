@@ -74,7 +74,7 @@ void AddTicker(RectTransform& face) {
     ticker.missionLabel = Ui::AddLabel(ticker, Ui::Bottom(0, Y, 2 * Width, 56), "", 46, Palette::Cream);
     for (const float x : {0.0F, -Width, -2 * Width}) {
         const Placement item = Placement::At(Anchor::Bottom, {x, Y}, {Width, 56}, Anchor::Left);
-        ticker.rectTransforms.emplace_back(Ui::AddLabel(ticker, item, "", 36, Palette::Yellow).rect);
+        ticker.rectTransforms.emplace_back(Ui::AddLabel(ticker, item, "", 40, Palette::Yellow).rect);
     }
 }
 
@@ -94,7 +94,7 @@ UiImage& AddBottomShade(RectTransform& page) {
 }
 
 StackLayout& AddWidgetColumn(RectTransform& page, float x) {
-    StackLayout& column = Ui::AddColumn(page, Ui::At(x, 290, WidgetSize.x, 2 * WidgetSize.y + 40), 40);
+    StackLayout& column = Ui::AddColumn(page, Ui::At(x, 280, WidgetSize.x, 2 * WidgetSize.y + 40), 40);
     column.alignment = Anchor::Top;
     column.object.Add<TasksPanel>();
     return column;
@@ -131,7 +131,7 @@ MainScreen BuildMainScreen(const LobbyShell& shell, LobbyKind kind, SoldierUpgra
     selector.defaultIndicator = longLevels ? BuildScrollingStrip(page, screen) : BuildVerticalStrip(page);
     selector.topIndicator = BuildTopStrip(page);
 
-    return {screen, Ui::AddGroup(page, "Banner", Ui::Top(0, 346, 640, 100)), AddWidgetColumn(page, -420),
+    return {screen, Ui::AddGroup(page, "Banner", Ui::Top(0, 352, 640, 110)), AddWidgetColumn(page, -420),
             AddWidgetColumn(page, 420)};
 }
 

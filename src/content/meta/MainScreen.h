@@ -13,7 +13,7 @@ class StackLayout;
 /// starts when the tab is first opened.
 struct MainScreen {
     LobbyScreenUI& screen;
-    /// 640 x 100, under the level strip.
+    /// 640 x 110, under the level strip.
     RectTransform& banner;
     /// Columns beside the soldier, each for two widgets of `WidgetSize`. The short levels' lobby may have its level
     /// strip where the left one is.
@@ -21,7 +21,7 @@ struct MainScreen {
     StackLayout& rightWidgets;
 };
 
-inline constexpr Vec2 WidgetSize{190, 210};
+inline constexpr Vec2 WidgetSize{190, 230};
 
 /// The lobby of the long levels has a MainScreenUI and a scrolling strip, the other a vertical strip.
 enum class LobbyKind { LongLevels, ShortLevels };

@@ -20,11 +20,13 @@ namespace {
 
 /// The height of the stats' and the inventory's panel; the model has the room above.
 constexpr float InventoryHeight = 1085;
-constexpr float StatsHeight = 900;
+constexpr float StatsHeight = 960;
 constexpr float SheetWidth = 1060;
 constexpr int TileColumns = 4;
 constexpr float TileGap = 14;
 constexpr Vec2 TileSize{238, SoldierInventoryUI::HeightPerItem* TileColumns - TileGap};
+constexpr int GunColumns = 2;
+constexpr Vec2 GunTileSize{490, 378};
 
 /// The texts beside the model that describe the selected item.
 struct ItemDetails {
@@ -43,13 +45,16 @@ RectTransform& AddSheet(Ui::Parent parent, std::string name, float height) {
     return sheet;
 }
 
-LevelUpEffect& AddLevelUpEffect(Ui::Parent showcase, std::string_view caption) {
-    auto& effect = Ui::AddGroup(showcase, "LevelUp").object.Add<LevelUpEffect>();
-    UiImage& glow = Ui::AddGlow(effect, Ui::Sized(1000, 760), Palette::Brass.WithAlpha(0));
-    glow.object.SetActive(false);
-    effect.lvlUpPanel = glow;
-    effect.lvlUpLabel = Ui::AddBadge(glow, Ui::At(0, -220, 560, 140), caption, Palette::Green).rect;
+LevelUpEffect& AddLevelUpEffect(RectTransform& soldier, std::string_view caption) {
+    auto& effect = Ui::AddGroup(soldier, "LevelUp").object.Add<LevelUpEffect>();
     effect.upgradeParticle = AddScreenEffect(effect, Ui::Sized(0), Effect::Upgrade, 120);
+    // The light goes behind the model and its caption in front.
+    UiImage& rays = Ui::AddImage(soldier, Ui::Sized(1200), Skins::Rays(), Palette::Brass.WithAlpha(0));
+    rays.transform.SetSiblingIndex(soldier.object.Find("Model")->transform.SiblingIndex());
+    rays.object.SetActive(false);
+    effect.lvlUpPanel = rays;
+    effect.lvlUpLabel = Ui::AddBadge(rays, Ui::At(0, -290, 520, 124), caption, Palette::Green).rect;
+    effect.lvlUpLabel->object.Add<Canvas>(LobbyOrder::Overlay + 1);
     return effect;
 }
 
@@ -70,7 +75,7 @@ void AddModel(SoldierUpgradeScreenUI& screen, RectTransform& showcase) {
 }
 
 Text& AddStatTile(Ui::Parent sheet, float x, Icon icon, std::string_view name) {
-    const Ui::CardView tile = Ui::AddTile(sheet, Ui::Top(x, 272, 300, 290), icon, "0");
+    const Ui::CardView tile = Ui::AddTile(sheet, Ui::Top(x, 284, 300, 300), icon, "0");
     tile.picture.rect.Place(Ui::At(0, 8, 130));
     Ui::AddNote(tile, Ui::Top(0, 42, 260, 50), name, Ui::Size::Small);
     return tile.label;
@@ -86,7 +91,7 @@ void AddStats(SoldierUpgradeScreenUI& screen) {
     screen.soldierHealthLabel = AddStatTile(sheet, 324, Icon::SoldierCard, "CARDS");
 
     const auto addInventoryButton = [&](float x, std::string text, Icon icon) -> Button& {
-        return Ui::AddButton(sheet, Ui::Top(x, 530, 462, 150),
+        return Ui::AddButton(sheet, Ui::Top(x, 560, 462, 150),
                              {.text = std::move(text), .color = Palette::Blue, .icon = icon})
             .button;
     };
@@ -94,7 +99,7 @@ void AddStats(SoldierUpgradeScreenUI& screen) {
     screen.gearInventoryButton = addInventoryButton(243, "GEAR", Icon::SlotHead);
 
     const Ui::ButtonView upgrade =
-        Ui::AddButton(sheet, Ui::Bottom(0, 156, 720, 200), {.text = "UPGRADE", .currency = Icon::Money, .price = "0"});
+        Ui::AddButton(sheet, Ui::Bottom(0, 170, 720, 200), {.text = "UPGRADE", .currency = Icon::Money, .price = "0"});
     screen.upgradeButton = upgrade.button;
     screen.moneySprite = upgrade.currency.object;
     screen.upgradeAmountLabel = upgrade.price;
@@ -104,7 +109,7 @@ void AddStats(SoldierUpgradeScreenUI& screen) {
 }
 
 ItemDetails AddItemDetails(Ui::Parent parent) {
-    UiImage& plate = Ui::AddBox(parent, Ui::Top(350, -330, 330, 400), Palette::Navy.WithAlpha(0.85F), 40);
+    UiImage& plate = Ui::AddBox(parent, Ui::Top(354, -370, 324, 400), Ui::ShadeColor, 40);
     return {plate.object, Ui::AddLabel(plate, Ui::Top(0, 84, 296, 130), "", 56),
             Ui::AddLabel(plate, Ui::Top(0, 184, 296, 60), "", 46),
             Ui::AddLabel(plate, Ui::Top(0, 266, 296, 50), "", 40),
@@ -180,6 +185,12 @@ SoldierInventoryUI& AddInventory(SoldierUpgradeScreenUI& screen) {
     grid.padding = {};
     grid.alignment = Anchor::Top;
     inventory.scrollContent = list.content;
+    // The few guns are shown larger than the many pieces of gear.
+    inventory.OnListOpened.Subscribe(&grid, [&grid](bool isWeaponList) {
+        grid.columns = isWeaponList ? GunColumns : TileColumns;
+        grid.cellSize = isWeaponList ? GunTileSize : TileSize;
+        grid.Rebuild();
+    });
     std::generate_n(std::back_inserter(inventory.inventoryItems), LongestItemList(),
                     [&] { return &AddItemTile(inventory, details); });
     Ui::AddNote(sheet, Ui::Top(0, 48, 700, 56), "Tap an item to try it on", 42);
@@ -205,13 +216,14 @@ SoldierUpgradeScreenUI& BuildUpgradeScreen(const LobbyShell& shell) {
     screen.bottomMenu = shell.bottomMenu;
     screen.bgShadowImage = Ui::AddDim(canvas, 0);
     screen.selfRectTransform = Ui::AddGroup(canvas, "Panel");
+    Ui::AddBackdrop(*screen.selfRectTransform, Palette::Navy);
 
     RectTransform& showcase = Ui::AddGroup(*screen.selfRectTransform, "Showcase",
                                            Placement::Fill({.bottom = InventoryHeight, .top = HeaderHeight}));
     AddModel(screen, showcase);
     AddStats(screen);
     screen.soldierInventoryUi = AddInventory(screen);
-    screen.levelUpEffect = AddLevelUpEffect(showcase, "LEVEL UP!");
+    screen.levelUpEffect = AddLevelUpEffect(*screen.soldierPosition, "LEVEL UP!");
     screen.soldierInventoryUi->levelUpEffect = AddLevelUpEffect(*screen.soldierPosition, "UNLOCKED!");
     AddPurchasePopup(*screen.soldierInventoryUi, canvas);
     return screen;

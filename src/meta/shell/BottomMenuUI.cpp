@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "meta/shell/BottomMenuItem.h"
@@ -25,11 +26,13 @@ constexpr int LevelsBetweenBuilding = 3;
 } // namespace
 
 void BottomMenuUI::Hide() {
+    canvasGroup->interactable = false;
     RewindTweens(*rectTransform);
     TweenAnchoredPosition(*rectTransform, HiddenPosition, SlideSeconds);
 }
 
 void BottomMenuUI::Reveal() {
+    canvasGroup->interactable = true;
     RewindTweens(*rectTransform);
     rectTransform->SetAnchoredPosition(HiddenPosition);
     TweenAnchoredPosition(*rectTransform, initialPos, SlideSeconds);

@@ -6,6 +6,7 @@ namespace bw {
 
 class AudioSource;
 class BottomMenuItem;
+class CanvasGroup;
 class PopUpScreenUI;
 class RectTransform;
 
@@ -25,8 +26,9 @@ public:
     std::vector<Ref<BottomMenuItem>> menuItems;
     Ref<AudioSource> audioSource;
     Ref<RectTransform> rectTransform;
+    Ref<CanvasGroup> canvasGroup;
 
-    /// Slides the bar below the screen.
+    /// Slides the bar below the screen. From then on its tabs ignore touches.
     void Hide();
     /// Opens the selected screen anew, and slides the bar back.
     void Reveal();

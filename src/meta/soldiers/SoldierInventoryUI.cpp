@@ -37,6 +37,7 @@ void SoldierInventoryUI::OpenWeaponInventory(Soldier& soldier, bool isWeaponList
     scrollContent->SetHeight(static_cast<float>(items.size()) * HeightPerItem);
     if (refreshCurrent) {
         scrollContent->SetAnchoredY(0);
+        OnListOpened(isWeaponList);
     }
 }
 

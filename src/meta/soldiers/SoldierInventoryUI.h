@@ -35,6 +35,8 @@ public:
     Ref<Button> gemButton;
     Ref<Button> adButton;
     Ref<LevelUpEffect> levelUpEffect;
+    /// Carries whether it is the list of weapons.
+    Event<bool> OnListOpened;
 
     /// Serves both lists. With `refreshCurrent` the details turn to what is worn.
     void OpenWeaponInventory(Soldier& soldier, bool isWeaponList, bool refreshCurrent);

@@ -14,7 +14,7 @@ namespace {
 constexpr int TutorialLevel = 2;
 constexpr std::string_view TabStepKey = "UpgradeTut_1";
 constexpr std::string_view ButtonStepKey = "UpgradeTut_2";
-constexpr Vec2 OnTab{0, 70};
+constexpr Vec2 OnTab{-10, 56};
 constexpr Vec2 OnPortrait{30, 60};
 constexpr Vec2 BesideCaption{230, 30};
 
