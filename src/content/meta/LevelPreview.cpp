@@ -15,6 +15,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Cached.h"
 #include "engine/scene/World.h"
+#include "engine/ui/WorldText.h"
 #include "meta/lobby/LevelIndicatorSelector.h"
 
 namespace bw {
@@ -27,9 +28,13 @@ void BuildRun(SceneObject& root) {
     constexpr float Pitch = 0.7F;
     constexpr Vec2Int Formation{8, 28};
     AddTrack(root, -40, 60);
-    AddTrackPiece(root, {.build = Pieces::BuildGatePair,
+    const SceneObject& gates = AddTrackPiece(root, {.build = Pieces::BuildGatePair,
                          .z = 14,
                          .gates = {{Gate::GateType::Width, 20}, {Gate::GateType::Length, 45}}});
+    // Gates write their numbers only once there is a real formation.
+    for (const Gate* gate : gates.GetAllInChildren<Gate>()) {
+        gate->_countLabel->SetText(fmt::format("+{}", gate->_addBy));
+    }
     for (int row = 0; row < Formation.y; ++row) {
         const float z = Pitch * static_cast<float>(row);
         const Vec3 first{3.2F * std::sin(z * 0.3F) - 2.4F, 0, z - 9};

@@ -62,12 +62,12 @@ Button& AddKitButton(Ui::Parent parent, float x, Icon icon, const std::string& n
 }
 
 void AddNamePlate(SoldierStandUI& stand) {
-    const Ui::BadgeView plate = Ui::AddBadge(stand, Ui::At(20, -345, 480, 100), "", Palette::Navy);
+    const Ui::BadgeView plate = Ui::AddBadge(*stand.controls, Ui::At(20, -345, 480, 100), "", Palette::Navy);
     plate.label.rect.Place(Ui::At(30, 5, 360, 80));
     stand.soldierNameLabel = plate.label;
     stand.soldierLvlLabel = AddLevelBadge(plate, Ui::Left(16, 2, 112)).label;
 
-    auto& bar = Ui::AddGroup(stand, "CardBar", Ui::At(0, -456, 520, 104)).object.Add<CardIndicatorUI>();
+    auto& bar = Ui::AddGroup(*stand.controls, "CardBar", Ui::At(0, -456, 520, 104)).object.Add<CardIndicatorUI>();
     bar.moneyImg = DressCardBar(bar, "UPGRADE").currency.object;
     bar.soldierStandUi = stand;
     stand.cardIndicator = bar;
@@ -95,9 +95,10 @@ SoldierStandUI& BuildSoldierStand(const LobbyShell& shell, RectTransform& page, 
     stand.selectParticle = AddScreenEffect(place.area, Ui::Sized(0), Effect::Sparkle, 150);
     stand.levelUpParticle = AddScreenEffect(place.area, Ui::Sized(0), Effect::Upgrade, 130);
 
+    stand.controls = Ui::AddGroup(stand, "Controls").object;
     AddNamePlate(stand);
-    stand.gunsButton = AddKitButton(stand, -400, Icon::SlotWeapon, "GUNS");
-    stand.gearsButton = AddKitButton(stand, 400, Icon::SlotHead, "GEAR");
+    stand.gunsButton = AddKitButton(*stand.controls, -400, Icon::SlotWeapon, "GUNS");
+    stand.gearsButton = AddKitButton(*stand.controls, 400, Icon::SlotHead, "GEAR");
     return stand;
 }
 

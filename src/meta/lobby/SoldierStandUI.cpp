@@ -50,6 +50,7 @@ void SoldierStandUI::AlignButtonPosition() {
 
 void SoldierStandUI::EnableSelectionArrow() {
     selectionArrowTween.Kill();
+    controls->SetActive(false);
     selectionArrow->object.SetActive(true);
     selectionArrow->SetAnchoredPosition(ArrowTop);
     selectionArrowTween = TweenAnchoredPosition(*selectionArrow, ArrowBottom, ArrowSeconds)
@@ -60,6 +61,7 @@ void SoldierStandUI::EnableSelectionArrow() {
 void SoldierStandUI::DisableSelectionArrow() {
     selectionArrowTween.Kill();
     selectionArrow->object.SetActive(false);
+    controls->SetActive(true);
 }
 
 void SoldierStandUI::TaskOnClick() {

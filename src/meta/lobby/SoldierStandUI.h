@@ -29,6 +29,8 @@ public:
     /// Shown while the stand is empty.
     Ref<SceneObject> plusIcon;
     Ref<ParticleSystem> selectParticle;
+    /// The name plate and the buttons, which make way for the picker.
+    Ref<SceneObject> controls;
     Ref<CardIndicatorUI> cardIndicator;
     Ref<Text> soldierNameLabel;
     Ref<Text> soldierLvlLabel;
