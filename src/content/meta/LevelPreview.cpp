@@ -28,12 +28,15 @@ void BuildRun(SceneObject& root) {
     constexpr float Pitch = 0.7F;
     constexpr Vec2Int Formation{8, 28};
     AddTrack(root, -40, 60);
-    const SceneObject& gates = AddTrackPiece(root, {.build = Pieces::BuildGatePair,
-                         .z = 14,
-                         .gates = {{Gate::GateType::Width, 20}, {Gate::GateType::Length, 45}}});
+    const SceneObject& gates =
+        AddTrackPiece(root, {.build = Pieces::BuildGatePair,
+                             .z = 14,
+                             .gates = {{Gate::GateType::Width, 20}, {Gate::GateType::Length, 45}}});
     // Gates write their numbers only once there is a real formation.
     for (const Gate* gate : gates.GetAllInChildren<Gate>()) {
         gate->_countLabel->SetText(fmt::format("+{}", gate->_addBy));
+        // From this high up, the pane would otherwise be drawn over the number.
+        gate->_countLabel->transform.Translate({0, 0.8F, -1});
     }
     for (int row = 0; row < Formation.y; ++row) {
         const float z = Pitch * static_cast<float>(row);
@@ -55,11 +58,13 @@ void BuildTable(SceneObject& root) {
     AddModel(root, "merge/workbench", TableModels::Workbench);
     for (int x = 0; x < TableLayout::GridSize.x; ++x) {
         for (int y = 0; y < TableLayout::GridSize.y; ++y) {
-            AddModel(root, "merge/tile", TableModels::Tile, TableLayout::CellAt(static_cast<float>(x), static_cast<float>(y)));
+            AddModel(root, "merge/tile", TableModels::Tile,
+                     TableLayout::CellAt(static_cast<float>(x), static_cast<float>(y)));
         }
     }
     for (const Block& block : Blocks) {
-        root.AddChild("Block", TableLayout::CellAt(block.cell.x, block.cell.y)).Add<MeshRenderer>(BlockMesh(block.level));
+        root.AddChild("Block", TableLayout::CellAt(block.cell.x, block.cell.y))
+            .Add<MeshRenderer>(BlockMesh(block.level));
     }
 }
 

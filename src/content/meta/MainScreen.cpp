@@ -88,7 +88,7 @@ Button& AddPlayButton(RectTransform& page) {
 }
 
 UiImage& AddBottomShade(RectTransform& page) {
-    UiImage& shade = Ui::AddImage(page, Placement::BottomBand(820), Skins::Fade(), Palette::Navy.WithAlpha(0.55F));
+    UiImage& shade = Ui::AddImage(page, Placement::BottomBand(820), Skins::Fade(), Palette::Pine.WithAlpha(0.4F));
     shade.uvRect = {{0, 1}, {1, 0}};
     return shade;
 }

@@ -42,7 +42,8 @@ protected:
     }
     static auto LitStars() {
         const auto& stand = The<SoldierStandUI>();
-        return std::ranges::count(stand.starsMeshRenderer, stand.starActiveMat, [](auto star) { return star->material; });
+        return std::ranges::count(stand.starsMeshRenderer, stand.starActiveMat,
+                                  [](auto star) { return star->material; });
     }
 };
 
@@ -53,11 +54,11 @@ TEST_F(MainScreenTest, EachLookShowsItsStripAndPreview) {
         std::string preview;
     };
     const std::string longStrip = "6 7 8* 9 10* 11 12 13* 14 15 16* 17 18 19* 20 21 22* 23 24 25 26 27 ";
-    for (const Case& c : {Case{0, 0, 7, longStrip, ""}, Case{0, 5, 7, longStrip, ""},
-                          Case{1, 0, 9, "8 9* 10 11 12* 13 14 15* 16 17 18* 19 ", ""},
-                          Case{1, 1, 5, "14 13 12* 11 10 9* 8 7 6* 5 4 ", ""},
-                          Case{1, 2, 5, "14 13 12* 11 10 9* 8 7 6* 5 4 ", "table"},
-                          Case{1, 2, 6, "15* 14 13 12* 11 10 9* 8 7 6* 5 ", "run"}}) {
+    for (const Case& c :
+         {Case{0, 0, 7, longStrip, ""}, Case{0, 5, 7, longStrip, ""},
+          Case{1, 0, 9, "8 9* 10 11 12* 13 14 15* 16 17 18* 19 ", ""},
+          Case{1, 1, 5, "14 13 12* 11 10 9* 8 7 6* 5 4 ", ""}, Case{1, 2, 5, "14 13 12* 11 10 9* 8 7 6* 5 4 ", "table"},
+          Case{1, 2, 6, "15* 14 13 12* 11 10 9* 8 7 6* 5 ", "run"}}) {
         Enter(c.level, 0, {.game = {.seed = 1, .shorterLevels = c.variant, .sagaMap = c.sagaMap}});
         EXPECT_EQ(Strip(), c.strip);
         const auto& look = The<LevelIndicatorSelector>();

@@ -39,7 +39,9 @@ protected:
         return steps;
     }
     void WaitForNotice() {
-        PlayUntil(*player, "the notice", [] { return Player::CanTap(The<NewSoldierUnlockedTutorial>().tutorialStartButton); }, 60);
+        PlayUntil(
+            *player, "the notice", [] { return Player::CanTap(The<NewSoldierUnlockedTutorial>().tutorialStartButton); },
+            60);
     }
     static bool CanPlay() { return Player::CanTap(The<LobbyScreenUI>().playButton); }
 };
@@ -76,7 +78,8 @@ TEST_F(LobbyTutorialsTest, TheWeaponTutorialGivesEachUpgradeFreeOnce) {
     player->Tap(*cards[2]->upgradeButton);
     Open(LobbyTab::Play);
     const LevelEndData data = Save().LevelEndData();
-    EXPECT_THAT((std::array{data.FireRateUpgradeCount, data.InitialYearUpgradeCount, data.FireRangeUpgradeCount}), testing::Each(1));
+    EXPECT_THAT((std::array{data.FireRateUpgradeCount, data.InitialYearUpgradeCount, data.FireRangeUpgradeCount}),
+                testing::Each(1));
     EXPECT_EQ(Money(), money);
     EXPECT_GT(cards[2]->price, 0) << "though the tab was left at once";
 }
