@@ -2,6 +2,7 @@
 
 #include "core/data/GameBalance.h"
 #include "core/flow/GameManager.h"
+#include "core/save/SaveManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "playtest/Player.h"
@@ -76,9 +77,10 @@ bool IsBlockedBy(float x, float gunZ) {
 
 void ShootTheDrive(Player& player, const LevelEndController& levelEnd) {
     const float distance = levelEnd._levelEndMovement->transform.LocalPosition().z;
-    for (const int mark : {35, 120, 155, 205, 250, 320}) {
+    const int layout = SaveManager::Instance()->LevelEndData().LevelPrefabIndex + 1;
+    for (const int mark : {35, 115, 155, 240}) {
         if (std::abs(distance - static_cast<float>(mark)) < 2) {
-            player.Shot(fmt::format("finish_drive_{:03}", mark));
+            player.Shot(fmt::format("finish_layout_{}_{:03}", layout, mark));
         }
     }
 }
@@ -94,7 +96,7 @@ bool TakeLevelEndVideos(Player& player) {
     if (canvas._progressionIndicatorParent->ActiveSelf() && player.FirstTime("loading")) {
         player.Release();
         player.Wait(1.2F);
-        player.Shot("finish_loading");
+        player.Shot(canvas._doubleGunButton->object.ActiveSelf() ? "finish_loading_offers" : "finish_loading");
         return true;
     }
     for (const Button* button : {canvas._doubleGunButton, canvas._levelEndCannonButton, canvas._tripleGunButton}) {

@@ -48,8 +48,6 @@ void AddYearStrip(LevelEndCanvasController& canvas, Canvas& screen) {
     canvas._yearText = year.label;
     canvas._bulletPulsateParent = counter.transform;
     canvas._bulletPathPoints = {counter.transform, AddGroup(counter, "Bend", At(-170, -220, 1)).transform};
-    canvas._bulletsParent = AddGroup(screen, "Bullets").transform;
-    canvas._bulletSpritePrefab = BuildBulletIcon;
 }
 
 Button& AddOfferButton(Canvas& screen, float y, const std::string& name, const SpritePtr& picture) {
@@ -79,6 +77,8 @@ void AddGiftNotice(LevelEndCanvasController& canvas, Canvas& screen) {
 LevelEndCanvasController& AddLevelEndScreen(SceneObject& root) {
     auto& canvas = root.Add<LevelEndCanvasController>();
     Canvas& screen = AddScreen(root, "LevelEndScreen", Order::Hud + 1);
+    canvas._bulletsParent = AddGroup(screen, "Bullets").transform;
+    canvas._bulletSpritePrefab = BuildBulletIcon;
     AddYearStrip(canvas, screen);
     AddGiftNotice(canvas, screen);
     // The triple gun is only on offer once the double gun has left its place.
