@@ -4,6 +4,7 @@
 #include "core/flow/GameManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "playtest/Player.h"
 #include "run/level_end/LevelEndCanvasController.h"
@@ -77,6 +78,10 @@ bool IsBlockedBy(float x, float gunZ) {
 
 void ShootTheDrive(Player& player, const LevelEndController& levelEnd) {
     const float distance = levelEnd._levelEndMovement->transform.LocalPosition().z;
+    const SceneObject& gift = *levelEnd.object.Require<LevelEndCanvasController>()._giftParent;
+    if (gift.ActiveSelf() && !IsTweening(gift.transform)) {
+        player.Shot("finish_gift");
+    }
     const int layout = SaveManager::Instance()->LevelEndData().LevelPrefabIndex + 1;
     for (const int mark : {35, 115, 155, 240}) {
         if (std::abs(distance - static_cast<float>(mark)) < 2) {

@@ -35,6 +35,11 @@ void AddToRecord(int LevelEndData::*field, int amount) {
     save.SetNewLevelEndData(record, false);
 }
 
+/// Despite its name, this is the damage that a new weapon brings, until the next chest.
+void IncreaseWeaponIndex() {
+    AddToRecord(&LevelEndData::WeaponBaseDamage, 1);
+}
+
 bool AreOffersDue() {
     return SaveManager::Instance()->LevelIndex() >= FirstOfferLevel &&
            LevelManager::Instance()->SelectedVariant == LevelManager::ABVariant::Variant0;
@@ -132,7 +137,7 @@ void LevelEndController::CheckWeaponChangeCondition(double& yearsOfThisWeapon) {
     yearsOfThisWeapon -= yearsBetweenWeapons;
     CreateWeapon();
     _levelEndCanvasController->PulsateNearest();
-    AddToRecord(&LevelEndData::WeaponBaseDamage, 1);
+    IncreaseWeaponIndex();
     _newGunParticle->Play();
 }
 
