@@ -130,6 +130,7 @@ LevelEndIndicatorController& AddYearLabel(SceneObject& gun) {
     auto& indicator = root.Add<LevelEndIndicatorController>();
     indicator._yearText = Ui::AddBadge(canvas, Ui::Fill(), "").label;
     indicator._floatingText = Ui::AddLabel(canvas, Ui::At(0, 130, 600, 140), "", 120, Palette::Red);
+    indicator._floatingText->style.outlineColor = Palette::White;
     return indicator;
 }
 

@@ -15,7 +15,8 @@ constexpr float NoteHeight = 140;
 UiImage& AddPrize(RectTransform& content, const OfferLook& look) {
     const Vec2 size = content.Size();
     const float height = size.y - NoteHeight - 30;
-    UiImage& window = Ui::AddBox(content, Ui::Top(0, height / 2 + 20, size.x - 30, height), Palette::Lighter(Palette::Blue, 0.2F), 44);
+    UiImage& window = Ui::AddBox(content, Ui::Top(0, height / 2 + 20, size.x - 30, height),
+                                 Palette::Lighter(Palette::Blue, 0.2F), 44);
     RectTransform& lit = Ui::AddGroup(window, "Light", Ui::Fill(10));
     lit.object.Add<RectMask>();
     Ui::AddRays(lit, Ui::Sized(1.15F * size.x), Palette::Cream);

@@ -160,7 +160,7 @@ void BuildLosePanel(SceneObject& root) {
     UiImage& box = AddBox(popup.panel, Top(0, 340, 780, 440), TileColor, 44);
     AddGlow(box, Sized(440), Palette::Red.WithAlpha(0.5F));
     Bob(AddPicture(box, Sized(320), Icon::Skull), 10);
-    AddNote(popup.panel, Top(0, 650, 760, 130), "So close! Keep your bullets safe and give it another go.");
+    AddNote(popup.panel, Top(0, 650, 760, 130), "So close! Keep your bullets safe next time.");
     const ButtonView retry = AddButton(popup.panel, Bottom(0, 156, 620, 170), {.text = "RETRY"});
     auto& lose = root.Add<LoseCanvas>();
     lose.losePanel = popup.object;
