@@ -16,7 +16,6 @@
 #include "meta/shell/BottomMenuItem.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/soldiers/CardBar.h"
-#include "meta/soldiers/CollectionScreenUI.h"
 #include "meta/soldiers/InventoryItem.h"
 #include "meta/soldiers/MiniCard.h"
 #include "meta/soldiers/SoldierInventoryUI.h"
@@ -70,7 +69,7 @@ bool UpgradeSoldiers(Player& player) {
         return false;
     }
     OpenTab(player, LobbyTab::Soldiers);
-    player.Shot(FindFirst<CollectionScreenUI>() ? "lobby_collection" : "lobby_soldiers");
+    player.Shot("lobby_visit_soldiers");
     while (TapAny<MiniCard>(player, &MiniCard::upgradeButton) ||
            (CanAffordUpgrade() && TapAny<CardBar>(player, &CardBar::button))) {
     }
@@ -107,7 +106,7 @@ bool UpgradeWeapon(Player& player) {
     if (HintedButton()) {
         return true;
     }
-    player.Shot("lobby_weapons");
+    player.Shot("lobby_visit_weapons");
     const std::vector<WeaponUpgradeCard*> cards = FindAll<WeaponUpgradeCard>();
     const WeaponUpgradeCard& card = *player.Whim().Pick(cards);
     if (Money() - card.price >= SoldierUpgradePrice) {
@@ -170,7 +169,7 @@ bool SpendInLobby(Player& player) {
     }
     if (player.FirstTime("lobby arrival")) {
         player.Wait(SettleSeconds);
-        player.Shot("lobby_main");
+        player.Shot("lobby_visit_main");
         return true;
     }
     return UpgradeSoldiers(player) || BuyGun(player) || UpgradeWeapon(player);
