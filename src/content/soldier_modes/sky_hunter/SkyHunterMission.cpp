@@ -29,13 +29,15 @@ constexpr Vec3 Seat{-1.9F, -3, 0};
 constexpr Vec3 Chest = Seat + Vec3(0, 3.4F, 0);
 constexpr Vec3 Eye{0, 11, -22};
 /// The nose points a little the way it circles, which swings the tail out of the picture.
-constexpr Vec3 AirframeAngles{0, -22, 0};
+constexpr Vec3 AirframeAngles{0, -13, 0};
 /// Small enough for the rotor to stay below the floor that is being fought over.
 constexpr float AirframeScale = 0.82F;
+/// Well forward on the deck, so that the weapon clears the nose.
+constexpr Vec3 DeckPost = HelicopterDeck + Vec3(-0.5F, 0, 1.1F);
 
 void AddAirframe(SkyHunterModeController& mission, SceneObject& helicopter) {
     SceneObject& airframe =
-        helicopter.AddChild("Airframe", Seat - Euler(AirframeAngles) * HelicopterDeck * AirframeScale, AirframeAngles);
+        helicopter.AddChild("Airframe", Seat - Euler(AirframeAngles) * DeckPost * AirframeScale, AirframeAngles);
     airframe.transform.SetLocalScale(AirframeScale);
     for (PropellerRotate* rotor : AddPropellers(BuildHelicopter(airframe, HelicopterKind::Transport))) {
         mission._propellers.emplace_back(rotor);
