@@ -10,6 +10,8 @@
 #include "playtest/RoutePlanner.h"
 #include "playtest/Scenario.h"
 #include "run/formation/SnakeController.h"
+#include "run/formation/SnakeHead.h"
+#include "run/hud/InGameCanvasController.h"
 #include "run/hud/IncomePopup.h"
 #include "run/track/MovementTutorial.h"
 
@@ -34,15 +36,31 @@ struct Steering final : Service {
     Ref<const MovementTutorial> tutorial;
 };
 
+/// Each kind of piece as it comes near, and again just after the formation has set it off.
 void TakeShots(Player& player, const SnakeController& snake, const RoutePlanner& planner) {
     for (const RoutePlanner::Sight& sight : planner.Sights()) {
         const float ahead = sight.collider->WorldBounds().min.z - snake.transform.Position().z;
-        if (ahead > 0 && ahead < 12) {
+        if (ahead > 12 && ahead < 20) {
             player.Shot("run_" + sight.name);
-        } else if (ahead < -11 && ahead > -20) {
+        } else if (ahead < -10 && ahead > -25 && !sight.collider->IsActiveAndEnabled()) {
             player.Shot("run_" + sight.name + "_met");
         }
     }
+    const auto isAloft = [](const SnakeHead* column) { return column->transform.Position().y > 2; };
+    if (std::ranges::any_of(snake.GetSnakeHeads(), isAloft)) {
+        player.Shot("run_bridge");
+    }
+    if (!snake.IsSafeToOperation()) {
+        player.Shot("run_hit");
+    }
+}
+
+void VisitSettings(Player& player) {
+    const InGameCanvasController& hud = *FindFirst<InGameCanvasController>();
+    player.Tap(*hud._openSettingsButton);
+    player.Wait(0.5F);
+    player.Shot("run_settings");
+    player.Tap(*hud._closeSettingsPanel);
 }
 
 void DragTowards(Player& player, const SnakeController& snake, float x) {
@@ -115,6 +133,7 @@ RunReport PlayRun(Player& player, bool isIdle) {
 
     PlayUntil(player, "the start of the run", [&] { return snake.CanMove(); });
     RunReport report{.startBullets = snake.GetTotalCount()};
+    VisitSettings(player);
     bool isLost = false;
     Object listener;
     GameManager::OnGameLose.Subscribe(&listener, [&isLost] { isLost = true; });

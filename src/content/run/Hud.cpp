@@ -13,7 +13,7 @@ namespace {
 using namespace Ui;
 
 constexpr float FlyingIconSize = 110;
-constexpr float TutorialDelay = 0.6F;
+constexpr float TutorialDelay = 0.3F;
 
 DiamondScoreLabel::Counter AddCounter(RectTransform& counters, float down, Icon icon) {
     const AmountView pill = AddPill(counters, Top(0, down, 270, 76), icon);

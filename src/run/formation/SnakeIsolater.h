@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/environment/CameraManager.h"
 #include "core/flow/GameEvents.h"
 #include "run/formation/SnakeController.h"
 
@@ -17,6 +18,7 @@ private:
 
     void OnStart() override {
         SnakeController::Instance()->FillLength(startCount, true, true);
+        CameraManager::Instance()->DisablePhysicsRaycaster();
         GameEvents::OnBulletSpawnEnd();
     }
 };

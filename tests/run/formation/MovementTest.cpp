@@ -84,7 +84,8 @@ TEST_F(MovementTest, ColumnsOnABridgeClimbItAndDropOffItsEnd) {
 TEST_F(MovementTest, TheTutorialCrawlsUntilATouchAfterItsHint) {
     Load({5}, {}, BuildMovementTutorial);
     const float usual = Snake()._speed;
-    Drag(0.5F, 0.5F);
+    Touch(Pointer::Action::Press, 0.5F);
+    Touch(Pointer::Action::Release, 0.5F);
     RunSeconds(2);
     EXPECT_EQ(Snake()._speed, 3);
     Touch(Pointer::Action::Press, 0.5F);
