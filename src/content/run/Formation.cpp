@@ -31,7 +31,7 @@ constexpr int PooledBullets = SnakeController::MaxAllowedWidth * SnakeController
 constexpr int PooledSubstitutes = 200;
 constexpr int PooledCrowdMembers = 240;
 constexpr int PooledEffects = 16;
-constexpr float CrowdMemberScale = 0.52F;
+constexpr float CrowdMemberScale = 0.6F;
 /// From the outermost column's middle to the kerb.
 constexpr float KerbClearance = 0.55F;
 
@@ -144,6 +144,7 @@ void AddSnake(SceneObject& formation, const RunTuning& tuning) {
     snake._snakeBoundary->_boundaries = Boundaries(tuning.columnSpacing);
 
     const Ui::SignView sign = Ui::AddSign(formation, {0, 3.5F, 0.4F}, {3.2F, 1.9F}, "0", Palette::Blue, true);
+    sign.object.GetInChildren<Drawable>()->drawOnTop = true;
     snake._countSign = sign.object.transform;
     snake._countLabel = sign.label;
     snake._countSprite = sign.back;

@@ -39,11 +39,16 @@ void Gate::OnEnable() {
     Listen(SnakeController::OnBulletCountChange, &Gate::SetCount);
 }
 
+Color Gate::PanelColor() const {
+    if (_operation == GateOperation::Decrease) {
+        return DecreaseColor;
+    }
+    return _type == GateType::Width ? WIDTH_COLOR_HEX : LENGTH_COLOR_HEX;
+}
+
 void Gate::SelectTaskOnTrigger() {
-    const bool isWidth = _type == GateType::Width;
-    const Color color = isWidth ? WIDTH_COLOR_HEX : LENGTH_COLOR_HEX;
-    _typeLabel->SetText(isWidth ? "WIDTH" : "LENGTH");
-    _gradientSprite->color = _operation == GateOperation::Decrease ? DecreaseColor : color;
+    _typeLabel->SetText(_type == GateType::Width ? "WIDTH" : "LENGTH");
+    _gradientSprite->color = PanelColor();
 }
 
 void Gate::SetCount() {
@@ -81,6 +86,7 @@ void Gate::OnTriggerEnter(Collider& other) {
     if (_siblingCollider) {
         _siblingCollider->SetEnabled(false);
     }
+    OnTaken();
     _rootSelf->SetActive(false);
     HapticManager::Instance()->FrequentVibrate();
 }

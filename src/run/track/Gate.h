@@ -32,6 +32,9 @@ public:
     /// Of the other gate of a pair, if there is one.
     Ref<Collider> _siblingCollider;
     Ref<SceneObject> _rootSelf;
+    Event<> OnTaken;
+
+    Color PanelColor() const;
 
     void OnTriggerEnter(Collider& other) override;
 

@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Cached.h"
-#include "engine/ui/WorldText.h"
 #include "run/track/Pickups.h"
 
 namespace bw::Pieces {
@@ -71,13 +70,10 @@ void BuildDiamonds(SceneObject& root, const TrackPiece& piece) {
 }
 
 void BuildBulletPacks(SceneObject& root, const TrackPiece& piece) {
-    const std::vector packs = AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh)});
+    const std::vector packs = AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh), 0.95F, 70});
     for (BulletCollectible* pack : packs) {
         pack->amount = piece.amount;
         pack->addAsGhost = piece.isGhost;
-        pack->object.AddChild("Amount", {0, 0.7F, -0.7F})
-            .Add<WorldText>("+" + std::to_string(piece.amount), 1.3F)
-            .faceCamera = true;
     }
 }
 

@@ -27,7 +27,7 @@ constexpr Vec2 SignSize{4.2F, 2.5F};
 constexpr float CrowdAlarmDistance = 30;
 constexpr float CrowdSightDistance = 230;
 constexpr float CrowdSpeed = 9;
-constexpr float RoomPerRunner = 1.9F;
+constexpr float RoomPerRunner = 2.6F;
 
 constexpr int WallCourses = 4;
 constexpr float CourseHeight = 1.1F;
@@ -187,7 +187,8 @@ void BuildWall(SceneObject& root, const TrackPiece& piece) {
     const auto recipe = [&piece](MeshBuilder& m) { m.At({}, {90, 0, 0}, [&] { Bricks(m, piece.width); }); };
     AddMesh(wall._pivotTransform->object, fmt::format("run/wall/{}", piece.width), recipe);
     wall.ShootTarget = root.AddChild("Target", {0, 1.8F, -1}).transform;
-    wall._countLabel = AddCountSign(root, {0, WallCourses * CourseHeight + 2.4F, 0}).label;
+    // On its face, where it does not hide a gate that the wall guards.
+    wall._countLabel = Ui::AddSign(root, {0, 2.6F, -1.8F}, SignSize, "", Red).label;
 
     const float leadIn = WallLeadIn + WallLeadInPerHit * static_cast<float>(piece.count);
     AddFormationTrigger(root, {piece.width, leadIn}, {0, 0, -leadIn / 2});

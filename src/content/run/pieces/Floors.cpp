@@ -35,7 +35,7 @@ void Walkway(MeshBuilder& m, float width, float length, Color color) {
 
 void Bridge(MeshBuilder& m, float width, float length) {
     m.At({}, {RampPitch, 0, 0}, [&] {
-        Walkway(m, width, RampLength, Amber);
+        Walkway(m, width, RampLength, Green);
         const MeshBuilder::Outline arrow{{0, 2.2F}, {1.9F, 0.4F},   {1.9F, -0.9F},
                                          {0, 0.9F}, {-1.9F, -0.9F}, {-1.9F, 0.4F}};
         m.Paint(White).Row(3, {0, 0, 3.8F}, [&] { m.Extrude({0, 0.02F, 2.6F}, Axis::Y, arrow, 0.04F); });
@@ -74,7 +74,7 @@ void BuildLights(SceneObject& root, const TrackPiece& piece) {
         SceneObject& strip = root.AddChild("Light", {0, 0, static_cast<float>(i) * LightGap});
         const Color color = Rainbow[i % Rainbow.size()];
         MeshRenderer& renderer = AddMesh(strip, "run/light", LightStrip);
-        renderer.color = Lerp(color, Concrete, 0.75F);
+        renderer.color = Lerp(color, Silver, 0.62F);
         renderer.castShadows = false;
         strip.Add<ColorChanger>()._color = color;
         AddFormationTrigger(strip, {TrackWidth, LightGap * 0.7F});

@@ -1,3 +1,4 @@
+#include "content/art/Effects.h"
 #include "content/art/Models.h"
 #include "content/art/Palette.h"
 #include "content/run/Surroundings.h"
@@ -40,6 +41,15 @@ MeshPtr PanelMesh() {
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
+/// The panel bursts into glass of its own colour. The effect is `holder`'s, since the gate is hidden as it plays.
+void AddShatter(SceneObject& holder, Gate& gate) {
+    ParticleSystem& shards = Effects::Add(holder, Effect::GlassShards, {1.5F, gate.PanelColor()});
+    gate.OnTaken.Subscribe(&shards, [&shards, &gate] {
+        shards.transform.SetPosition(gate.transform.Position() + Axis::Up * (PanelHeight / 2));
+        shards.Play();
+    });
+}
+
 Gate& AddGate(SceneObject& parent, const TrackPiece::GateOffer& offer, float x, float width) {
     SceneObject& root = parent.AddChild("Gate", {x, 0, 0});
     auto& gate = root.Add<Gate>();
@@ -69,6 +79,8 @@ void BuildGatePair(SceneObject& root, const TrackPiece& piece) {
     root.Add<GateContainer>();
     Gate& left = AddGate(root, piece.gates.front(), -TrackHalfWidth / 2, TrackHalfWidth);
     Gate& right = AddGate(root, piece.gates.back(), TrackHalfWidth / 2, TrackHalfWidth);
+    AddShatter(root, left);
+    AddShatter(root, right);
     left._siblingCollider = right.object.Require<Collider>();
     right._siblingCollider = left.object.Require<Collider>();
     for (const float x : {-TrackHalfWidth, 0.0F, TrackHalfWidth}) {
@@ -77,10 +89,11 @@ void BuildGatePair(SceneObject& root, const TrackPiece& piece) {
 }
 
 void BuildSingleGate(SceneObject& root, const TrackPiece& piece) {
-    SceneObject& gate = AddGate(root, piece.gates.front(), 0, piece.width).object;
-    AddPost(gate, -piece.width / 2);
-    AddPost(gate, piece.width / 2);
-    AddPatrol(gate, piece);
+    Gate& gate = AddGate(root, piece.gates.front(), 0, piece.width);
+    AddShatter(root, gate);
+    AddPost(gate.object, -piece.width / 2);
+    AddPost(gate.object, piece.width / 2);
+    AddPatrol(gate.object, piece);
 }
 
 } // namespace bw::Pieces

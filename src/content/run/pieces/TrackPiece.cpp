@@ -1,5 +1,6 @@
 #include "content/run/pieces/TrackPiece.h"
 
+#include "content/art/ModelCatalog.h"
 #include "content/run/Surroundings.h"
 #include "content/run/pieces/PieceBuilders.h"
 #include "core/Layers.h"
@@ -93,6 +94,14 @@ SceneObject& AddTrackPiece(SceneObject& parent, const TrackPiece& piece) {
     SceneObject& root = parent.AddChild("Piece", {piece.x, piece.y, piece.z});
     piece.build(root, piece);
     return root;
+}
+
+void AddTrackModels(ModelCatalog& catalog) {
+    for (const std::string kind : {"bullets", "spikes", "saw", "barrels", "doors", "bridge", "wall", "tower", "cannon"}) {
+        const TrackPiece piece = ReadTrackPiece(ParseData("z = 0\nkind = '" + kind + "'"), {});
+        catalog.Add(
+            "track/" + kind, [piece](SceneObject& root) { AddTrackPiece(root, piece); }, {.angles = {25, -25, 0}});
+    }
 }
 
 Collider& Pieces::AddFormationTrigger(SceneObject& object, Vec2 widthAndDepth, Vec3 offset) {

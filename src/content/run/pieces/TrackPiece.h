@@ -7,6 +7,8 @@
 
 namespace bw {
 
+class ModelCatalog;
+
 /// One entry of a level's `pieces`. Each has a `kind` and a `z`; x runs from -8 to 8.
 ///
 ///     gates    left, right       each `{ type = "Width" or "Length", by = 20 }`; a negative `by` takes bullets
@@ -53,5 +55,8 @@ struct TrackPiece {
 TrackPiece ReadTrackPiece(const DataNode& entry, Limits stretch);
 
 SceneObject& AddTrackPiece(SceneObject& parent, const TrackPiece& piece);
+
+/// "track/": the pieces that have a model of their own.
+void AddTrackModels(ModelCatalog& catalog);
 
 } // namespace bw
