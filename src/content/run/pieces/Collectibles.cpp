@@ -70,7 +70,8 @@ void BuildDiamonds(SceneObject& root, const TrackPiece& piece) {
 }
 
 void BuildBulletPacks(SceneObject& root, const TrackPiece& piece) {
-    const std::vector packs = AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh), 0.95F, 70});
+    const std::vector packs =
+        AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh), 0.95F, 70});
     for (BulletCollectible* pack : packs) {
         pack->amount = piece.amount;
         pack->addAsGhost = piece.isGhost;

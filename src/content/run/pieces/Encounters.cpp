@@ -188,7 +188,7 @@ void BuildWall(SceneObject& root, const TrackPiece& piece) {
     AddMesh(wall._pivotTransform->object, fmt::format("run/wall/{}", piece.width), recipe);
     wall.ShootTarget = root.AddChild("Target", {0, 1.8F, -1}).transform;
     // On its face, where it does not hide a gate that the wall guards.
-    wall._countLabel = Ui::AddSign(root, {0, 2.6F, -1.8F}, SignSize, "", Red).label;
+    wall._countLabel = Ui::AddSign(root, {0, 2.6F, -1.8F}, SignSize * 1.15F, "", Gunmetal).label;
 
     const float leadIn = WallLeadIn + WallLeadInPerHit * static_cast<float>(piece.count);
     AddFormationTrigger(root, {piece.width, leadIn}, {0, 0, -leadIn / 2});

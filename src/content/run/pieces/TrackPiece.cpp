@@ -97,10 +97,11 @@ SceneObject& AddTrackPiece(SceneObject& parent, const TrackPiece& piece) {
 }
 
 void AddTrackModels(ModelCatalog& catalog) {
-    for (const std::string kind : {"bullets", "spikes", "saw", "barrels", "doors", "bridge", "wall", "tower", "cannon"}) {
+    for (const std::string kind :
+         {"bullets", "spikes", "saw", "barrels", "doors", "bridge", "wall", "tower", "cannon"}) {
         const TrackPiece piece = ReadTrackPiece(ParseData("z = 0\nkind = '" + kind + "'"), {});
-        catalog.Add(
-            "track/" + kind, [piece](SceneObject& root) { AddTrackPiece(root, piece); }, {.angles = {25, -25, 0}});
+        catalog.Add("track/" + kind, [piece](SceneObject& root) { AddTrackPiece(root, piece); },
+                    {.angles = {25, -25, 0}});
     }
 }
 
