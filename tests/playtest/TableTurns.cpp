@@ -38,6 +38,8 @@ constexpr float DragSeconds = 0.2F;
 constexpr float ReadingSeconds = 0.5F;
 /// Far more than any table takes.
 constexpr int MostMoves = 400;
+/// How long it puzzles over fitting one more block.
+constexpr int MostTries = 150;
 /// Money that is kept for the lobby while there is room on the grid.
 constexpr int Savings = 2000;
 
@@ -63,9 +65,12 @@ void Lift(Player& player, const BulletButton& block) {
 using Arrangement = std::vector<std::pair<BulletButton*, Vec2Int>>;
 
 /// Fits `blocks` from `next` on around the cells that are taken, each where it lies already if that works out.
-bool Arrange(const Blocks& blocks, std::size_t next, const Footprint& taken, Arrangement& plan) {
+bool Arrange(const Blocks& blocks, std::size_t next, const Footprint& taken, Arrangement& plan, int& patience) {
     if (next == blocks.size()) {
         return true;
+    }
+    if (--patience < 0) {
+        return false;
     }
     BulletButton* block = blocks[next];
     std::vector<Ref<PlacementNode>> anchors = Board().PlacementNodes();
@@ -77,7 +82,7 @@ bool Arrange(const Blocks& blocks, std::size_t next, const Footprint& taken, Arr
             const Vec2Int cell = covered.emplace_back(anchor->Coordinates + offset);
             return Board().GetPlaceableNode(cell) && std::ranges::count(taken, cell) == 0;
         });
-        if (fits && Arrange(blocks, next + 1, covered, plan)) {
+        if (fits && Arrange(blocks, next + 1, covered, plan, patience)) {
             plan.emplace_back(block, anchor->Coordinates);
             return true;
         }
@@ -99,13 +104,23 @@ Arrangement BestArrangement() {
     Arrangement best;
     for (BulletButton* block : all) {
         chosen.push_back(block);
-        if (Arrangement plan; Arrange(chosen, 0, locked, plan)) {
+        int patience = MostTries;
+        if (Arrangement plan; Arrange(chosen, 0, locked, plan, patience)) {
             best = plan;
         } else {
             chosen.pop_back();
         }
     }
     return best;
+}
+
+bool IsCrowded() {
+    return BestArrangement().size() < Board().GetAllButtons().size();
+}
+
+/// A merge that gives fewer bullets than its two blocks is only for making room.
+bool IsWorthMerging(const BulletButton& block) {
+    return block.Level < Board().MaxLevel() && (Use<MergeTableData>().blocks.at(block.Level).bullets > 2 * block.ButtonValue || IsCrowded());
 }
 
 /// One visit to the table. Each move returns whether there was anything to do.
@@ -121,9 +136,9 @@ public:
             FollowTutorial(*tutorial);
         } else {
             TakeOffers();
-            Repeat([this] { return Merge() || Fetch() || MakeRoom(); });
+            MergeAndArrange();
             OpenArea();
-            Repeat([this] { return Place(); });
+            MergeAndArrange();
         }
         _player.Wait(ReadingSeconds);
         _player.Shot(fmt::format("table_level_{:02}", SaveManager::Instance()->LevelIndex()));
@@ -138,6 +153,12 @@ private:
                 _player.Fail("the moves at the table lead nowhere");
             }
         }
+    }
+
+    void MergeAndArrange() {
+        Repeat([this] { return Merge() || Fetch() || MakeRoom(); });
+        _plan = BestArrangement();
+        Repeat([this] { return Place(); });
     }
 
     /// Answers the popups and sits out the flights.
@@ -220,7 +241,7 @@ private:
         std::ranges::stable_sort(blocks, {}, &BulletButton::Level);
         for (std::size_t i = blocks.size(); i-- > 1;) {
             const BulletButton& block = *blocks[i - 1];
-            if (block.Level != blocks[i]->Level || block.Level == Board().MaxLevel()) {
+            if (block.Level != blocks[i]->Level || !IsWorthMerging(block)) {
                 continue;
             }
             if (const MergeSocket* slot = SlotOf(*blocks[i]) ? SlotOf(*blocks[i]) : Board().GetEmptyNode()) {
@@ -244,7 +265,7 @@ private:
         if (_player.TryTap(_inventoryButton) || _player.TryTap(_ui._buyButton)) {
             return true;
         }
-        if (!_player.WantsVideos() || !_player.FirstTime("free pack")) {
+        if (!std::exchange(_wantsFreePack, false)) {
             return false;
         }
         const MergeFreeButtonPackOffer& offer = *FindFirst<MergeFreeButtonPackOffer>();
@@ -255,7 +276,7 @@ private:
 
     /// Frees a slot, when there is something to put in it.
     bool MakeRoom() {
-        if (Board().GetEmptyNode() || !(Player::CanTap(_inventoryButton) || Player::CanTap(_ui._buyButton))) {
+        if (Board().GetEmptyNode() || !(_wantsFreePack || Player::CanTap(_inventoryButton) || Player::CanTap(_ui._buyButton))) {
             return false;
         }
         for (const MergeSocket* slot : Board()._mergeSockets) {
@@ -271,8 +292,7 @@ private:
     }
 
     void OpenArea() {
-        const bool isCrowded = BestArrangement().size() < Board().GetAllButtons().size();
-        const int budget = ResourceManager::Instance()->TotalMoney() - (isCrowded ? 0 : Savings);
+        const int budget = ResourceManager::Instance()->TotalMoney() - (IsCrowded() ? 0 : Savings);
         for (const UnlockableArea* area : Board()._unlockAreas) {
             const bool isWanted = area->_unlockType == UnlockableArea::UnlockType::Ads ? _player.WantsVideos()
                                                                                        : area->_unlockCost <= budget;
@@ -287,9 +307,6 @@ private:
 
     /// Puts a block where the best arrangement has it, or takes one that is in the way to a slot.
     bool Place() {
-        if (_plan.empty()) {
-            _plan = BestArrangement();
-        }
         const auto isPlanned = [this](BulletButton* block) {
             const auto* cell = dynamic_cast<const PlacementNode*>(BlockMovement::Of(*block).Place());
             return cell && std::ranges::count(_plan, std::pair(block, cell->Coordinates)) > 0;
@@ -313,6 +330,7 @@ private:
     const MergeUI& _ui = *Board()._mergeUI;
     const Button* _inventoryButton = Board().object.Require<MergeInventory>()._inventoryButton;
     const MergeExtraSpace& _extraSlot = *FindFirst<MergeExtraSpace>();
+    bool _wantsFreePack = _player.WantsVideos();
     Arrangement _plan;
 };
 
@@ -373,7 +391,7 @@ void SaveTypicalBoard(int level) {
     SaveFile& save = Use<SaveFile>();
     save.Save(MergeSaveSystem::MergeSocket, slots);
     save.Save(MergeSaveSystem::ButtonBuyCountDataKey, buys);
-    save.Save(MergeSaveSystem::UnlockableAreas, std::map<int, bool>{{0, level > 6}, {2, level > 12}});
+    save.Save(MergeSaveSystem::UnlockableAreas, std::map<int, bool>{{0, level > 6}, {2, level > 18}});
     SaveManager::Instance()->MergeTutorialCompleted();
 }
 

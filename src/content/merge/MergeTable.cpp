@@ -26,6 +26,7 @@
 #include "merge/buying/MergeBulletMonitorView.h"
 #include "merge/conveyor/BulletSpawner.h"
 #include "merge/conveyor/PlusTextHandler.h"
+#include "run/formation/SnakeController.h"
 
 namespace bw {
 namespace {
@@ -153,6 +154,8 @@ void BuildMergeTable(SceneObject& parent) {
     SceneObject& root = parent.AddChild("MergeTable");
     root.Add<MergeBoardLink>();
     AddWorkbench(root);
+    // From the table's camera it would lie under the HUD. The counters stand in for it until the run shows it again.
+    SnakeController::Instance()->HideCountSprite();
 
     MergeController& board = BuildMergeBoard(root.AddChild("Board"));
     board.MergeCamera = AddCamera(root);

@@ -195,7 +195,6 @@ void BulletSpawner::SpawnFakeBullet(int count) {
         .OnComplete(this, [&ghost, count] {
             ghost.Recycle();
             SnakeController::Instance()->AddGhostBullet(count);
-            SnakeController::Instance()->UpdateCountSprite();
         });
 }
 

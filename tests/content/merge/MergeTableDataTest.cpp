@@ -9,11 +9,15 @@ namespace {
 
 using MergeTableDataTest = WorldTest;
 
-TEST_F(MergeTableDataTest, EveryMergePaysAndEveryBlockStaysOnItsCells) {
+TEST_F(MergeTableDataTest, EveryMergePaysInBulletsOrRoomAndEveryBlockStaysOnItsCells) {
     const std::vector<BlockDesign>& blocks = Use<MergeTableData>().blocks;
     for (int level = 1; level <= std::ssize(blocks); ++level) {
         const BlockDesign& block = blocks[level - 1];
-        EXPECT_GT(block.bullets, level == 1 ? 0 : 2 * blocks[level - 2].bullets);
+        if (level > 1) {
+            const BlockDesign& part = blocks[level - 2];
+            const bool freesABlocksRoom = block.shape.BlockDimension().size() == part.shape.BlockDimension().size();
+            EXPECT_GT(block.bullets, level > 6 && freesABlocksRoom ? part.bullets : 2 * part.bullets);
+        }
         const Vec3 size = BlockMesh(level)->LocalBounds().Size();
         EXPECT_THAT(Vec2(size.x, size.z), IsNear(Vec2(block.shape.Extent()) * TableLayout::Cell - 0.08F, 0.05F));
     }
