@@ -40,6 +40,7 @@ constexpr float ReadingSeconds = 0.5F;
 constexpr int MostMoves = 400;
 /// How long it puzzles over fitting one more block.
 constexpr int MostTries = 150;
+constexpr int MostDetours = 4;
 /// Money that is kept for the lobby while there is room on the grid.
 constexpr int Savings = 2000;
 
@@ -59,6 +60,11 @@ MergeSocket* SlotOf(const BulletButton& block) {
 
 void Lift(Player& player, const BulletButton& block) {
     player.Press(OnScreen(SlotOf(block) ? block.Center() : block.transform.Position() + Axis::Up));
+}
+
+Blocks BestFirst(Blocks blocks) {
+    std::ranges::stable_sort(blocks, std::greater(), &BulletButton::Level);
+    return blocks;
 }
 
 /// Where each block goes on the grid.
@@ -98,11 +104,9 @@ Arrangement BestArrangement() {
             locked.push_back(cell->Coordinates);
         }
     }
-    Blocks all = Board().GetAllButtons();
-    std::ranges::stable_sort(all, std::greater(), &BulletButton::Level);
     Blocks chosen;
     Arrangement best;
-    for (BulletButton* block : all) {
+    for (BulletButton* block : BestFirst(Board().GetAllButtons())) {
         chosen.push_back(block);
         int patience = MostTries;
         if (Arrangement plan; Arrange(chosen, 0, locked, plan, patience)) {
@@ -120,7 +124,8 @@ bool IsCrowded() {
 
 /// A merge that gives fewer bullets than its two blocks is only for making room.
 bool IsWorthMerging(const BulletButton& block) {
-    return block.Level < Board().MaxLevel() && (Use<MergeTableData>().blocks.at(block.Level).bullets > 2 * block.ButtonValue || IsCrowded());
+    return block.Level < Board().MaxLevel() &&
+           (Use<MergeTableData>().blocks.at(block.Level).bullets > 2 * block.ButtonValue || IsCrowded());
 }
 
 /// One visit to the table. Each move returns whether there was anything to do.
@@ -158,7 +163,13 @@ private:
     void MergeAndArrange() {
         Repeat([this] { return Merge() || Fetch() || MakeRoom(); });
         _plan = BestArrangement();
-        Repeat([this] { return Place(); });
+        // With all slots full, the plan only gets going once some block has been put down out of turn.
+        for (int detours = 0; detours < MostDetours; ++detours) {
+            Repeat([this] { return Place(); });
+            if (!PutDownAnywhere()) {
+                break;
+            }
+        }
     }
 
     /// Answers the popups and sits out the flights.
@@ -276,13 +287,15 @@ private:
 
     /// Frees a slot, when there is something to put in it.
     bool MakeRoom() {
-        if (Board().GetEmptyNode() || !(_wantsFreePack || Player::CanTap(_inventoryButton) || Player::CanTap(_ui._buyButton))) {
-            return false;
-        }
-        for (const MergeSocket* slot : Board()._mergeSockets) {
+        const bool hasMore = _wantsFreePack || Player::CanTap(_inventoryButton) || Player::CanTap(_ui._buyButton);
+        return hasMore && !Board().GetEmptyNode() && PutDownAnywhere();
+    }
+
+    /// Moves the best block that fits from its slot to the grid.
+    bool PutDownAnywhere() {
+        for (const BulletButton* block : BestFirst(Board().GetAllButtons())) {
             for (const PlacementNode* cell : Board().PlacementNodes()) {
-                if (const BulletButton* block = slot->CurrentBulletButton();
-                    block && Board().IsPlaceable(*cell, block->BlockDimension())) {
+                if (SlotOf(*block) && Board().IsPlaceable(*cell, block->BlockDimension())) {
                     DragToCell(_player, *block, cell->Coordinates);
                     return true;
                 }
@@ -317,7 +330,9 @@ private:
                 return true;
             }
         }
-        for (BulletButton* block : Board().GetPlacedButtons()) {
+        Blocks placed = Board().GetPlacedButtons();
+        std::ranges::stable_sort(placed, {}, &BulletButton::Level);
+        for (BulletButton* block : placed) {
             if (const MergeSocket* slot = Board().GetEmptyNode(); slot && !isPlanned(block)) {
                 DragToSlot(_player, *block, *slot);
                 return true;
