@@ -6,6 +6,7 @@
 #include "content/soldier_modes/commando/CommandoMaps.h"
 #include "content/soldier_modes/framework/Combatants.h"
 #include "content/soldier_modes/framework/MissionFrame.h"
+#include "content/soldier_modes/framework/MissionHud.h"
 #include "content/soldier_modes/framework/MissionKit.h"
 #include "engine/animation/LookAtIK.h"
 #include "engine/particles/ParticleSystem.h"
@@ -88,6 +89,7 @@ void AddPools(CommandoModeController& mission) {
 SoldierModeController& BuildMission(SceneObject& root) {
     auto& mission = root.Add<CommandoModeController>();
     const MissionFrame frame = AddMissionFrame(mission, root.Add<CommandoModData>(), View);
+    LowerReloadDial(frame.hud);
     AddModel(root, "commando/post", PaintPost);
     mission.shooterRig = BuildShooterRig;
     mission.hidePoint = frame.soldierPoint;

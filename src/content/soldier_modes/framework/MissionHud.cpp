@@ -12,6 +12,7 @@ namespace bw {
 namespace {
 
 constexpr float TopRow = 130;
+constexpr float LowReloadRow = -220;
 constexpr float MagazineRow = 130;
 constexpr Vec2 BulletSize{52, 120};
 constexpr float FlashAlpha = 0.7F;
@@ -89,6 +90,10 @@ ModCoreCanvasController& AddMissionHud(SceneObject& screen, SoldierModData& data
     AddTopRow(hud);
     AddMagazine(hud);
     return hud;
+}
+
+void LowerReloadDial(const ModCoreCanvasController& hud) {
+    hud._reloadingParent->Require<RectTransform>().SetAnchoredY(LowReloadRow);
 }
 
 void BuildTutorialOverlay(SceneObject& root) {

@@ -3,6 +3,7 @@
 #include "content/art/vehicles/Helicopter.h"
 #include "content/soldier_modes/framework/Combatants.h"
 #include "content/soldier_modes/framework/MissionFrame.h"
+#include "content/soldier_modes/framework/MissionHud.h"
 #include "content/soldier_modes/framework/MissionKit.h"
 #include "content/soldier_modes/sky_hunter/SkyHunterMaps.h"
 #include "engine/physics/Collider.h"
@@ -59,6 +60,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
     auto& data = root.Add<SniperModData>();
     const MissionFrame frame = AddMissionFrame(
         mission, data, {.eye = Eye, .pitch = 11, .fieldOfView = 58, .soldierAt = Seat, .carrier = &helicopter});
+    LowerReloadDial(frame.hud);
     mission._helicopterRoot = helicopter.transform;
     mission._characterHelicopterPosition = frame.soldierPoint;
     mission._helicopterRotateSpeedMax = UnseenSpeed;
