@@ -15,7 +15,8 @@ constexpr float ChanceToFall = 0.6F;
 } // namespace
 
 std::optional<RaycastHit> TankBullet::FindTarget(const Ray& line) const {
-    return Physics::SphereCast(line, ShellRadius, {MissionMasks::Bodies});
+    // Limbs too: they are all that a vehicle's crew has for a shell to burst on.
+    return Physics::SphereCast(line, ShellRadius, {MissionMasks::Bodies | MissionMasks::Limbs});
 }
 
 void TankBullet::CreateUpwardCollisionCheck() {
