@@ -1,0 +1,152 @@
+#include "meta/wheel/DailyWheel.h"
+
+#include "core/ads/AdManager.h"
+#include "core/ads/AdPlacement.h"
+#include "core/save/SaveManager.h"
+#include "core/util/Saturating.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "meta/wheel/DailyWheelSlice.h"
+
+namespace bw {
+namespace {
+
+constexpr std::chrono::days Period(1);
+constexpr float OpenSeconds = 0.35F;
+constexpr int LeastTurn = 720;
+constexpr int TurnLimit = 1080;
+constexpr float SpinSeconds = 3;
+/// A needle bent further than this is leaning on a peg, and pushes the wheel back.
+constexpr float CaughtNeedleAngle = 30;
+constexpr float PushBackDegrees = 10;
+constexpr float PushBackSeconds = 1;
+constexpr float PushBackWait = 0.2F;
+constexpr float PickRadius = 0.2F;
+
+} // namespace
+
+void DailyWheel::OnCreate() {
+    _needleStartPosition = _needleTransform->LocalPosition();
+    _spinButton->onClick.Subscribe(this, &DailyWheel::TurnWheel);
+    _spinWithAds->onClick.Subscribe(this, &DailyWheel::TaskOnAdButtonClick);
+    _dimButton->onClick.Subscribe(this, &DailyWheel::CloseScreen);
+    _exitButton->onClick.Subscribe(this, &DailyWheel::CloseScreen);
+    SetButtonProperties();
+}
+
+void DailyWheel::SetButtonProperties() {
+    for (std::size_t i = 0; i < _dailyWheelSlices.size(); ++i) {
+        SetSaveAction(_dailyWheelProperties.at(i));
+        _dailyWheelSlices[i]->SetProperties(_dailyWheelProperties[i]);
+    }
+}
+
+void DailyWheel::SetSaveAction(DailyWheelProperties& properties) {
+    if (IsCurrency(properties.ItemType)) {
+        properties.SaveAction = [prize = ChestRewardData{properties.ItemType, properties.Amount}] { prize.Grant(); };
+    }
+}
+
+bool DailyWheel::HasFreeSpin() {
+    const SaveManager& save = *SaveManager::Instance();
+    return save.LoadDailySpinCount() == 0 || save.LoadDailySpinDateTime() <= Use<WallClock>().Now();
+}
+
+void DailyWheel::OpenScreen() {
+    object.SetActive(true);
+    _wheelRoot->SetLocalScale(0);
+    TweenScale(*_wheelRoot, 1.0F, OpenSeconds).SetEase(Ease::OutBack);
+    _needleTransform->SetLocalPosition(_needleStartPosition);
+
+    SaveManager& save = *SaveManager::Instance();
+    _currentTickets = save.LoadDailySpinCount();
+    _loadedDateTime = save.LoadDailySpinDateTime();
+    // This fixes the end of the very first day.
+    save.SaveDailySpinDateTime(_loadedDateTime);
+    UpdateTicketCount();
+    StartUpdateTimeSequence();
+}
+
+void DailyWheel::CloseScreen() {
+    if (!_isSpinning) {
+        object.SetActive(false);
+    }
+}
+
+void DailyWheel::TaskOnAdButtonClick() {
+    if (!_isSpinning) {
+        OfferVideo(this, &DailyWheel::TurnWheel, AdPlacement::DailyWheel);
+    }
+}
+
+void DailyWheel::TurnWheel() {
+    if (!std::exchange(_isSpinning, true)) {
+        StartRoutine(Spin());
+    }
+}
+
+Routine DailyWheel::Spin() {
+    KillTweens(*_wheelTransform);
+    const Vec3 turn = -Axis::Forward * static_cast<float>(Random::Range(LeastTurn, TurnLimit));
+    TweenLocalRotate(*_wheelTransform, turn, SpinSeconds, RotateMode::LocalAxisAdd).SetEase(Ease::OutCubic);
+    co_await Seconds(SpinSeconds);
+
+    if (_needleTransform->LocalEulerAngles().z > CaughtNeedleAngle) {
+        TweenLocalRotate(*_wheelTransform, Axis::Forward * PushBackDegrees, PushBackSeconds, RotateMode::LocalAxisAdd)
+            .SetEase(Ease::InQuad);
+        co_await Seconds(PushBackWait);
+    }
+
+    const Collider2D* hit = Collider2D::OverlapCircle(_needleCheckTransform->Position(), PickRadius);
+    if (DailyWheelSlice* slice = hit ? hit->object.Get<DailyWheelSlice>() : nullptr) {
+        slice->TaskOnSelected();
+    }
+    _isSpinning = false;
+    _currentTickets = SaturatingAdd(_currentTickets, 1);
+    SaveManager::Instance()->SaveDailySpinCount(_currentTickets);
+    UpdateTicketCount();
+}
+
+void DailyWheel::UpdateTicketCount() {
+    int index = 0;
+    for (UiImage* ticket : _wheelTickets) {
+        const bool isUsed = index++ < _currentTickets;
+        ticket->sprite = isUsed ? _tickSprite : _wheelSprite;
+        ticket->color = isUsed ? Color{0, 1, 0} : Color{1, 1, 1};
+    }
+    _spinButton->object.SetActive(_currentTickets == 0);
+    _spinWithAds->object.SetActive(_currentTickets > 0 && _currentTickets < SpinsPerDay);
+    _waitUntilTomorrowText->SetActive(_currentTickets >= SpinsPerDay);
+}
+
+void DailyWheel::RefreshTickets() {
+    _loadedDateTime = Use<WallClock>().Now() + Period;
+    _currentTickets = 0;
+    SaveManager::Instance()->SaveDailySpinDateTime(_loadedDateTime);
+    SaveManager::Instance()->SaveDailySpinCount(_currentTickets);
+    UpdateTicketCount();
+}
+
+void DailyWheel::StartUpdateTimeSequence() {
+    _updateTextSequence.Stop();
+    _updateTextSequence = StartRoutine(CountDown());
+}
+
+Routine DailyWheel::CountDown() {
+    while (true) {
+        const DateTime now = Use<WallClock>().Now();
+        if (_loadedDateTime <= now) {
+            RefreshTickets();
+        }
+        // A whole day would read as 00:00:00.
+        const std::chrono::seconds remaining = _loadedDateTime - now;
+        const std::chrono::hh_mm_ss time(remaining == Period ? remaining - std::chrono::seconds(1) : remaining % Period);
+        _wheelReloadTimeLabel->SetText(
+            fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count()));
+        co_await Seconds(1);
+    }
+}
+
+} // namespace bw
