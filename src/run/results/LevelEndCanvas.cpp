@@ -20,7 +20,6 @@ namespace bw {
 namespace {
 
 constexpr int FirstLevelSniperCards = 6;
-constexpr int SkullsPerWin = 5;
 constexpr int FirstSkullIndex = 3;
 constexpr float PanelDelay = 1;
 constexpr float GrowSeconds = 0.35F;

@@ -18,6 +18,7 @@ public:
     static constexpr const char* LastSoldierUnlockKey = "LastSoldierUnlockAt";
     static constexpr const char* SkullBarKey = "SkullBar";
     static constexpr const char* SkullBarRoseKey = "SkullBarBool";
+    static constexpr int SkullsPerWin = 5;
 
     /// Dims the game; the panel is under it.
     Ref<SceneObject> backdrop;

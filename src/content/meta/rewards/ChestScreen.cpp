@@ -1,0 +1,85 @@
+#include "content/meta/rewards/Rewards.h"
+
+#include "content/art/Effects.h"
+#include "content/art/ui/Skins.h"
+#include "engine/ui/ModelView.h"
+#include "engine/ui/UiParticles.h"
+#include "meta/chests/ChestOpeningScreen.h"
+#include "meta/chests/ChestRewardView.h"
+#include "meta/shell/BottomMenuUI.h"
+#include "meta/shell/ResourceScreenUI.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec2 TileSize{240, 280};
+constexpr float ChestY = -600;
+
+Template<ChestRewardView> Tile(Color color, bool namesSoldier) {
+    return [=](SceneObject& root) -> ChestRewardView& {
+        root.name = "Tile";
+        root.Add<RectTransform>(Ui::Sized(TileSize.x, TileSize.y));
+        const Ui::CardView card = Ui::AddCard(root, Ui::Fill(), {}, "", color);
+        auto& tile = root.Add<ChestRewardView>();
+        tile._itemImage = card.picture;
+        tile._amountText = card.label;
+        if (namesSoldier) {
+            tile._soldierName = card.label;
+            tile._amountText = Ui::AddBadge(card, Ui::TopRight(48, 34, 116, 76), "", Palette::Green).label;
+        }
+        return tile;
+    };
+}
+
+void AddDoublingPopup(ChestOpeningScreen& screen) {
+    const Ui::PopupView popup =
+        Ui::AddPopup(screen, "DOUBLE IT?", {860, 600}, {.ribbon = Palette::Amber, .popsIn = false, .y = -440});
+    popup.dim.SetAlpha(0.3F);
+    Ui::AddPicture(popup.panel, Ui::Top(-130, 220, 220), Icon::Gift);
+    Ui::AddLabel(popup.panel, Ui::Top(120, 225, 280, 190), "x2", 170, Palette::Brass);
+    const Ui::TextButtonView decline = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -90, 500, 120), "NO THANKS");
+    screen._doubleRewards = popup.object;
+    screen._doubleRewardsPanel = popup.panel.transform;
+    screen._acceptDoubleRewardButton = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 160, 620, 170), "DOUBLE").button;
+    screen._declineDoubleRewardButton = decline.button;
+    screen._declineButtonGroup = decline.object.Add<CanvasGroup>();
+}
+
+} // namespace
+
+ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
+    Canvas& canvas = Ui::AddScreen(shell.root, "ChestScreen", Ui::Order::Popup + 10);
+    canvas.object.SetActive(false);
+    auto& screen = canvas.object.Add<ChestOpeningScreen>();
+    screen._resourceScreenUI = shell.header;
+    screen._bottomMenuUI = shell.bottomMenu;
+    screen._img = Ui::AddBackdrop(canvas, Palette::Purple);
+    screen._xy = {0.08F, 0.08F};
+    screen._chestNameText = Ui::AddBadge(canvas, Ui::At(0, 820, 720, 150), "", Palette::Copper).label;
+
+    Ui::AddGlow(canvas, Ui::At(0, ChestY + 150, 1100), Palette::Pink.WithAlpha(0.55F));
+    Ui::AddImage(canvas, Ui::At(0, ChestY - 20, 720, 230), Skins::Disc(), Palette::Ink.WithAlpha(0.35F));
+    RectTransform& mouth = Ui::AddGroup(canvas, "Mouth", Ui::At(0, ChestY + 260, 0));
+    screen._chestOpeningPosition = mouth.transform;
+    screen._chestGlowParticle = Effects::Add(mouth.object.Add<UiParticles>(150.0F).stage.object, Effect::Glow);
+    auto& view = Ui::AddGroup(canvas, "Model", Ui::At(0, ChestY, 0)).object.Add<ModelView>(118.0F, 18.0F);
+    screen._chestStage = view.stage.object.AddChild("Turntable", {}, {0, 200, 0}).transform;
+
+    screen._chestItemsParent = Ui::AddGrid(canvas, Ui::At(0, 290, 1032, 880), TileSize, 4, 20);
+    screen._resourceTile = Tile(Palette::Water, false);
+    screen._soldierCardTile = Tile(Palette::Blue, true);
+    screen._itemTile = Tile(Palette::Amber, false);
+    screen._gemSprite = IconSprite(RewardIcon(ChestItemType::Gem));
+    screen._moneySprite = IconSprite(RewardIcon(ChestItemType::Money));
+    screen._buttonSprite = IconSprite(RewardIcon(ChestItemType::Button));
+    screen._starSprite = IconSprite(RewardIcon(ChestItemType::Star));
+
+    RectTransform& anywhere = Ui::AddGroup(canvas, "Continue");
+    screen._pressToContinueButton = Ui::MakeButton(anywhere);
+    screen._pressToContinueText = Ui::AddLabel(anywhere, Ui::At(0, -850, 900, 100), "TAP TO CONTINUE", Ui::Size::Heading);
+    Ui::Pulse(*screen._pressToContinueText, 0.04F);
+    AddDoublingPopup(screen);
+    return screen;
+}
+
+} // namespace bw

@@ -1,0 +1,83 @@
+#include "content/meta/rewards/Rewards.h"
+
+#include "content/art/ui/Skins.h"
+#include "content/meta/rewards/RewardsData.h"
+#include "meta/chests/ChestOpeningScreen.h"
+#include "meta/shop/ShopChestButton.h"
+#include "meta/shop/ShopScreenUI.h"
+
+namespace bw {
+namespace {
+
+constexpr std::array ShelfColors{Palette::Teal, Palette::Navy, Palette::Purple};
+
+ShopPurchasePanel& BuildPurchasePanel(ShopScreenUI& shop) {
+    const Ui::PopupView popup =
+        Ui::AddPopup(Ui::AddScreen(shop, "Purchase", Ui::Order::Popup), "CHEST", {880, 1120}, {.hasClose = true});
+    auto& panel = popup.object.Add<ShopPurchasePanel>();
+    Ui::AddRays(popup.panel, Ui::Top(0, 370, 680));
+    panel.itemImg = Ui::AddPicture(popup.panel, Ui::Top(0, 370, 460));
+    panel.itemNameLabel = popup.title;
+    panel.descriptionLabel = Ui::AddNote(popup.panel, Ui::Top(0, 730, 740, 190), "");
+    panel.closeButton = popup.close;
+    panel.shopScreenUI = shop;
+
+    RectTransform& buy = Ui::AddGroup(popup.panel, "Buy", Ui::Bottom(0, 160, 620, 170));
+    panel.purchaseButton = Ui::MakeButton(buy);
+    const Ui::BadgeView forMoney = Ui::AddBadge(buy, Ui::Fill(), "", Palette::Green);
+    panel.gemObj = forMoney.object;
+    panel.priceLabel = Ui::AddAmount(forMoney, Ui::At(0, 8, 540, 110), Icon::Money, "").label;
+    const Ui::BadgeView forVideo = Ui::AddBadge(buy, Ui::Fill(), "", Palette::Amber);
+    panel.adObj = forVideo.object;
+    Ui::AddAmount(forVideo, Ui::At(0, 8, 540, 110), Icon::Video, "OPEN");
+    return panel;
+}
+
+/// One icon for each kind of thing in the chest.
+void AddContents(Ui::Parent card, const ConstantChestReward& chest) {
+    const StackLayout& row = Ui::AddRow(card, Ui::At(200, 30, 520, 104), 12);
+    std::set<Icon> shown;
+    for (const ChestRewardData& reward : chest._chestRewards) {
+        if (const Icon icon = RewardIcon(reward.ItemType); shown.insert(icon).second) {
+            Ui::AddPicture(Ui::AddBox(row, Ui::Sized(108), Palette::White.WithAlpha(0.22F), 26), Ui::Sized(90), icon);
+        }
+    }
+}
+
+void AddOffer(Ui::Parent shelf, const ConstantChestReward& chest, Color color, ShopPurchasePanel& panel) {
+    UiImage& card = Ui::AddPanel(shelf, Ui::Sized(980, 430), color);
+    card.object.name = chest.ChestName;
+    auto& offer = card.object.Add<ShopChestButton>();
+    offer.chestSO = &chest;
+    offer.shopPurchasePanel = panel;
+    offer.button = Ui::MakeButton(card);
+    Ui::AddGlow(card, Ui::Left(220, 14, 420), Palette::White.WithAlpha(0.6F));
+    Ui::AddRays(card, Ui::Left(220, 14, 400));
+    offer.chestImg = Ui::AddPicture(card, Ui::Left(220, 14, 330));
+    Ui::AddLabel(card, Ui::At(200, 140, 520, 84), chest.ChestName, 64);
+    AddContents(card, chest);
+
+    const bool isForVideo = chest.Price == 0;
+    const Ui::BadgeView tag =
+        Ui::AddBadge(card, Ui::At(200, -108, 420, 124), "", isForVideo ? Palette::Amber : Palette::Green);
+    offer.priceLabel = Ui::AddAmount(tag, Ui::At(0, 6, 380, 84), isForVideo ? Icon::Video : Icon::Money, "").label;
+}
+
+} // namespace
+
+void BuildShopScreen(const LobbyShell& shell, ChestOpeningScreen& chests) {
+    auto& shop = shell.root.AddChild("Shop").Add<ShopScreenUI>();
+    RectTransform& page = AttachToTab(shell, LobbyTab::Shop, shop);
+    AddPageTitle(page, "SHOP");
+    const StackLayout& shelf = Ui::AddColumn(page, Placement::Fill({.top = PageTitleHeight}), 30);
+    ShopPurchasePanel& panel = BuildPurchasePanel(shop);
+    panel.chestOpeningScreen = chests;
+    shop.shopPurchasePanel = panel;
+
+    const std::vector<ConstantChestReward>& offers = Use<RewardsData>().shopChests;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        AddOffer(shelf, offers[i], ShelfColors.at(i), panel);
+    }
+}
+
+} // namespace bw

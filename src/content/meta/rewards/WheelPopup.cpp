@@ -1,0 +1,79 @@
+#include "content/meta/rewards/Rewards.h"
+
+#include "content/art/ui/Skins.h"
+#include "content/meta/rewards/RewardsData.h"
+#include "engine/physics/Collider2D.h"
+#include "meta/wheel/DailyWheelSlice.h"
+#include "meta/wheel/WheelNeedle.h"
+
+namespace bw {
+namespace {
+
+constexpr float Diameter = 800;
+constexpr float WheelY = 130;
+
+void AddSlices(DailyWheel& wheel, UiImage& disc) {
+    const std::vector<ChestRewardData>& prizes = Use<RewardsData>().wheelPrizes;
+    const float degrees = 360 / static_cast<float>(prizes.size());
+    float angle = 0;
+    for (const ChestRewardData& prize : prizes) {
+        RectTransform& sector = Ui::AddGroup(disc, "Slice", Ui::Sized(0));
+        sector.transform.SetLocalEulerAngles({0, 0, -std::exchange(angle, angle + degrees)});
+        sector.object.Add<Collider2D>(Collider2D::Sector(Diameter / 2, degrees));
+
+        auto& slice = sector.object.Add<DailyWheelSlice>();
+        RectTransform& face = Ui::AddGroup(sector, "Prize", Ui::At(0, 0.3F * Diameter, 0));
+        slice._scaleUpParent = face.transform;
+        slice._rewarwImadge = Ui::AddPicture(face, Ui::At(0, 36, 120));
+        slice._amountText = Ui::AddLabel(face, Ui::At(0, -52, 136, 56), "", 48);
+        wheel._dailyWheelSlices.emplace_back(slice);
+        wheel._dailyWheelProperties.push_back({IconSprite(RewardIcon(prize.ItemType)), prize.ItemType, prize.Amount});
+    }
+}
+
+void AddWheel(DailyWheel& wheel, RectTransform& panel) {
+    const int slices = static_cast<int>(Use<RewardsData>().wheelPrizes.size());
+    UiImage& disc = Ui::AddImage(panel, Ui::At(0, WheelY, Diameter), Skins::PrizeWheel(slices));
+    wheel._wheelTransform = disc.transform;
+    AddSlices(wheel, disc);
+    wheel._needleCheckTransform = Ui::AddGroup(panel, "Pick", Ui::At(0, WheelY + 0.4F * Diameter, 0)).transform;
+
+    auto& needle = Ui::AddGroup(panel, "Needle", Ui::At(0, WheelY + Diameter / 2 + 36, 0)).object.Add<WheelNeedle>();
+    needle.wheel = disc.transform;
+    needle.sliceCount = slices;
+    wheel._needleTransform = needle.transform;
+    const Placement hanging = Placement::At(Anchor::Center, {}, Skins::NeedleSize * Vec2(0.8F, 0.6F), Skins::NeedlePivot);
+    Ui::AddImage(needle, hanging, Skins::Needle()).transform.SetLocalEulerAngles({0, 0, 180});
+}
+
+void AddControls(DailyWheel& wheel, RectTransform& panel) {
+    const StackLayout& marks = Ui::AddRow(panel, Ui::Bottom(0, 340, 800, 110), 20);
+    wheel._wheelSprite = IconSprite(Icon::Ticket);
+    wheel._tickSprite = IconSprite(Icon::Tick);
+    for (int i = 0; i < DailyWheel::SpinsPerDay; ++i) {
+        wheel._wheelTickets.emplace_back(Ui::AddPicture(Ui::AddBox(marks, Ui::Sized(124, 110)), Ui::Sized(92)));
+    }
+
+    const Placement main = Ui::Bottom(0, 160, 620, 170);
+    wheel._spinButton = Ui::AddButton(panel, main, {.text = "FREE SPIN"}).button;
+    wheel._spinWithAds = Ui::AddVideoButton(panel, main, "SPIN").button;
+    wheel._waitUntilTomorrowText = Ui::AddNote(panel, main, "Come back tomorrow for more spins!").object;
+    wheel._wheelReloadTimeLabel = Ui::AddPill(panel, Ui::Bottom(0, -70, 380, 84), Icon::Clock).label;
+}
+
+} // namespace
+
+DailyWheel& BuildDailyWheel(const LobbyShell& shell) {
+    const Ui::PopupView popup =
+        Ui::AddPopup(Ui::AddScreen(shell.root, "DailyWheel", Ui::Order::Popup), "DAILY WHEEL", {940, 1440},
+                     {.ribbon = Palette::Gem, .hasClose = true, .popsIn = false, .y = 30});
+    auto& wheel = popup.object.Add<DailyWheel>();
+    wheel._wheelRoot = popup.panel.transform;
+    wheel._dimButton = Ui::MakeButton(popup.dim);
+    wheel._exitButton = popup.close;
+    AddWheel(wheel, popup.panel);
+    AddControls(wheel, popup.panel);
+    return wheel;
+}
+
+} // namespace bw
