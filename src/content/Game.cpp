@@ -7,6 +7,7 @@
 #include "content/merge/MergeTableData.h"
 #include "content/meta/LobbyScenes.h"
 #include "content/meta/LobbyTuning.h"
+#include "content/meta/rewards/RewardsData.h"
 #include "content/run/Level.h"
 #include "content/soldier_modes/Missions.h"
 #include "core/Layers.h"
@@ -47,6 +48,7 @@ void InstallGame() {
 
     // The lobby's data.
     Use<LobbyTuning>();
+    Use<RewardsData>();
 
     RegisterScenes();
 }

@@ -3,6 +3,7 @@
 #include "playtest/Campaign.h"
 #include "playtest/Commands.h"
 #include "playtest/LobbyTour.h"
+#include "playtest/RewardTurns.h"
 
 namespace bw {
 namespace {
@@ -24,7 +25,8 @@ const std::vector<TourStop>& TourStops() {
         {"lobby with table preview", TourLobbyLook, 0, 2},
         {"lobby with run preview", TourRunPreview, 1, 2},
 
-        // The rewards.
+        {"rewards", TourRewards},
+        {"rewards of the bases", TourBases},
 
         // The missions.
 

@@ -6,6 +6,7 @@
 #include "playtest/MissionTurns.h"
 #include "playtest/Player.h"
 #include "playtest/ResultTurns.h"
+#include "playtest/RewardTurns.h"
 #include "playtest/RunTurns.h"
 #include "playtest/TableTurns.h"
 
@@ -37,11 +38,15 @@ const std::vector<Turn> TurnsByPriority{
     SteerTurn,
 
     // Rewards in the lobby.
+    WatchChest,
+    SpendStars,
+    AnswerBonusEvent,
 
     // The lobby.
     FollowLobbyTutorial,
     LeaveLobbyOverlay,
     SpendInLobby,
+    CollectRewards,
     PressPlay,
 };
 

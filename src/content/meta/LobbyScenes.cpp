@@ -6,6 +6,7 @@
 #include "content/meta/RosterScreens.h"
 #include "content/meta/UpgradeScreen.h"
 #include "content/meta/WeaponScreen.h"
+#include "content/meta/rewards/Rewards.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/lobby/LobbyScreenUI.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
@@ -25,7 +26,7 @@ void BuildLobby(SceneObject& root, LobbyKind kind) {
         BuildCollectionScreen(shell, upgradeScreen);
     }
 
-    // The rewards: the shop's and the base's tabs, and the main screen's widgets. Only long levels have bonus events.
+    BuildRewards(shell, main, kind);
 
     // Last, so that it sees whatever popup the visit opens with.
     BuildNewSoldierTutorial(shell, main.screen);

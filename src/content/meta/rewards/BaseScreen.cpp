@@ -62,7 +62,7 @@ void BuildScene(BaseBuildingScreen& screen) {
 
     auto& indicator = screen.object.Add<BaseBuildingResourceIndicator>();
     RectTransform& sign = Ui::AddBillboard(world, "StarsNeeded", {}, {240, 100}, 3.9F);
-    sign.object.Require<WorldCanvas>().onTop = true;
+    sign.object.Require<WorldCanvas>().drawOnTop = true;
     indicator._indicatorRoot = sign.transform.Parent();
     indicator._collectedResourceText = Ui::AddAmount(Ui::AddBadge(sign, Ui::Fill(), ""), Ui::At(0, 5, 210, 72), Icon::Star, "").label;
     screen._baseBuildingResourceIndicator = indicator;
