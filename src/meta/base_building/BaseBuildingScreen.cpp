@@ -32,7 +32,7 @@ constexpr float ButtonSlideStart = 800;
 void SlideIn(Transform& button, float fromX) {
     CompleteTweens(button);
     const float place = button.LocalPosition().x;
-    SetLocalPositionX(button, fromX);
+    ExtensionMethods::SetLocalPositionX(button, fromX);
     TweenLocalMoveX(button, place, 0.35F).SetEase(Ease::OutBack);
 }
 
@@ -174,7 +174,7 @@ void BaseBuildingScreen::OnStageFillComplete(int remainingResource, int totalCol
 
     if (remainingResource > 0) {
         // By the next frame the full stage has given way to the next.
-        Delay(*this, std::bind_front(&BaseBuildingScreen::SpendResource, this), 0);
+        ExtensionMethods::Delay(*this, std::bind_front(&BaseBuildingScreen::SpendResource, this), 0);
     } else if (isPopUp) {
         ShowButtons();
     } else {

@@ -45,7 +45,7 @@ void Reveal(Transform& row) {
 void PaySkulls() {
     Preferences& preferences = Use<Preferences>();
     const int skulls = preferences.GetInt(LevelEndCanvas::SkullBarKey);
-    preferences.SetInt(LevelEndCanvas::SkullBarKey, SaturatingAdd(skulls, SkullsPerWin));
+    preferences.SetInt(LevelEndCanvas::SkullBarKey, SaturatingAdd(skulls, LevelEndCanvas::SkullsPerWin));
     preferences.SetInt(LevelEndCanvas::SkullBarRoseKey, 1);
 }
 

@@ -2,11 +2,12 @@
 
 #include "content/art/Effects.h"
 #include "content/art/Treasures.h"
+#include "content/meta/CardParts.h"
 #include "content/meta/rewards/RewardsData.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/ui/UiParticles.h"
+#include "engine/ui/WorldCanvas.h"
 #include "meta/base_building/BaseBuilding.h"
 #include "meta/base_building/BaseBuildingProgressBar.h"
 #include "meta/base_building/BaseBuildingResourceAnimation.h"
@@ -118,8 +119,7 @@ void BuildBaseScreen(const LobbyShell& shell, ChestOpeningScreen& chests) {
     BuildScene(screen);
     screen._baseBuildingProgressBar = AddProgress(screen, page);
     AddButtons(screen, page);
-    auto& confetti = Ui::AddGroup(page, "Confetti", Ui::Sized(0)).object.Add<UiParticles>();
-    screen._confetti = Effects::Add(confetti.stage.object, Effect::Confetti);
+    screen._confetti = AddScreenEffect(page, Ui::Sized(0), Effect::Confetti);
 }
 
 } // namespace bw

@@ -1,0 +1,166 @@
+#include "content/meta/rewards/RewardsData.h"
+#include "core/save/SaveManager.h"
+#include "engine/publisher/LocalPublisher.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "meta/base_building/BaseBuildingProgressBar.h"
+#include "meta/base_building/BaseBuildingScreen.h"
+#include "meta/chests/ChestOpeningScreen.h"
+#include "meta/events/GameEventsUI.h"
+#include "meta/events/SkullBar.h"
+#include "meta/shop/GoldenAdCounter.h"
+#include "meta/shop/ShopChestButton.h"
+#include "meta/wheel/DailyWheelButton.h"
+#include "playtest/LobbyTour.h"
+#include "playtest/LobbyTurns.h"
+#include "playtest/Player.h"
+#include "playtest/RewardTurns.h"
+#include "playtest/Scenario.h"
+#include "run/results/LevelEndCanvas.h"
+
+#include <gmock/gmock.h>
+
+namespace bw {
+namespace {
+
+using namespace std::chrono_literals;
+
+SaveManager& Save() {
+    return *SaveManager::Instance();
+}
+
+int Saved(ChestItemType currency) {
+    const std::array amounts{Save().LoadDiamondAmount(), Save().LoadMoneyAmount(), Save().LoadButtonResource(),
+                             Save().LoadStarResource()};
+    return amounts.at(static_cast<std::size_t>(currency));
+}
+
+/// A player who accepts videos, in the start-up scene, where the save can still be prepared.
+class RewardsPlayTest : public testing::Test {
+protected:
+    RewardsPlayTest() { player.Frame(); }
+
+    BaseBuildingScreen& OpenBases(BaseBuildingData record, int stars) {
+        Save().SaveBaseBuildingData(record);
+        Save().SaveStarResource(stars);
+        EnterQuietLobby(player, 3);
+        OpenTab(player, LobbyTab::Base);
+        return *FindFirst<BaseBuildingScreen>();
+    }
+
+    void SpendAllStars(const BaseBuildingScreen& screen) {
+        PlayUntil(player, "the end of the stars", [&] { return Player::CanTap(screen._nextBaseButton); });
+        player.Wait(0.5F);
+    }
+
+    DailyWheel& OpenWheel() {
+        TapAndSettle(player, *FindFirst<DailyWheelButton>()->button);
+        return *FindFirst<DailyWheel>();
+    }
+
+    Player player{{.ads = AdsHabit::Accept}};
+};
+
+TEST_F(RewardsPlayTest, StarsFlowThroughStagesAndIntoTheNextBaseWithoutLoss) {
+    const std::vector<int>& needs = Use<RewardsData>().stageRequirements;
+    const BaseBuildingScreen& screen = OpenBases({0, 3, 5}, needs[3] - 5 + needs[4] + needs[0] + 7);
+    SpendAllStars(screen);
+    EXPECT_EQ(Save().LoadBaseBuildingData(), (BaseBuildingData{1, 1, 7}));
+    EXPECT_EQ(Save().LoadStarResource(), 0);
+    EXPECT_GT(Save().LoadDiamondAmount(), 0) << "the finished base's chest";
+
+    const Text& title = *screen._baseBuildingProgressBar->_stageNameText;
+    TapAndSettle(player, *screen._previousBaseButton);
+    EXPECT_EQ(title.GetText(), "1. " + Use<RewardsData>().bases[0].name);
+    EXPECT_FALSE(Player::CanTap(screen._previousBaseButton));
+    TapAndSettle(player, *screen._nextBaseButton);
+    EXPECT_EQ(title.GetText(), "2. " + Use<RewardsData>().bases[1].name);
+}
+
+TEST_F(RewardsPlayTest, AnOverfullRecordIsClampedAndMovesOnWithoutCostingStars) {
+    SpendAllStars(OpenBases({2, 99, 100'000}, 6));
+    EXPECT_EQ(Save().LoadBaseBuildingData(), (BaseBuildingData{3, 0, 6}));
+    EXPECT_THAT(player.Logged().warnings, testing::Contains(testing::HasSubstr("base record")));
+}
+
+TEST_F(RewardsPlayTest, TheWheelPaysTheSliceItStopsOnAndWastesNoVideo) {
+    EnterQuietLobby(player, 3);
+    DailyWheel& wheel = OpenWheel();
+    const std::vector<ChestRewardData>& prizes = Use<RewardsData>().wheelPrizes;
+    for (int spin = 0; spin < DailyWheel::SpinsPerDay; ++spin) {
+        std::vector<int> before;
+        for (const ChestRewardData& prize : prizes) {
+            before.push_back(Saved(prize.ItemType));
+        }
+        const Button& button = spin == 0 ? *wheel._spinButton : *wheel._spinWithAds;
+        player.Tap(button);
+        player.Tap(button);
+        player.Tap(*wheel._exitButton);
+        player.Wait(4.5F);
+
+        const float slices = Repeat(wheel._wheelTransform->LocalEulerAngles().z, 360) / 360 * prizes.size();
+        const std::size_t top = std::lround(slices) % prizes.size();
+        EXPECT_EQ(Saved(prizes[top].ItemType), before[top] + prizes[top].Amount) << "spin " << spin;
+    }
+    EXPECT_EQ(Save().LoadGoldenAdCount(), DailyWheel::SpinsPerDay - 1);
+    EXPECT_FALSE(Player::CanTap(wheel._spinButton) || Player::CanTap(wheel._spinWithAds));
+
+    auto& clock = Use<WallClock>();
+    clock.Set(Save().LoadDailySpinDateTime() - 25h - 1s);
+    player.Wait(1);
+    EXPECT_THAT(wheel._wheelReloadTimeLabel->GetText(), testing::StartsWith("01:00:0"));
+    clock.Set(clock.Now() + 26h);
+    player.Wait(1);
+    EXPECT_TRUE(Player::CanTap(wheel._spinButton));
+}
+
+TEST_F(RewardsPlayTest, TheShopChargesOnceAndAVideoDoublesTheChest) {
+    const ConstantChestReward& squadChest = Use<RewardsData>().shopChests.at(1);
+    Save().SaveMoneyData(squadChest.Price + 1);
+    EnterQuietLobby(player, 3);
+    OpenTab(player, LobbyTab::Shop);
+    const ShopChestButton& offer = *FindAll<ShopChestButton>().at(1);
+    TapAndSettle(player, *offer.button);
+    player.Tap(*offer.shopPurchasePanel->purchaseButton);
+    EXPECT_EQ(Save().LoadMoneyAmount(), 1);
+    const int stars = Save().LoadStarResource();
+    EXPECT_GT(stars, 0) << "granted before it is shown";
+
+    ASSERT_TRUE(WatchChest(player));
+    EXPECT_EQ(Save().LoadStarResource(), 2 * stars);
+    TapAndSettle(player, *offer.button);
+    EXPECT_FALSE(Player::CanTap(offer.shopPurchasePanel->purchaseButton));
+}
+
+TEST_F(RewardsPlayTest, EachGiftIsClaimedOnceAndItsCountStartsAgain) {
+    Use<Preferences>().SetInt(LevelEndCanvas::SkullBarKey, Use<RewardsData>().skullThresholds[0]);
+    for (int video = 0; video < Use<RewardsData>().goldenAdGoal + 2; ++video) {
+        Save().IncreaseGoldenAdCount();
+    }
+    EnterQuietLobby(player, 3);
+    SkullBar& skulls = *FindFirst<SkullBar>();
+    skulls.UpdateBar();
+    player.Tap(*skulls.giftButton);
+    EXPECT_EQ(Use<Preferences>().GetInt(SkullBar::GiftIndexKey), 1);
+    EXPECT_EQ(Use<Preferences>().GetInt(LevelEndCanvas::SkullBarKey), 0);
+    ASSERT_TRUE(WatchChest(player));
+    EXPECT_FALSE(Player::CanTap(skulls.giftButton));
+
+    const GoldenAdCounter& golden = *FindFirst<GoldenAdCounter>();
+    player.Tap(*golden._claimButton);
+    EXPECT_EQ(Save().LoadGoldenAdCount(), 0);
+    ASSERT_TRUE(WatchChest(player));
+    EXPECT_FALSE(Player::CanTap(golden._claimButton));
+}
+
+TEST_F(RewardsPlayTest, AnEventIsAnnouncedDespiteAShortSavedStatusAndItsLevelCanBePlayed) {
+    const int level = Use<RewardsData>().events.at(1).unlockLevel;
+    Save().SaveGameEventShownStatus({true});
+    EnterLobby(player, level);
+    PlayUntil(player, "the bonus level", [] { return !IsInLobby(); });
+    EXPECT_THAT(Save().GetGameEventShownStatus(), testing::ElementsAre(true, true, false));
+    EXPECT_EQ(LocalPublisher::Current().GetHistory().levelEvents.back().kind, LevelKind::Bonus);
+}
+
+} // namespace
+} // namespace bw
