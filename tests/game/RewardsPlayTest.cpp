@@ -49,7 +49,9 @@ protected:
     }
 
     void SpendAllStars(const BaseBuildingScreen& screen) {
-        PlayUntil(player, "the end of the stars", [&] { return Player::CanTap(screen._nextBaseButton); });
+        player.WaitUntil("the end of the stars", [&] {
+            return !WatchChest(player) && !SpendStars(player) && Player::CanTap(screen._nextBaseButton);
+        });
         player.Wait(0.5F);
     }
 
@@ -159,7 +161,7 @@ TEST_F(RewardsPlayTest, AnEventIsAnnouncedDespiteAShortSavedStatusAndItsLevelCan
     EnterLobby(player, level);
     PlayUntil(player, "the bonus level", [] { return !IsInLobby(); });
     EXPECT_THAT(Save().GetGameEventShownStatus(), testing::ElementsAre(true, true, false));
-    EXPECT_EQ(LocalPublisher::Current().GetHistory().levelEvents.back().kind, LevelKind::Bonus);
+    EXPECT_EQ(LocalPublisher::Current().GetHistory().levelEvents.back().kind, Publisher::LevelKind::Bonus);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "playtest/LobbyTour.h"
 
+#include "content/meta/rewards/RewardsData.h"
 #include "content/meta/LobbyShell.h"
 #include "core/flow/SceneManagementEvents.h"
 #include "core/save/SaveManager.h"
@@ -68,6 +69,7 @@ void EnterQuietLobby(Player& player, int level, int money) {
         Use<Preferences>().SetInt(key, 1);
     }
     Use<Preferences>().SetInt(BottomMenuUI::LastBuildingLevelKey, level);
+    save.SaveGameEventShownStatus(std::vector(Use<RewardsData>().events.size(), true));
     EnterLobby(player, level);
     player.Wait(1);
     PlayUntil(player, "a lobby at rest", IsLobbyAtRest);

@@ -25,8 +25,8 @@ namespace {
 /// The screen's sun stands low, so the whole scene leans towards it.
 constexpr Vec3 SceneLean{-34, 24, -16};
 constexpr Vec3 ViewAngles{42, 0, 0};
-constexpr Vec3 ViewFocus{0, 0.6F, 0.4F};
-constexpr float ViewDistance = 56;
+constexpr Vec3 ViewFocus{0, 0, -0.8F};
+constexpr float ViewDistance = 61;
 constexpr float ViewAngle = 36;
 constexpr int FlyingStars = 20;
 constexpr float ButtonY = 150;
@@ -35,11 +35,11 @@ void AddSea(SceneObject& world) {
     const float sea = BaseSeaLevel;
     AddScenery(world, SceneryTheme::Meadow,
                {{.kind = "water", .at = {0, sea, 0}, .size = Vec3(400, 1, 400)},
-                {.kind = "isle", .at = {-11, sea, 24}, .scale = 0.26F},
+                {.kind = "isle", .at = {-12, sea, 23}, .scale = 0.26F},
                 {.kind = "isle", .at = {12, sea, 29}, .scale = 0.3F, .seed = 2},
-                {.kind = "boat", .at = {4, sea, 19}, .yaw = 70, .scale = 0.2F},
-                {.kind = "buoy", .at = {-7, sea, -15}, .scale = 0.25F},
-                {.kind = "rock", .at = {8, sea, -16}, .scale = 0.35F}});
+                {.kind = "boat", .at = {-1, sea, 25}, .yaw = 70, .scale = 0.2F},
+                {.kind = "buoy", .at = {-6.5F, sea, -20}, .scale = 0.25F},
+                {.kind = "rock", .at = {7, sea, -21}, .scale = 0.35F}});
 }
 
 void BuildScene(BaseBuildingScreen& screen) {
@@ -96,7 +96,7 @@ void AddButtons(BaseBuildingScreen& screen, RectTransform& page) {
     };
     screen._previousBaseButton = arrow(-380, "PreviousBase", Icon::ArrowLeft);
     screen._nextBaseButton = arrow(380, "NextBase", Icon::ArrowRight);
-    Ui::AddLabel(*screen._nextBaseButton, Ui::At(-380, 0, 540, 130), "Win missions to earn stars!", 50);
+    Ui::AddLabel(*screen._nextBaseButton, Ui::At(-380, 0, 540, 130), "Win missions\nto earn stars!", 50);
     screen._continueButton = Ui::AddButton(page, Ui::Bottom(0, ButtonY, 620, 170), {.text = "CONTINUE"}).button;
 }
 

@@ -12,10 +12,12 @@
 namespace bw {
 namespace {
 
-constexpr Vec2 TileSize{240, 280};
-constexpr float ChestY = -600;
+constexpr Vec2 TileSize{240, 270};
+constexpr float ChestY = -640;
 
-Template<ChestRewardView> Tile(Color color, bool namesSoldier) {
+enum class TileKind { Resource, SoldierCard, Item };
+
+Template<ChestRewardView> Tile(TileKind kind, Color color) {
     return [=](SceneObject& root) -> ChestRewardView& {
         root.name = "Tile";
         root.Add<RectTransform>(Ui::Sized(TileSize.x, TileSize.y));
@@ -23,7 +25,10 @@ Template<ChestRewardView> Tile(Color color, bool namesSoldier) {
         auto& tile = root.Add<ChestRewardView>();
         tile._itemImage = card.picture;
         tile._amountText = card.label;
-        if (namesSoldier) {
+        if (kind == TileKind::Resource) {
+            card.label.rect.SetHeight(80);
+            card.label.style.size = 66;
+        } else if (kind == TileKind::SoldierCard) {
             tile._soldierName = card.label;
             tile._amountText = Ui::AddBadge(card, Ui::TopRight(48, 34, 116, 76), "", Palette::Green).label;
         }
@@ -65,10 +70,10 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     auto& view = Ui::AddGroup(canvas, "Model", Ui::At(0, ChestY, 0)).object.Add<ModelView>(118.0F, 18.0F);
     screen._chestStage = view.stage.object.AddChild("Turntable", {}, {0, 200, 0}).transform;
 
-    screen._chestItemsParent = Ui::AddGrid(canvas, Ui::At(0, 290, 1032, 880), TileSize, 4, 20);
-    screen._resourceTile = Tile(Palette::Water, false);
-    screen._soldierCardTile = Tile(Palette::Blue, true);
-    screen._itemTile = Tile(Palette::Amber, false);
+    screen._chestItemsParent = Ui::AddGrid(canvas, Ui::At(0, 270, 1032, 860), TileSize, 4, 20);
+    screen._resourceTile = Tile(TileKind::Resource, Palette::Water);
+    screen._soldierCardTile = Tile(TileKind::SoldierCard, Palette::Blue);
+    screen._itemTile = Tile(TileKind::Item, Palette::Amber);
     screen._gemSprite = IconSprite(RewardIcon(ChestItemType::Gem));
     screen._moneySprite = IconSprite(RewardIcon(ChestItemType::Money));
     screen._buttonSprite = IconSprite(RewardIcon(ChestItemType::Button));
