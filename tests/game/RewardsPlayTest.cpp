@@ -118,8 +118,7 @@ TEST_F(RewardsPlayTest, TheWheelPaysTheSliceItStopsOnAndWastesNoVideo) {
 
 TEST_F(RewardsPlayTest, TheShopChargesOnceAndAVideoDoublesTheChest) {
     const ConstantChestReward& squadChest = Use<RewardsData>().shopChests.at(1);
-    Save().SaveMoneyData(squadChest.Price + 1);
-    EnterQuietLobby(player, 3);
+    EnterQuietLobby(player, 3, squadChest.Price + 1);
     OpenTab(player, LobbyTab::Shop);
     const ShopChestButton& offer = *FindAll<ShopChestButton>().at(1);
     TapAndSettle(player, *offer.button);

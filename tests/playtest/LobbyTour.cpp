@@ -1,7 +1,7 @@
 #include "playtest/LobbyTour.h"
 
-#include "content/meta/rewards/RewardsData.h"
 #include "content/meta/LobbyShell.h"
+#include "content/meta/rewards/RewardsData.h"
 #include "core/flow/SceneManagementEvents.h"
 #include "core/save/SaveManager.h"
 #include "core/soldiers/DataTransferObject.h"

@@ -102,8 +102,8 @@ void BaseBuildingScreen::ShowButtons() {
     _currentStarResource = SaveManager::Instance()->LoadStarResource();
     UpdateSpendButtonText(_currentStarResource);
     _spendResourceButtonTween.Rewind();
-    for (const Button* button : {_spendResourcesButton.Get(), _nextBaseButton.Get(), _previousBaseButton.Get(),
-                                 _continueButton.Get()}) {
+    for (const Button* button :
+         {_spendResourcesButton.Get(), _nextBaseButton.Get(), _previousBaseButton.Get(), _continueButton.Get()}) {
         button->object.SetActive(false);
     }
     if (isPopUp) {

@@ -142,7 +142,8 @@ Routine DailyWheel::CountDown() {
         }
         // A whole day would read as 00:00:00.
         const std::chrono::seconds remaining = _loadedDateTime - now;
-        const std::chrono::hh_mm_ss time(remaining == Period ? remaining - std::chrono::seconds(1) : remaining % Period);
+        const std::chrono::hh_mm_ss time(remaining == Period ? remaining - std::chrono::seconds(1)
+                                                             : remaining % Period);
         _wheelReloadTimeLabel->SetText(
             fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count()));
         co_await Seconds(1);

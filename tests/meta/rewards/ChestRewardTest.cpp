@@ -1,5 +1,5 @@
-#include "core/soldiers/Soldier.h"
 #include "meta/chests/ChestReward.h"
+#include "core/soldiers/Soldier.h"
 #include "support/GameTest.h"
 
 namespace bw {

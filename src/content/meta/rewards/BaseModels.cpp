@@ -24,7 +24,8 @@ MeshBuilder::Outline Shore(float margin) {
         const Vec2 side(corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1);
         for (int step = 0; step <= CornerSteps; ++step) {
             const float angle = (static_cast<float>(corner) + static_cast<float>(step) / CornerSteps) * Pi / 2;
-            outline.push_back(side * (PlotHalfSize - Radius) + Vec2(std::cos(angle), std::sin(angle)) * (Radius + margin));
+            outline.push_back(side * (PlotHalfSize - Radius) +
+                              Vec2(std::cos(angle), std::sin(angle)) * (Radius + margin));
         }
     }
     return outline;
@@ -78,7 +79,8 @@ BasePlan ReadBasePlan(const std::string& file) {
     for (const DataNode& stage : base.Items("stage", Between(Stages, Stages))) {
         stage.AllowOnly({"building", "props", "ground"});
         stage["building"].Items("scenery", AtLeast(1));
-        plan.stages.push_back({ReadScenery(stage["building"]), ReadScenery(stage["props"]), ReadScenery(stage["ground"])});
+        plan.stages.push_back(
+            {ReadScenery(stage["building"]), ReadScenery(stage["props"]), ReadScenery(stage["ground"])});
     }
     return plan;
 }

@@ -51,7 +51,8 @@ void BuildScene(BaseBuildingScreen& screen) {
             [&plan](SceneObject& root) -> BaseBuilding& { return BuildBase(root, plan); });
     }
 
-    SceneObject& view = world.AddChild("View", ViewFocus - Euler(ViewAngles) * Axis::Forward * ViewDistance, ViewAngles);
+    SceneObject& view =
+        world.AddChild("View", ViewFocus - Euler(ViewAngles) * Axis::Forward * ViewDistance, ViewAngles);
     view.Add<VirtualCamera>().lens.fieldOfView = ViewAngle;
 
     auto& stars = screen.object.Add<BaseBuildingResourceAnimation>();
@@ -65,7 +66,8 @@ void BuildScene(BaseBuildingScreen& screen) {
     RectTransform& sign = Ui::AddBillboard(world, "StarsNeeded", {}, {240, 100}, 3.9F);
     sign.object.Require<WorldCanvas>().drawOnTop = true;
     indicator._indicatorRoot = sign.transform.Parent();
-    indicator._collectedResourceText = Ui::AddAmount(Ui::AddBadge(sign, Ui::Fill(), ""), Ui::At(0, 5, 210, 72), Icon::Star, "").label;
+    indicator._collectedResourceText =
+        Ui::AddAmount(Ui::AddBadge(sign, Ui::Fill(), ""), Ui::At(0, 5, 210, 72), Icon::Star, "").label;
     screen._baseBuildingResourceIndicator = indicator;
 }
 
@@ -82,8 +84,9 @@ BaseBuildingProgressBar& AddProgress(BaseBuildingScreen& screen, RectTransform& 
 }
 
 void AddButtons(BaseBuildingScreen& screen, RectTransform& page) {
-    const Ui::ButtonView spend = Ui::AddButton(page, Ui::Bottom(0, ButtonY, 560, 200),
-                                               {.text = "BUILD", .icon = Icon::Hammer, .currency = Icon::Star, .price = "0"});
+    const Ui::ButtonView spend =
+        Ui::AddButton(page, Ui::Bottom(0, ButtonY, 560, 200),
+                      {.text = "BUILD", .icon = Icon::Hammer, .currency = Icon::Star, .price = "0"});
     screen._spendResourcesButton = spend.button;
     screen._resourceText = spend.price;
     RectTransform& hint = Ui::AddGroup(spend, "Hint");

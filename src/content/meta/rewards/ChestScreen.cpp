@@ -81,7 +81,8 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
 
     RectTransform& anywhere = Ui::AddGroup(canvas, "Continue");
     screen._pressToContinueButton = Ui::MakeButton(anywhere);
-    screen._pressToContinueText = Ui::AddLabel(anywhere, Ui::At(0, -850, 900, 100), "TAP TO CONTINUE", Ui::Size::Heading);
+    screen._pressToContinueText =
+        Ui::AddLabel(anywhere, Ui::At(0, -850, 900, 100), "TAP TO CONTINUE", Ui::Size::Heading);
     Ui::Pulse(*screen._pressToContinueText, 0.04F);
     AddDoublingPopup(screen);
     return screen;

@@ -14,9 +14,16 @@ namespace {
 SharedClip OpeningClip() {
     AnimationClip clip{.length = 1.15F};
     JointTrack& body = clip.Track("Chest");
-    body.positions = {{0, {0, 2.5F, 0}}, {0.12F, {0, 1.6F, 0}}, {0.2F, {}}, {0.95F, {}}, {1.05F, {0, 0.7F, 0}}, {1.15F, {}}};
-    body.scales = {{0, Vec3(0.6F)},  {0.2F, Vec3(1)},           {0.27F, {1.15F, 0.82F, 1.15F}}, {0.36F, Vec3(1)},
-                   {0.8F, Vec3(1)},  {0.93F, {1.16F, 0.78F, 1.16F}}, {1.05F, {0.94F, 1.12F, 0.94F}}, {1.15F, Vec3(1)}};
+    body.positions = {{0, {0, 2.5F, 0}}, {0.12F, {0, 1.6F, 0}}, {0.2F, {}},
+                      {0.95F, {}},       {1.05F, {0, 0.7F, 0}}, {1.15F, {}}};
+    body.scales = {{0, Vec3(0.6F)},
+                   {0.2F, Vec3(1)},
+                   {0.27F, {1.15F, 0.82F, 1.15F}},
+                   {0.36F, Vec3(1)},
+                   {0.8F, Vec3(1)},
+                   {0.93F, {1.16F, 0.78F, 1.16F}},
+                   {1.05F, {0.94F, 1.12F, 0.94F}},
+                   {1.15F, Vec3(1)}};
     body.rotations = {{0.38F, {}}};
     for (int shake = 1; shake <= 6; ++shake) {
         const auto count = static_cast<float>(shake);

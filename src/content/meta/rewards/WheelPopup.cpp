@@ -42,7 +42,8 @@ void AddWheel(DailyWheel& wheel, RectTransform& panel) {
     needle.wheel = disc.transform;
     needle.sliceCount = slices;
     wheel._needleTransform = needle.transform;
-    const Placement hanging = Placement::At(Anchor::Center, {}, Skins::NeedleSize * Vec2(0.8F, 0.6F), Skins::NeedlePivot);
+    const Placement hanging =
+        Placement::At(Anchor::Center, {}, Skins::NeedleSize * Vec2(0.8F, 0.6F), Skins::NeedlePivot);
     Ui::AddImage(needle, hanging, Skins::Needle()).transform.SetLocalEulerAngles({0, 0, 180});
 }
 
