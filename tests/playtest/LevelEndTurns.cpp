@@ -1,4 +1,4 @@
-#include "/work/wt/finish/tests/playtest/LevelEndTurns.h"
+#include "playtest/LevelEndTurns.h"
 
 #include "core/data/GameBalance.h"
 #include "core/flow/GameManager.h"

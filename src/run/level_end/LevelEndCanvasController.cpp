@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/LevelEndCanvasController.h"
+#include "run/level_end/LevelEndCanvasController.h"
 
 #include "core/ads/AdManager.h"
 #include "core/ads/AdPlacement.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/LevelEndController.h"
+#include "run/level_end/LevelEndController.h"
 
 #include "core/data/GameBalance.h"
 #include "core/data/WeaponTransferObject.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/LevelEndPopups.h"
+#include "run/level_end/LevelEndPopups.h"
 
 #include "core/save/SaveManager.h"
 #include "engine/scene/Random.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/content/run/level_end/LevelEnd.h"
+#include "content/run/level_end/LevelEnd.h"
 
 #include "content/art/Models.h"
 #include "content/run/Surroundings.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/content/run/level_end/LevelEndCourse.h"
+#include "content/run/level_end/LevelEndCourse.h"
 
 #include "content/art/Effects.h"
 #include "content/art/Models.h"

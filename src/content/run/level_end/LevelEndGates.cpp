@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/content/run/level_end/LevelEndGates.h"
+#include "content/run/level_end/LevelEndGates.h"
 
 #include "content/art/Models.h"
 #include "content/art/Pictures.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/content/run/level_end/LevelEndLayout.h"
+#include "content/run/level_end/LevelEndLayout.h"
 
 #include "content/run/level_end/LevelEndTuning.h"
 #include "engine/scene/Cached.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/content/run/level_end/LevelEndOffers.h"
+#include "content/run/level_end/LevelEndOffers.h"
 
 #include "content/art/Pictures.h"
 #include "content/art/guns/Guns.h"

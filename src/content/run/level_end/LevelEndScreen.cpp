@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/content/run/level_end/LevelEndScreen.h"
+#include "content/run/level_end/LevelEndScreen.h"
 
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/gun/LevelEndBullet.h"
+#include "run/level_end/gun/LevelEndBullet.h"
 
 #include "core/util/Saturating.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/gun/LevelEndCannon.h"
+#include "run/level_end/gun/LevelEndCannon.h"
 
 #include "core/util/Saturating.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/gun/LevelEndIndicatorController.h"
+#include "run/level_end/gun/LevelEndIndicatorController.h"
 
 #include "core/environment/CameraManager.h"
 #include "engine/render/Camera.h"

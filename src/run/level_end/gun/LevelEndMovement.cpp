@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/gun/LevelEndMovement.h"
+#include "run/level_end/gun/LevelEndMovement.h"
 
 #include "core/environment/CameraManager.h"
 #include "core/input/WorldInputHandler.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/gun/LevelEndShooter.h"
+#include "run/level_end/gun/LevelEndShooter.h"
 
 #include "core/save/SaveManager.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/gun/LevelEndWeapon.h"
+#include "run/level_end/gun/LevelEndWeapon.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"

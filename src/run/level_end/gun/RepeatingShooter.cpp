@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/gun/RepeatingShooter.h"
+#include "run/level_end/gun/RepeatingShooter.h"
 
 #include "core/flow/GameEvents.h"
 #include "run/level_end/Metronome.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/DropMoney.h"
+#include "run/level_end/layout/DropMoney.h"
 
 #include "core/pools/ParticlePool.h"
 #include "core/resources/ResourceManager.h"

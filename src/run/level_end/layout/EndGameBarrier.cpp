@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/EndGameBarrier.h"
+#include "run/level_end/layout/EndGameBarrier.h"
 
 #include "core/flow/GameEvents.h"
 #include "core/input/WorldInputHandler.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/EndGamePlatform.h"
+#include "run/level_end/layout/EndGamePlatform.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "run/level_end/LevelEndCanvasController.h"

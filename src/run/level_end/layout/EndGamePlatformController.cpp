@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/EndGamePlatformController.h"
+#include "run/level_end/layout/EndGamePlatformController.h"
 
 #include "core/save/SaveManager.h"
 #include "core/util/Saturating.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/FillingGate.h"
+#include "run/level_end/layout/FillingGate.h"
 
 #include "engine/ui/UiImage.h"
 

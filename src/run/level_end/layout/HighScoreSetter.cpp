@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/HighScoreSetter.h"
+#include "run/level_end/layout/HighScoreSetter.h"
 
 #include "core/flow/GameEvents.h"
 #include "core/flow/SaveSystemEvents.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/LevelEndChest.h"
+#include "run/level_end/layout/LevelEndChest.h"
 
 #include "core/environment/CameraManager.h"
 #include "core/flow/GameEvents.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/LevelEndGate.h"
+#include "run/level_end/layout/LevelEndGate.h"
 
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/WorldText.h"

@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/LevelEndTarget.h"
+#include "run/level_end/layout/LevelEndTarget.h"
 
 #include "core/sound/SoundManager.h"
 #include "engine/physics/Collider.h"

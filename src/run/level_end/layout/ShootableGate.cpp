@@ -1,4 +1,4 @@
-#include "/work/wt/finish/src/run/level_end/layout/ShootableGate.h"
+#include "run/level_end/layout/ShootableGate.h"
 
 #include "core/sound/HapticManager.h"
 #include "core/sound/SoundManager.h"
