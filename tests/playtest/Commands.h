@@ -14,11 +14,14 @@ struct PlaytestArguments {
     bool isIdle = false;
     float minutes = 5;
     std::string stops;
+    int drawEvery = 1;
+    double reportAbove = 1e9;
 };
 
 void CampaignCommand(const PlaytestArguments& arguments);
 void TourCommand(const PlaytestArguments& arguments);
 void MissionCommand(const PlaytestArguments& arguments);
+void MeasureCommand(const PlaytestArguments& arguments);
 void RunCommand(const PlaytestArguments& arguments);
 
 } // namespace bw

@@ -53,12 +53,13 @@ std::string ReachableButtons() {
 } // namespace
 
 Player::Player(const PlayerOptions& options)
-    : _options(options), _application(GameOptionsFor(options), options.shots.empty() ? Application::Output::None
-                                                                                     : Application::Output::OffScreen),
+    : _options(options),
+      _application(GameOptionsFor(options), options.shots.empty() && !options.canDraw ? Application::Output::None
+                                                                                      : Application::Output::OffScreen),
       _whim(~options.game.seed.value_or(1)) {
     Use<WallClock>().Set(VirtualStart);
-    if (auto* renderer = World::Current().Find<Renderer>()) {
-        renderer->SetQuality(RenderQuality::Best());
+    if (!options.shots.empty() && !options.canDraw) {
+        Use<Renderer>().SetQuality(RenderQuality::Best());
     }
 }
 
@@ -68,6 +69,9 @@ void Player::Frame(float seconds) {
 }
 
 void Player::Step(float seconds) {
+    if (beforeFrame) {
+        beforeFrame();
+    }
     _application.GetWorld().Step(seconds);
     _seconds += seconds;
     if (afterFrame) {

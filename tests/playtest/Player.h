@@ -27,6 +27,8 @@ struct PlayerOptions {
     AdsHabit ads = AdsHabit::Decline;
     /// Where screenshots go. Empty plays without drawing.
     std::filesystem::path shots;
+    /// Gives the game a Renderer also without screenshots, at the quality that a window would have.
+    bool canDraw = false;
 };
 
 /// The game logged an error or stopped making progress; the message says where.
@@ -98,7 +100,8 @@ public:
     /// Ends the play-through, saying where the game stands; with screenshots on, saves failure.png.
     [[noreturn]] void Fail(const std::string& why);
 
-    /// Called after every frame, for measurements.
+    /// Called around every frame, for measurements.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:

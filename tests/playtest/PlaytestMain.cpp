@@ -60,5 +60,15 @@ int main(int argc, char** argv) {
     CLI::App& tour = AddCommand(program, arguments, "tour", TourCommand, "Visit every screen and popup");
     tour.add_option("--stops", arguments.stops, "Only the stops whose names begin like this");
 
+    CLI::App& measure = AddCommand(program, arguments, "measure", MeasureCommand, "Time and count a campaign's frames");
+    measure.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber);
+    measure.add_option("--from", arguments.level, "The first level's number")->check(CLI::PositiveNumber);
+    measure.add_option("--missions", arguments.soldier, "Play this soldier's maps instead, or those of all")
+        ->check(CLI::IsMember(soldiers) | CLI::IsMember({"all"}));
+    measure.add_option("--draw-every", arguments.drawEvery, "Draw one frame in so many; 0 draws none")
+        ->check(CLI::NonNegativeNumber);
+    measure.add_option("--list-above", arguments.reportAbove, "List the frames that keep the game's thread longer")
+        ->type_name("MS");
+
     return RunProgram(program, argc, argv);
 }

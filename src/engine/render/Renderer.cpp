@@ -157,6 +157,10 @@ void Renderer::Draw() {
     target.CopyToWindow();
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 Image Renderer::Capture() {
     const RenderTarget& target = _state->ScreenTarget();
     _state->DrawFrame(target.GetDestination());

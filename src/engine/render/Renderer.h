@@ -38,6 +38,8 @@ public:
 
     /// Draws a frame of `Screen::Size()` into the window's back buffer.
     void Draw();
+    /// Waits until all that was asked for has been drawn, which makes it possible to time it.
+    void Finish();
     /// Draws a frame off screen and returns it.
     Image Capture();
     /// One camera's picture at any size, with its alpha and without the overlay.

@@ -1,0 +1,79 @@
+#include "playtest/FrameMeter.h"
+
+#include "core/flow/GameManager.h"
+#include "core/levels/SceneManagement.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "merge/board/MergeController.h"
+#include "playtest/Player.h"
+#include "run/formation/SnakeController.h"
+#include "soldier_modes/framework/mission/SoldierModeController.h"
+
+#include <ctime>
+
+namespace bw {
+namespace {
+
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+std::string CurrentPhase() {
+    const GameManager* game = GameManager::Instance();
+    if (!game) {
+        return Use<Scenes>().CurrentIndex() == SceneManagement::StartupIndex ? "splash" : "lobby";
+    }
+    if (game->gameState == GameState::LevelEnd) {
+        return "level end";
+    }
+    if (game->gameState != GameState::Runner) {
+        const auto* mission = FindFirst<SoldierModeController>();
+        return mission ? fmt::format("mission {}", ToString(mission->SoldierType)) : "mission";
+    }
+    const SnakeController* snake = SnakeController::Instance();
+    return MergeController::Instance() && !(snake && snake->CanMove()) ? "table" : "run";
+}
+
+} // namespace
+
+Timing Timing::Now() {
+    return {Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID),
+            Milliseconds(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+FrameMeter::FrameMeter(Player& player, Phases& phases, int drawEvery)
+    : _player(player), _phases(phases), _drawEvery(drawEvery), _loadCount(Use<Scenes>().LoadCount()) {
+    player.beforeFrame = [this] { _start = Timing::Now(); };
+    player.afterFrame = [this] { Record(); };
+}
+
+FrameMeter::~FrameMeter() {
+    _player.beforeFrame = nullptr;
+    _player.afterFrame = nullptr;
+}
+
+void FrameMeter::Record() {
+    const Timing stepped = Timing::Now();
+    FrameCost cost{.simulation = stepped - _start};
+    const int loadCount = Use<Scenes>().LoadCount();
+    const bool hasLoaded = std::exchange(_loadCount, loadCount) != loadCount;
+    if (auto* renderer = World::Current().Find<Renderer>(); renderer && (hasLoaded || ++_frames % _drawEvery == 0)) {
+        renderer->Draw();
+        renderer->Finish();
+        cost.drawing = Timing::Now() - stepped;
+        cost.drawCalls = renderer->Stats().drawCalls;
+        cost.triangles = renderer->Stats().triangles;
+    }
+
+    const std::string phase = hasLoaded ? SceneLoad : CurrentPhase();
+    _phases[phase].push_back(cost);
+    if (cost.simulation.thread + cost.drawing.thread > reportAbove) {
+        fmt::print("{:8.2f} s  {:<24} simulation {:5.1f} ms  drawing {:5.1f} ms  {} calls  {} triangles\n",
+                   _player.Seconds(), phase, cost.simulation.thread, cost.drawing.thread, cost.drawCalls,
+                   cost.triangles);
+    }
+}
+
+} // namespace bw

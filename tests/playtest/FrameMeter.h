@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bw {
+
+class Player;
+
+/// A moment or a stretch of time on three clocks, in milliseconds. Only the first depends on what else the machine
+/// does.
+struct Timing {
+    double wall = 0;
+    /// Processor time of the game's own thread.
+    double thread = 0;
+    /// Processor time of all threads, the software renderer's among them.
+    double process = 0;
+
+    static Timing Now();
+    Timing operator-(const Timing& start) const {
+        return {wall - start.wall, thread - start.thread, process - start.process};
+    }
+};
+
+/// What one frame took. `drawCalls` is 0 for a frame that was not drawn.
+struct FrameCost {
+    Timing simulation;
+    Timing drawing;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Records every frame of a player's game under the phase it belongs to, and draws them to the last pixel at the
+/// quality that a window on this machine has. It takes over the player's two frame hooks, and must not outlive it.
+class FrameMeter {
+public:
+    using Phases = std::map<std::string, std::vector<FrameCost>>;
+
+    /// The phase of the frames in which a scene was built.
+    static constexpr const char* SceneLoad = "scene load";
+
+    /// Draws one frame in `drawEvery` and each scene's first, if the player's game can draw.
+    FrameMeter(Player& player, Phases& phases, int drawEvery);
+    ~FrameMeter();
+    FrameMeter(const FrameMeter&) = delete;
+    FrameMeter& operator=(const FrameMeter&) = delete;
+
+    /// Frames that take longer than this many milliseconds of the game's thread are printed as they happen.
+    double reportAbove = 1e9;
+
+private:
+    void Record();
+
+    Player& _player;
+    Phases& _phases;
+    int _drawEvery;
+    int _frames = 0;
+    int _loadCount;
+    Timing _start;
+};
+
+} // namespace bw
