@@ -12,8 +12,12 @@
 
 namespace bw {
 
-// Components are created, enabled and started in the order they are added here, and hear events in that order too.
 void BuildLevelScene(SceneObject& root) {
+    BuildLevelSceneAround(root, [](SceneObject& level) { level.Add<LevelLoader>(); });
+}
+
+// Components are created, enabled and started in the order they are added here, and hear events in that order too.
+void BuildLevelSceneAround(SceneObject& root, const Template<>& content) {
     // First: the save manager, whose start restores the merge board, then the roster and `OnSceneLoaded`.
     const SceneBasics basics = BuildSceneBasics(root);
     BuildLevelManagers(root, basics);
@@ -32,7 +36,7 @@ void BuildLevelScene(SceneObject& root) {
     BuildTutorialOverlay(root);
 
     // The level's own content, whose hooks run here: it may rely on everything above having been created.
-    root.AddChild("LevelLoader").Add<LevelLoader>();
+    content(root.AddChild("Content"));
 
     // The result panels. They must hear a level end before the game manager does, while the level index is still that
     // of the level played: the first level's gift depends on it.

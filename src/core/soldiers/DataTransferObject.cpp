@@ -1,7 +1,7 @@
 #include "core/soldiers/DataTransferObject.h"
 
 #include "core/save/SaveManager.h"
-#include "engine/Errors.h"
+#include "core/soldiers/SoldierLookup.h"
 
 namespace bw {
 
@@ -15,24 +15,15 @@ void DataTransferObject::LoadRoster() {
 }
 
 Soldier& DataTransferObject::GetSoldierByType(SoldierType type) const {
-    const auto found = std::ranges::find(soldiers, type, &Soldier::soldierType);
-    if (found == soldiers.end()) {
-        throw GameError("No soldier found by given type");
-    }
-    return **found;
+    return SoldierLookup::ByType(soldiers, type);
 }
 
 Soldier& DataTransferObject::GetSoldierByUnlockAt(int level) const {
-    const auto found = std::ranges::find(soldiers, level, &Soldier::unlockAt);
-    if (found == soldiers.end()) {
-        throw GameError("No soldier found by given unlockAt");
-    }
-    return **found;
+    return SoldierLookup::ByUnlockAt(soldiers, level);
 }
 
 std::vector<int> DataTransferObject::GetSoldiersUnlockLevel() const {
-    std::vector<int> levels;
-    std::ranges::transform(soldiers, std::back_inserter(levels), &Soldier::unlockAt);
+    std::vector<int> levels = SoldierLookup::UnlockLevels(soldiers);
     std::ranges::sort(levels);
     return levels;
 }
