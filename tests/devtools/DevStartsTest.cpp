@@ -114,7 +114,8 @@ TEST_F(DevStartsTest, TheLobbyOpensOnAFreshSaveAndLeadsToALevel) {
     StartInLobby();
     WaitForScene(SceneManagement::MainMenuIndex);
     EXPECT_LT(player.Seconds(), 1.5);
-    PlayUntil(player, "a level", [] { return Use<Scenes>().CurrentIndex() == SceneManagement::RunnerLevelIndex; }, 60);
+    PlayUntil(
+        player, "a level", [] { return Use<Scenes>().CurrentIndex() == SceneManagement::RunnerLevelIndex; }, 60);
 }
 
 TEST_F(DevStartsTest, TheAimDriftsTheWayTheFingerIsHeld) {

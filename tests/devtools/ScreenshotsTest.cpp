@@ -76,8 +76,8 @@ TEST_F(ScreenshotsTest, AFileThatCannotBeWrittenIsAnError) {
 }
 
 TEST_F(ScreenshotsTest, AnUnknownNameGetsTheKnownOnes) {
-    EXPECT_THAT([] { BuildScreenshotStudio({"teapot"}); },
-                testing::ThrowsMessage<GameError>(testing::AllOf(HasSubstr("teapot"), HasSubstr("\nsoldier/sniper\n"))));
+    EXPECT_THAT([] { BuildScreenshotStudio({"teapot"}); }, testing::ThrowsMessage<GameError>(testing::AllOf(
+                                                               HasSubstr("teapot"), HasSubstr("\nsoldier/sniper\n"))));
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "playtest/LobbyTurns.h"
 
-#include "core/levels/SceneManagement.h"
 #include "core/resources/ResourceManager.h"
 #include "core/soldiers/DataTransferObject.h"
 #include "core/soldiers/Soldier.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -187,8 +185,8 @@ bool PressPlay(Player& player) {
 }
 
 bool IsInLobby() {
-    const int scene = Use<Scenes>().CurrentIndex();
-    return scene == SceneManagement::MainMenuIndex || scene == SceneManagement::MainMenuIndexShortLevel;
+    // Not by the scene's index, which the developer program lends to its test scene.
+    return static_cast<bool>(MoneyChestUI::Instance());
 }
 
 bool IsLobbyAtRest() {

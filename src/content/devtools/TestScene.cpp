@@ -23,16 +23,16 @@ constexpr float FinishZ = 170;
 constexpr int Bullets = 48;
 constexpr int GateCost = 15;
 
-/// In a bottom corner, clear of the missions' controls.
+/// The panel hangs under the health bar, where the missions have mostly sky.
 void BuildGodMod(SceneObject& root, SoldierType soldier) {
     auto& godMod = root.Add<GodMod>();
     godMod._testSoldier = soldier;
 
     Canvas& screen = Ui::AddScreen(root, "TestPanel", Ui::Order::Toast);
-    UiImage& plate = Ui::AddBox(screen, Ui::BottomLeft(130, 200, 220, 130), Ui::ShadeColor);
+    UiImage& plate = Ui::AddBox(screen, Ui::TopLeft(130, 290, 220, 130), Ui::ShadeColor);
     Ui::AddLabel(plate, Ui::Top(0, 32, 200, 44), "MAPS WON", Ui::Size::Small);
     godMod._soldierLevel = Ui::AddLabel(plate, Ui::Bottom(0, 42, 200, 70), "", Ui::Size::Heading, Palette::Brass);
-    Ui::AddButton(screen, Ui::BottomLeft(130, 72, 220, 104), {.text = "RESET", .color = Palette::Blue})
+    Ui::AddButton(screen, Ui::TopLeft(130, 418, 220, 104), {.text = "RESET", .color = Palette::Blue})
         .button.onClick.Subscribe(&godMod, &GodMod::ResetScene);
 }
 
