@@ -15,7 +15,6 @@ constexpr float FastestStep = 0.012F;
 constexpr float Tremor = 0.002F;
 /// The share of the way that a thumb covers in a frame.
 constexpr float SteerGain = 0.09F;
-constexpr float ShotHealth = 0.55F;
 
 void SteerGun(Player& player, const AntiAirController& gun, Vec3 point) {
     const Transform& eye = Camera::Main()->transform;
@@ -47,13 +46,9 @@ void PlayAntiAir(Player& player, SoldierModeController& mission, bool isIdle) {
     }
     while (mission.IsPlaying() && target.object.ActiveSelf() && !IsFingerCramped(player)) {
         SteerGun(player, gun, AimPoint(target));
-        if (target.HealthPercentage() < ShotHealth) {
-            player.Shot("mission_anti_air_" + target.object.name);
-        }
     }
     if (!target.object.ActiveSelf()) {
         player.Wait(0.15F);
-        player.Shot("mission_anti_air_kill");
     }
 }
 

@@ -51,6 +51,7 @@ bool WatchGate(Player& player) {
     const bool hasShot = shoot(true, 0.1F, "gate_arrival") ||
                          shoot(!gate->_bulletCostText->GetText().starts_with("0/"), 0.65F, "gate_paying") ||
                          shoot(gate->_goText->object.ActiveSelf(), 0.3F, "gate_go") ||
+                         shoot(!gate->_ammoBox->object.ActiveSelf(), 0.1F, "gate_swing") ||
                          shoot(gate->_confetti->IsAlive(), 0.58F, "gate_stars");
     if (!hasShot) {
         player.Frame();

@@ -3,12 +3,9 @@
 #include "playtest/MissionAiming.h"
 #include "playtest/Player.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
-#include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 #include "soldier_modes/hold_to_fire/HoldToFireController.h"
-
-#include <fmt/core.h>
 
 namespace bw {
 namespace {
@@ -17,9 +14,8 @@ namespace {
 constexpr float LongestChase = 2.5F;
 /// An idle player's one shot in this many seconds wakes those who have come since the last.
 constexpr float IdleSeconds = 4;
-/// The frames after a shot at which its flash, and then its effect, show best.
-constexpr int FlashFrames = 3;
-constexpr int EffectFrames = 16;
+/// The time it takes to see that the target has fallen.
+constexpr float WatchSeconds = 0.27F;
 
 /// The runner who is closest; in the other missions, the enemy in sight who is nearest to the crosshair.
 EnemyController* ChooseTarget(const SoldierModeController& mission, const HoldToFireController& controller) {
@@ -38,25 +34,14 @@ EnemyController* ChooseTarget(const SoldierModeController& mission, const HoldTo
 
 void Chase(Player& player, SoldierModeController& mission, const HoldToFireController& controller,
            const EnemyController& target) {
-    const std::string name = fmt::format("mission_{}", SoldierId(mission.SoldierType));
     const auto& health = target.object.Require<EnemyHealth>();
-    const SniperModData& data = *controller._sniperModData;
     const auto isPresent = [&] { return !health.IsDead() && target.object.ActiveInHierarchy(); };
     const double start = player.Seconds();
-    int framesSinceShot = -1;
     while (isPresent() && mission.IsPlaying() && player.Seconds() - start < LongestChase && !IsFingerCramped(player)) {
-        const int rounds = data.InGameMagazine.Get();
         SteerAim(player, controller, AimPoint(target), controller._zoomSettings.RotationSensitivity);
-        framesSinceShot = data.InGameMagazine.Get() < rounds ? 0 : framesSinceShot + (framesSinceShot >= 0 ? 1 : 0);
-        if (framesSinceShot == FlashFrames && data.RemainingHealthRatio() < 1) {
-            player.Shot(name + "_under_fire");
-        } else if (framesSinceShot == FlashFrames) {
-            player.Shot(name + "_firing");
-        }
     }
     if (health.IsDead()) {
-        player.Wait(EffectFrames * Player::FrameSeconds);
-        player.Shot(name + (mission.SpawnedModMap->AliveEnemies().size() > 2 ? "_kill" : "_late_kill"));
+        player.Wait(WatchSeconds);
     }
 }
 

@@ -76,6 +76,10 @@ std::string Describe(const MissionReport& report) {
                        report.seconds, report.healthLeft * 100);
 }
 
+std::string MapShotName(SoldierType type, int map) {
+    return fmt::format("map_{}_{}", SoldierId(type), map + 1);
+}
+
 SoldierModeController& EnterMission(Player& player, SoldierType type, int map) {
     player.Frame();
     SaveManager::Instance()->SaveSoldierLevel(type, 1);

@@ -29,6 +29,9 @@ struct MissionReport {
 
 std::string Describe(const MissionReport& report);
 
+/// How the pictures of a map (from 0) are named: "map_" and its data file.
+std::string MapShotName(SoldierType type, int map);
+
 /// Call on a fresh player: enters a level with that soldier and map (from 0), and plays until its mission begins.
 SoldierModeController& EnterMission(Player& player, SoldierType type, int map);
 /// Plays the mission that has begun until its outcome, or for two minutes.

@@ -193,7 +193,9 @@ Button* Player::FindButton(std::string_view objectName) {
 }
 
 void Player::Shot(const std::string& name) {
-    if (!_options.shots.empty() && _shotsTaken.insert(name).second) {
+    const bool isWanted =
+        std::ranges::any_of(_shotPrefixes, [&](const auto& start) { return name.starts_with(start); });
+    if (isWanted && !_options.shots.empty() && _shotsTaken.insert(name).second) {
         SavePng(Use<Renderer>().Capture(), _options.shots / (name + ".png"));
     }
 }
@@ -203,6 +205,7 @@ bool Player::FirstTime(const std::string& key) {
 }
 
 void Player::Fail(const std::string& why) {
+    KeepOnlyShots({"failure"});
     Shot("failure");
     throw PlaytestFailure(fmt::format("{} (after {:.1f} s, in scene {}; buttons in reach: {})", why, _seconds,
                                       Use<Scenes>().CurrentIndex(), ReachableButtons()));

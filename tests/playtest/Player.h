@@ -94,6 +94,8 @@ public:
 
     /// Saves `name`.png the first time that name comes up, if screenshots were asked for. No time passes.
     void Shot(const std::string& name);
+    /// From now on, skips the pictures whose names begin with none of these.
+    void KeepOnlyShots(std::vector<std::string> prefixes) { _shotPrefixes = std::move(prefixes); }
     /// True the first time it is asked about `key` in the current scene: for trying an offer once.
     bool FirstTime(const std::string& key);
 
@@ -112,6 +114,7 @@ private:
     Log::Capture _log;
     Application _application;
     Rng _whim;
+    std::vector<std::string> _shotPrefixes{""};
     std::set<std::string> _shotsTaken;
     std::set<std::pair<int, std::string>> _tried;
     double _seconds = 0;

@@ -46,11 +46,6 @@ Target TargetAt(const Transform& anchor, Vec3 point, float tolerance) {
     return {&anchor, anchor.InverseTransformPoint(point), tolerance};
 }
 
-/// Names the pictures by the mission and by how many enemies are left.
-void Shot(Player& player, const SoldierModeController& mission, std::string_view moment) {
-    player.Shot(fmt::format("{}_{:02}_{}", SoldierId(mission.SoldierType), LivingEnemies(mission).size(), moment));
-}
-
 void Snipe(Player& player, SoldierModeController& mission, const Target& target) {
     const auto& scope = mission.object.Require<ScopeController>();
     player.WaitAtMost(Player::DefaultPatience, [&] { return !scope.IsReloading() || !mission.IsPlaying(); });
@@ -72,12 +67,8 @@ void Snipe(Player& player, SoldierModeController& mission, const Target& target)
             break;
         }
     }
-    Shot(player, mission, "scope");
     player.Release();
-    player.Wait(WatchSeconds);
-    Shot(player, mission, "shot");
-    player.Wait(player.Whim().Range(0.0F, LongestLook));
-    Shot(player, mission, "after");
+    player.Wait(WatchSeconds + player.Whim().Range(0.0F, LongestLook));
     React(player);
 }
 

@@ -5,14 +5,12 @@
 #include "soldier_modes/framework/damage/Damageable.h"
 #include "soldier_modes/framework/damage/TNT.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
-#include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
 namespace bw {
 namespace {
 
 constexpr float QuickestTap = 0.26F;
-constexpr float FlashSeconds = 0.06F;
 constexpr float SlowestTap = 0.42F;
 /// How often a player thinks of the barrel beside an enemy.
 constexpr float BarrelChance = 0.4F;
@@ -38,13 +36,9 @@ const TNT* BarrelBeside(const EnemyController& enemy, const SoldierModeControlle
     return nullptr;
 }
 
-void TapOnce(Player& player, const Component& target, const std::string& shotName) {
+void TapOnce(Player& player, const Component& target) {
     TapNear(player, AimPoint(target));
-    player.Wait(FlashSeconds);
-    player.Shot(shotName + "_firing");
-    player.Wait(QuickestTap - FlashSeconds);
-    player.Shot(shotName + "_hit");
-    player.Wait(player.Whim().Range(0.0F, SlowestTap - QuickestTap));
+    player.Wait(player.Whim().Range(QuickestTap, SlowestTap));
 }
 
 } // namespace
@@ -58,14 +52,12 @@ void PlayTapMission(Player& player, SoldierModeController& mission, bool isIdle)
     }
     const EnemyController& enemy = **found;
     const auto& health = enemy.object.Require<EnemyHealth>();
-    const std::string name = "mission_" + std::string(SoldierId(mission.SoldierType));
-    const bool isLast = mission.SpawnedModMap->AliveEnemies().size() == 1;
     React(player);
     if (const TNT* barrel = BarrelBeside(enemy, mission); barrel && player.Whim().Value() < BarrelChance) {
-        TapOnce(player, *barrel, name + "_barrel");
+        TapOnce(player, *barrel);
     }
     while (mission.IsPlaying() && !health.IsDead() && CanBeTapped(enemy)) {
-        TapOnce(player, enemy, isLast ? name + "_last" : name);
+        TapOnce(player, enemy);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "playtest/Campaign.h"
 #include "playtest/Commands.h"
 #include "playtest/LobbyTour.h"
+#include "playtest/MissionTour.h"
 #include "playtest/RewardTurns.h"
 
 namespace bw {
@@ -16,8 +17,8 @@ void PlayFirstLevels(Player& player) {
 
 } // namespace
 
-const std::vector<TourStop>& TourStops() {
-    static const std::vector<TourStop> stops{
+std::vector<TourStop> TourStops() {
+    std::vector<TourStop> stops{
         {"lobby tutorials", TourLobbyTutorials},
         {"lobby", TourLobby},
         {"lobby of short levels", TourShortLevelLobby, 1},
@@ -28,10 +29,9 @@ const std::vector<TourStop>& TourStops() {
         {"rewards", TourRewards},
         {"rewards of the bases", TourBases},
 
-        // The missions.
-
         {"campaign", PlayFirstLevels},
     };
+    std::ranges::move(MissionStops(), std::back_inserter(stops));
     return stops;
 }
 

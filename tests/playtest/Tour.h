@@ -9,14 +9,14 @@ class Player;
 /// A stretch of the tour: it gets a fresh player with an empty save, and takes a `Shot` of all that it passes.
 struct TourStop {
     std::string name;
-    void (*visit)(Player& player);
+    std::function<void(Player&)> visit;
     /// The remote configuration that it needs.
     int variant = 0;
     int sagaMap = 0;
 };
 
 /// Each feature adds its own.
-const std::vector<TourStop>& TourStops();
+std::vector<TourStop> TourStops();
 
 /// Plays the stop in a game of its own.
 void Visit(const TourStop& stop, PlayerOptions options);
