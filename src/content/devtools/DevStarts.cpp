@@ -38,7 +38,7 @@ void StartWith(const Template<>& next) {
 } // namespace
 
 void StartInTestScene(SoldierType soldier) {
-    for (const int index : {TestSceneIndex, SceneManagement::RunnerLevelIndex}) {
+    for (const int index : {SceneManagement::MainMenuIndex, TestSceneIndex, SceneManagement::RunnerLevelIndex}) {
         Use<Scenes>().Register(index, "TestScene", [soldier](SceneObject& root) { BuildTestScene(root, soldier); });
     }
     StartWith([](SceneObject& /*root*/) { Use<Scenes>().Load(TestSceneIndex); });

@@ -6,7 +6,7 @@
 /// its own in the place of the start-up scene.
 namespace bw {
 
-/// Plays the soldier's maps one after another in the test scene, which also stands in for every level.
+/// Plays the soldier's maps one after another in the test scene, which also stands in for the lobby and the levels.
 void StartInTestScene(SoldierType soldier);
 /// Asks for the variant, and times the way to the first level.
 void StartAtVariantSelector();
