@@ -74,6 +74,9 @@ void Player::Step(float seconds) {
     }
     _application.GetWorld().Step(seconds);
     _seconds += seconds;
+    if (_options.filmStep > 0 && Time::Frame() % _options.filmStep == 0) {
+        Shot(fmt::format("film_{:05}", Time::Frame()));
+    }
     if (afterFrame) {
         afterFrame();
     }

@@ -29,6 +29,8 @@ struct PlayerOptions {
     std::filesystem::path shots;
     /// Gives the game a Renderer also without screenshots, at the quality that a window would have.
     bool canDraw = false;
+    /// Also saves every so many frames there, numbered, to judge motion by; 0 saves none.
+    int filmStep = 0;
 };
 
 /// The game logged an error or stopped making progress; the message says where.

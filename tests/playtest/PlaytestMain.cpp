@@ -21,6 +21,7 @@ CLI::App& AddCommand(CLI::App& program, PlaytestArguments& arguments, const std:
     AddGameOptions(command, player.game);
     command.add_option("--variant", player.game.shorterLevels, "Level variant")->check(CLI::Range(0, 2));
     command.add_option("--shots", player.shots, "Folder for screenshots; none are taken without it")->type_name("DIR");
+    command.add_option("--film", player.filmStep, "Also save every Nth frame there")->check(CLI::PositiveNumber);
     const auto setAds = [&player](const std::string& habit) { player.ads = AdsHabits.at(habit); };
     command.add_option_function<std::string>("--ads", setAds, "What to do about videos (default: decline)")
         ->check(CLI::IsMember(AdsHabits));

@@ -2,6 +2,7 @@
 
 #include "playtest/Campaign.h"
 #include "playtest/Commands.h"
+#include "playtest/LevelTour.h"
 #include "playtest/LobbyTour.h"
 #include "playtest/MissionTour.h"
 #include "playtest/RewardTurns.h"
@@ -32,6 +33,7 @@ std::vector<TourStop> TourStops() {
         {"campaign", PlayFirstLevels},
     };
     std::ranges::move(MissionStops(), std::back_inserter(stops));
+    std::ranges::move(LevelStops(), std::back_inserter(stops));
     return stops;
 }
 
@@ -39,7 +41,7 @@ void Visit(const TourStop& stop, PlayerOptions options) {
     options.game.saveDir.clear();
     options.game.shorterLevels = stop.variant;
     options.game.sagaMap = stop.sagaMap;
-    options.ads = AdsHabit::Accept;
+    options.ads = stop.ads;
     Player player(options);
     stop.visit(player);
 }

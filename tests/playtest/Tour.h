@@ -13,6 +13,7 @@ struct TourStop {
     /// The remote configuration that it needs.
     int variant = 0;
     int sagaMap = 0;
+    AdsHabit ads = AdsHabit::Accept;
 };
 
 /// Each feature adds its own.
