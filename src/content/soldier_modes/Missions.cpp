@@ -4,7 +4,6 @@
 #include "content/soldier_modes/hold_to_fire/ShotgunMission.h"
 #include "content/soldier_modes/hold_to_fire/WarhawkMission.h"
 #include "content/soldier_modes/scope/ScopedMissions.h"
-
 #include "content/soldier_modes/anti_air/AntiAirMission.h"
 #include "content/soldier_modes/commando/CommandoMission.h"
 #include "content/soldier_modes/sky_hunter/SkyHunterMission.h"
@@ -12,18 +11,13 @@
 namespace bw {
 
 void InstallMissions() {
-    // The scoped missions.
     InstallScopedMissions();
-
-    // The hold-to-fire missions.
     InstallAutoRiflerMission();
     InstallShotgunMission();
     InstallWarhawkMission();
-
-    // The missions with controls of their own.
-    InstallCommando();
-    InstallAntiAir();
-    InstallSkyHunter();
+    InstallCommandoMission();
+    InstallAntiAirMission();
+    InstallSkyHunterMission();
 }
 
 } // namespace bw

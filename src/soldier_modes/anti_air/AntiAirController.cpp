@@ -34,7 +34,7 @@ void AntiAirController::OnCreate() {
     if (leftShootSlots.empty() || rightShootSlots.size() < leftShootSlots.size()) {
         throw GameError("The anti-air gun needs a left barrel, and a right one for each");
     }
-    OnAfterObjectiveAccomplished.Subscribe(this, &AntiAirController::DisableMode);
+    SubscribeToOutcome(this, &AntiAirController::DisableMode);
     OnModeStart.Subscribe(this, &AntiAirController::StartMode);
 }
 

@@ -12,7 +12,7 @@ class Aircraft;
 class AntiAirController;
 
 /// The first of a map's initializers gives each aircraft its stats as it enters.
-class AntiAirEnemyInitializer : public EnemyInitializer {};
+using AntiAirEnemyInitializer = EnemyInitializer;
 
 /// Makes a random fleet of gunships and boats, hidden, and lets them enter one by one, each on a path of its own.
 class AntiAirMap : public ModMap {

@@ -28,6 +28,8 @@ constexpr int HitPool = 2;
 
 void CommandoEnemy::OnCreate() {
     animator = object.Require<Animator>();
+    // Not only once he has landed: a blast can kill him in the air.
+    object.Require<EnemyHealth>().OnEnemyDie.Subscribe(this, &CommandoEnemy::TaskOnDeath);
 }
 
 void CommandoEnemy::Setup(CommandoSpawnPoint& point, CommandoModeController& controller) {
@@ -35,12 +37,11 @@ void CommandoEnemy::Setup(CommandoSpawnPoint& point, CommandoModeController& con
     _commandoModeController = controller;
     transform.SetRotation(LevelRotationTowards(controller.commandoShooter->transform.Position()));
     animator->SetTrigger("jump");
-    TweenJump(transform, point.transform.Position(), JumpHeight, 1, JumpSeconds).OnComplete(this, [this] { Land(); });
+    moveTween = TweenJump(transform, point.transform.Position(), JumpHeight, 1, JumpSeconds).OnComplete(this, [this] { Land(); });
 }
 
 void CommandoEnemy::Land() {
     object.Require<EnemyRagdoll>().EnableRagdollHit();
-    object.Require<EnemyHealth>().OnEnemyDie.Subscribe(this, &CommandoEnemy::TaskOnDeath);
     weightedIntegerSelector.weightedValues = spawnPoint->weightedFireChances;
     initialRot = LevelRotationTowards(_commandoModeController->commandoShooter->transform.Position());
     transform.SetRotation(initialRot);

@@ -11,7 +11,7 @@ class CommandoModeController;
 class CommandoSpawnPoint;
 class ParticleSystem;
 
-/// Jumps into cover, where he can first be hurt, and then steps out and back over and over, firing a burst each time.
+/// Jumps into cover, where bullets can first hurt him, and then steps out and back over and over, firing a burst each time.
 /// His object also has an animator, an `EnemyHealth` and an `EnemyRagdoll`.
 class CommandoEnemy : public EnemyController {
 public:

@@ -9,6 +9,7 @@
 #include "soldier_modes/framework/aiming/SniperControllerGlobalEvents.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/damage/EnemyRagdoll.h"
+#include "soldier_modes/framework/aiming/PropellerRotate.h"
 
 namespace bw {
 namespace {
@@ -45,13 +46,8 @@ void EnemyHelicopterController::OnEnable() {
 }
 
 void EnemyHelicopterController::MoveParts() {
-    const auto spin = [](Transform& propeller, Vec3 degrees, float seconds) {
-        TweenLocalRotate(propeller, degrees, seconds, RotateMode::LocalAxisAdd)
-            .SetEase(Ease::Linear)
-            .SetLoops(LoopForever, LoopType::Incremental);
-    };
-    spin(*_propellerMain, {0, 360, 0}, MainTurnSeconds);
-    spin(*_propellerSide, {180, 0, 0}, SideHalfTurnSeconds);
+    SpinForever(*_propellerMain, {0, 360, 0}, MainTurnSeconds);
+    SpinForever(*_propellerSide, {180, 0, 0}, SideHalfTurnSeconds);
 }
 
 void EnemyHelicopterController::StartPatrol(std::vector<Ref<Transform>> patrolTargets, float /*waitPerTarget*/) {

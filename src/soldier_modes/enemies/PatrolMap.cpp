@@ -6,12 +6,10 @@
 namespace bw {
 
 void PatrolMap::StartEnemies() {
-    std::vector<Ref<EnemyController>> enemies;
     for (const Ref<EnemyInitializer>& initializer : EnemyInitializers) {
         dynamic_cast<PatrolEnemyInitializer&>(*initializer).StartEnemy(*_controller->SpineBone);
-        enemies.push_back(initializer->EnemyController);
     }
-    SetupEnemies(std::move(enemies));
+    SetupEnemies(PlacedEnemies());
 }
 
 } // namespace bw

@@ -1,7 +1,6 @@
 #include "soldier_modes/enemies/PatrolTutorial.h"
 
 #include "soldier_modes/enemies/EnemyTankController.h"
-#include "soldier_modes/framework/mission/EnemyInitializer.h"
 #include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
@@ -10,10 +9,8 @@ namespace bw {
 std::vector<EnemyHealth*> PatrolTutorial::MarkedEnemies() const {
     std::vector<EnemyHealth*> enemies;
     if (const ModMap* map = object.Require<SoldierModeController>().SpawnedModMap) {
-        for (const Ref<EnemyInitializer>& initializer : map->EnemyInitializers) {
-            if (auto* health = initializer->EnemyController->object.Get<EnemyHealth>()) {
-                enemies.push_back(health);
-            }
+        for (const Ref<EnemyController>& enemy : map->PlacedEnemies()) {
+            enemies.push_back(&enemy->object.Require<EnemyHealth>());
         }
     }
     return enemies;

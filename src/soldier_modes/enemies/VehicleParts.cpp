@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
+#include "soldier_modes/framework/aiming/PropellerRotate.h"
 
 namespace bw {
 
@@ -17,9 +18,7 @@ void BlowApart(SceneObject& vehicle, const std::vector<Ref<Rigidbody>>& pieces, 
 
 void SpinTires(const std::vector<Ref<Transform>>& tires, float degreesPerSecond) {
     for (const Ref<Transform>& tire : tires) {
-        TweenLocalRotate(*tire, {degreesPerSecond, 0, 0}, 1, RotateMode::LocalAxisAdd)
-            .SetEase(Ease::Linear)
-            .SetLoops(LoopForever, LoopType::Incremental);
+        SpinForever(*tire, {degreesPerSecond, 0, 0}, 1);
     }
 }
 

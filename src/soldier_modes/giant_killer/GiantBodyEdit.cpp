@@ -2,19 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/SceneObject.h"
 #include "soldier_modes/giant_killer/GiantPart.h"
+#include "soldier_modes/framework/AllUnder.h"
 
 namespace bw {
-namespace {
-
-template <class T>
-std::vector<Ref<T>> AllUnder(const SceneObject& object) {
-    const std::vector<T*> found = object.GetAllInChildren<T>(true);
-    return {found.begin(), found.end()};
-}
-
-} // namespace
 
 void GiantBodyEdit::GetReferences() {
     rbs = AllUnder<Rigidbody>(object);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "soldier_modes/framework/aiming/AimingMap.h"
-#include "soldier_modes/framework/mission/EnemyInitializer.h"
 
 namespace bw {
 
@@ -10,13 +9,7 @@ class GiantKillerMap final : public AimingMap {
 private:
     void OnCreate() override { StartEnemies(); }
 
-    void StartEnemies() {
-        std::vector<Ref<EnemyController>> giants;
-        for (const Ref<EnemyInitializer>& initializer : EnemyInitializers) {
-            giants.push_back(initializer->EnemyController);
-        }
-        SetupEnemies(std::move(giants));
-    }
+    void StartEnemies() { SetupEnemies(PlacedEnemies()); }
 };
 
 } // namespace bw

@@ -67,9 +67,10 @@ void ScopeController::StartScoping() {
     if (_isReloading) {
         return;
     }
-    if (_disableScoping.IsRunning()) {
-        _disableScoping.Stop();
-    } else {
+    // After a short reload the scope has closed while the reload's own closing is still pending.
+    const bool isAboutToClose = _disableScoping.IsRunning() && _scopeImage->object.ActiveSelf();
+    _disableScoping.Stop();
+    if (!isAboutToClose) {
         _scopeImage->alpha = 0;
         ShowScope(true);
         OnStartScoping();

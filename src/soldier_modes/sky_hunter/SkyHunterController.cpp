@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
-#include "soldier_modes/framework/mission/SoldierModeController.h"
 #include "soldier_modes/sky_hunter/SkyHunterBullet.h"
 #include "soldier_modes/sky_hunter/SurfaceInformation.h"
 
@@ -23,15 +22,8 @@ namespace {
 /// How far a shot at nothing, or at something that it passes through, flies.
 constexpr float MissDistance = 90;
 constexpr float TurnSeconds = 0.15F;
-constexpr float ReloadLeadIn = 0.7F;
 
 } // namespace
-
-void SkyHunterController::OnCreate() {
-    auto& mode = object.Require<SoldierModeController>();
-    mode.OnModeStart.Subscribe(this, &SkyHunterController::ActivateMode);
-    mode.SubscribeToOutcome(this, &SkyHunterController::DeactivateMode);
-}
 
 void SkyHunterController::OnStart() {
     _soldierCharacter = SingleSoldierInventoryCreator::Instance()->GetCharacter(SoldierType::SkyHunter);
@@ -59,43 +51,23 @@ Vec3 SkyHunterController::AimPoint(Vec2 touch) const {
 void SkyHunterController::Shoot(Vec3 target) {
     KillTweens(*_soldierCharacter);
     TweenLookAt(*_soldierCharacter, target, TurnSeconds, true);
-    const SoldierWeapon& weapon = *_soldierModData->EquippedWeapon;
+    const SoldierWeapon& weapon = *_sniperModData->EquippedWeapon;
     weapon.MuzzleParticle->Play();
     ReduceMagazine();
     Instantiate(weapon.SoldierBullet, weapon.MuzzleParticle->transform.Position(), {}, _helicopterRoot)
         .object.Require<SkyHunterBullet>()
-        .Setup(target, _bulletSpeed, _soldierModData->BulletDamage.Get());
+        .Setup(target, _bulletSpeed, _sniperModData->BulletDamage.Get());
     SoundManager::Instance()->PlayGunFireSingleSound();
     HapticManager::Instance()->ShootVibrate();
     _animator->SetTrigger("fire");
 }
 
-void SkyHunterController::ReduceMagazine() {
-    const int left = _soldierModData->InGameMagazine.Get() - 1;
-    _soldierModData->InGameMagazine.Set(left);
-    if (left == 0) {
-        StartRoutine(Reload());
-    }
-}
-
-Routine SkyHunterController::Reload() {
-    _isReloading = true;
-    co_await Seconds(ReloadLeadIn);
+void SkyHunterController::OnReloadBegins() {
     _animator->SetTrigger("reload");
-    _soldierModData->OnReloading(_soldierModData->ReloadSpeed.Get());
-    co_await Seconds(_soldierModData->ReloadSpeed.Get());
-    _animator->SetTrigger("ingame");
-    _soldierModData->Reload();
-    _isReloading = false;
 }
 
-void SkyHunterController::TakeDamage(float damage) {
-    if (_isDead || !_isModeActive) {
-        return;
-    }
-    const float health = _soldierModData->InGameHealth.Get() - damage;
-    _isDead = health <= 0;
-    _soldierModData->InGameHealth.Set(health);
+void SkyHunterController::OnReloadEnds() {
+    _animator->SetTrigger("ingame");
 }
 
 } // namespace bw

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "soldier_modes/framework/mission/ShooterController.h"
 
 namespace bw {
 
 class Animator;
-class SniperModData;
 
 /// The sky hunter's player, beside the mission's controller: each tap fires one bullet at the tapped point.
-class SkyHunterController : public Component {
+class SkyHunterController final : public ShooterController {
 public:
-    Ref<SniperModData> _soldierModData;
     /// Units per second.
     float _bulletSpeed = 100;
     Ref<Transform> _helicopterRoot;
@@ -18,26 +16,19 @@ public:
     LayerMask _hitLayer = AllLayers;
 
     /// Ignored outside the mission, and after death.
-    void TakeDamage(float damage);
-    bool IsReloading() const { return _isReloading; }
+    void TakeDamage(float damage) { LoseHealth(damage); }
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void Update() override;
 
-    void ActivateMode() { _isModeActive = true; }
-    void DeactivateMode() { _isModeActive = false; }
+    void OnReloadBegins() override;
+    void OnReloadEnds() override;
     Vec3 AimPoint(Vec2 touch) const;
     void Shoot(Vec3 target);
-    void ReduceMagazine();
-    Routine Reload();
 
     Ref<Animator> _animator;
     Ref<Transform> _soldierCharacter;
-    bool _isDead = false;
-    bool _isModeActive = false;
-    bool _isReloading = false;
 };
 
 } // namespace bw

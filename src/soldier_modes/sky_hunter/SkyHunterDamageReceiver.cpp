@@ -16,6 +16,12 @@ void SkyHunterDamageReceiver::SetTotalEnemyInsightCount(int count) {
     }
 }
 
+void SkyHunterDamageReceiver::ReportSight(bool& isCounted, bool isSeeing) {
+    if (isSeeing != std::exchange(isCounted, isSeeing)) {
+        isSeeing ? EnemyInsight() : EnemyOutsight();
+    }
+}
+
 bool SkyHunterDamageReceiver::IsSeenFrom(Vec3 eye, LayerMask layers) const {
     const auto hit = Physics::Raycast({eye, Normalized(PlayerShootPoint->Position() - eye)}, {layers});
     return hit && hit->collider->object.Get<SkyHunterDamageReceiver>();

@@ -20,6 +20,8 @@ public:
     void SetTotalEnemyInsightCount(int count);
     void EnemyInsight() { SetTotalEnemyInsightCount(_totalEnemyInsightCount + 1); }
     void EnemyOutsight() { SetTotalEnemyInsightCount(_totalEnemyInsightCount - 1); }
+    /// For a watcher that keeps in `isCounted` whether it is in the count: puts it in or takes it out.
+    void ReportSight(bool& isCounted, bool isSeeing);
     /// Whether nothing on these layers stands between that point and the helicopter.
     bool IsSeenFrom(Vec3 eye, LayerMask layers) const;
     void TakeDamage(float damage);

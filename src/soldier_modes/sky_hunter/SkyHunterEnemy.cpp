@@ -24,13 +24,8 @@ void SkyHunterEnemy::StartSearchingPlayer(SkyHunterDamageReceiver& skyHunterDama
 }
 
 void SkyHunterEnemy::SetPlayerSight(bool isSeeing) {
-    if (isSeeing == std::exchange(_isPlayerSight, isSeeing)) {
-        return;
-    }
-    if (isSeeing) {
-        _skyHunterDamageReceiver->EnemyInsight();
-    } else {
-        _skyHunterDamageReceiver->EnemyOutsight();
+    if (_skyHunterDamageReceiver) {
+        _skyHunterDamageReceiver->ReportSight(_isPlayerSight, isSeeing);
     }
 }
 

@@ -5,26 +5,18 @@
 #include "soldier_modes/sky_hunter/SkyHunterEnemyInitializer.h"
 #include "soldier_modes/sky_hunter/SkyHunterModeController.h"
 #include "soldier_modes/sky_hunter/SkyHunterTnt.h"
+#include "soldier_modes/framework/AllUnder.h"
 
 namespace bw {
-namespace {
-
-template <class T>
-std::vector<Ref<T>> AllUnder(const Transform& root) {
-    const std::vector<T*> found = root.object.GetAllInChildren<T>();
-    return {found.begin(), found.end()};
-}
-
-} // namespace
 
 void SkyHunterMap::SetFloorReferences() {
     FloorInteractables.clear();
     for (const Ref<Transform>& root : _floorRoots) {
         FloorInteractables.push_back({root->object.GetInChildren<SkyHunterMapFloorPoint>(),
-                                      AllUnder<BreakableWindow>(*root),
-                                      AllUnder<SkyHunterEnemyInitializer>(*root),
+                                      AllUnder<BreakableWindow>(root->object),
+                                      AllUnder<SkyHunterEnemyInitializer>(root->object),
                                       {},
-                                      AllUnder<SkyHunterTnt>(*root)});
+                                      AllUnder<SkyHunterTnt>(root->object)});
     }
 }
 

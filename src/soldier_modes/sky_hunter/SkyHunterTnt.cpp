@@ -7,7 +7,9 @@ namespace bw {
 
 void SkyHunterTnt::OnCreate() {
     object.Require<TNT>().OnExploded.Subscribe(this, [this] {
-        SetSeeing(false);
+        if (_receiver) {
+            _receiver->ReportSight(_isSeeing, false);
+        }
         SetEnabled(false);
     });
 }
@@ -18,18 +20,7 @@ void SkyHunterTnt::StartSearchingPlayer(SkyHunterDamageReceiver& receiver) {
 
 void SkyHunterTnt::Update() {
     if (_receiver) {
-        SetSeeing(_receiver->IsSeenFrom(transform.Child(0).Position(), _searchPlayerLayer));
-    }
-}
-
-void SkyHunterTnt::SetSeeing(bool isSeeing) {
-    if (isSeeing == std::exchange(_isSeeing, isSeeing)) {
-        return;
-    }
-    if (isSeeing) {
-        _receiver->EnemyInsight();
-    } else {
-        _receiver->EnemyOutsight();
+        _receiver->ReportSight(_isSeeing, _receiver->IsSeenFrom(transform.Child(0).Position(), _searchPlayerLayer));
     }
 }
 

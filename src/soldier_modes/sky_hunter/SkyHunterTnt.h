@@ -17,7 +17,6 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
-    void SetSeeing(bool isSeeing);
 
     Ref<SkyHunterDamageReceiver> _receiver;
     bool _isSeeing = false;

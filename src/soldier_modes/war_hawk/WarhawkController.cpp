@@ -59,9 +59,7 @@ void WarhawkController::StopAiming() {
 
 void WarhawkController::StartStopGunAnimation(bool start) {
     KillTweens(*_gunHead);
-    TweenLocalRotate(*_gunHead, HalfTurn, start ? FastSpinSeconds : SlowSpinSeconds, RotateMode::LocalAxisAdd)
-        .SetEase(Ease::Linear)
-        .SetLoops(LoopForever, LoopType::Incremental);
+    SpinForever(*_gunHead, HalfTurn, start ? FastSpinSeconds : SlowSpinSeconds);
     start ? OnStartScoping() : OnStopScoping();
 }
 

@@ -35,13 +35,7 @@ class DrillEnemy final : public EnemyController {
 };
 
 class DrillMap final : public AimingMap {
-    void OnCreate() override {
-        std::vector<Ref<EnemyController>> enemies;
-        for (const auto& initializer : EnemyInitializers) {
-            enemies.push_back(initializer->EnemyController);
-        }
-        SetupEnemies(enemies);
-    }
+    void OnCreate() override { SetupEnemies(PlacedEnemies()); }
 };
 
 /// A fixture in which the Sniper's mission is a drill against two enemies that do nothing. Each map is named after its

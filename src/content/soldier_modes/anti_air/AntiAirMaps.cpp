@@ -33,7 +33,7 @@ Transform& AddGunshipModel(SceneObject& body) {
     SceneObject& model = body.AddChild("Model", {0, 0, 2}, {GunshipDive, 0, 0});
     model.transform.SetLocalScale(GunshipScale);
     const HelicopterParts parts = BuildHelicopter(model, HelicopterKind::Gunship);
-    for (PropellerRotate* rotor : AddPropellers(parts)) {
+    for (const Ref<PropellerRotate>& rotor : AddPropellers(parts)) {
         rotor->_autoStart = true;
     }
     return parts.muzzle.transform;
@@ -78,22 +78,6 @@ Template<Aircraft> AircraftTemplate(AircraftType type, const AntiAirLayout& layo
     return [=](SceneObject& root) -> Aircraft& { return BuildAircraft(root, type, layout); };
 }
 
-AntiAirMap::Waypoints AddWaypoints(SceneObject& map, const std::vector<Vec3>& points) {
-    AntiAirMap::Waypoints waypoints;
-    for (const Vec3& point : points) {
-        waypoints.emplace_back(map.AddChild("Waypoint", point).transform);
-    }
-    return waypoints;
-}
-
-std::vector<Vec3> ReadWaypoints(const DataNode& fleet, std::string_view key) {
-    std::vector<Vec3> points = fleet.Vector3s(key);
-    if (points.empty()) {
-        fleet.Fail(key, "at least one waypoint");
-    }
-    return points;
-}
-
 } // namespace
 
 AntiAirLayout ReadAntiAirMap(const DataNode& file) {
@@ -110,16 +94,16 @@ AntiAirLayout ReadAntiAirMap(const DataNode& file) {
             .damage = fleet.Float("damage", AtLeast(0)),
             .pause = fleet.Float("pause", AtLeast(0)),
             .speed = fleet.Float("speed", AtLeast(0)),
-            .air = ReadWaypoints(fleet, "air"),
-            .sea = ReadWaypoints(fleet, "sea")};
+            .air = ReadPoints(fleet, "air"),
+            .sea = ReadPoints(fleet, "sea")};
 }
 
 ModMap& BuildAntiAirMap(SceneObject& root, const AntiAirLayout& layout) {
     auto& map = root.Add<AntiAirMap>();
     map.gunship = AircraftTemplate(AircraftType::Gunship, layout);
     map.boat = AircraftTemplate(AircraftType::Boat, layout);
-    map.airWaypoints = AddWaypoints(root, layout.air);
-    map.seaWaypoints = AddWaypoints(root, layout.sea);
+    map.airWaypoints = AddMarkers(root, layout.air);
+    map.seaWaypoints = AddMarkers(root, layout.sea);
     map._randomEnemyCount = {layout.fewest, layout.most + 1};
     map._enemyMax = layout.atOnce;
     auto& initializer = root.Add<AntiAirEnemyInitializer>();

@@ -95,8 +95,8 @@ SoldierModeController& BuildMission(SceneObject& root) {
 
 } // namespace
 
-void InstallAntiAir() {
-    InstallMission(SoldierType::AntiAir, BuildMission, nullptr, ReadAntiAirMap, BuildAntiAirMap);
+void InstallAntiAirMission() {
+    InstallMission(SoldierType::AntiAir, BuildMission, {}, ReadAntiAirMap, BuildAntiAirMap);
 }
 
 } // namespace bw

@@ -3,6 +3,6 @@
 namespace bw {
 
 /// Gives the anti-air gunner his mission and his maps.
-void InstallAntiAir();
+void InstallAntiAirMission();
 
 } // namespace bw

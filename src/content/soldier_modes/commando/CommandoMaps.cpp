@@ -16,12 +16,11 @@ namespace {
 constexpr float BodySeconds = 1.8F;
 
 CommandoLayout::Enemy ReadEnemy(const DataNode& entry, const DataNode& posts) {
-    constexpr std::array Kinds{EnemyKind::Rifleman, EnemyKind::Marksman, EnemyKind::Heavy, EnemyKind::Officer};
-    entry.AllowOnly({"post", "hide", "kind"});
+    entry.AllowOnly({"post", "hide", "look"});
     const std::vector<std::string> names = posts.Keys();
     const DataNode post = posts.Table(names.at(entry.Choice<std::size_t>("post", names)));
     post.AllowOnly({"at", "step", "from"});
-    return {.kind = Kinds.at(entry.Choice<std::size_t>("kind", {"Rifleman", "Marksman", "Heavy", "Officer"}, 0)),
+    return {.kind = ReadEnemyLook(entry),
             .at = post.Vector3("at"),
             .step = post.Vector3("step"),
             .from = post.Vector3("from"),

@@ -22,7 +22,7 @@ class SceneObject;
 ///     wall = { at = [-9, 0, 40], step = [5, 0, 0], from = [-28, 0, 46] }
 ///
 ///     [[wave]]
-///     enemies = [{ post = "wall", hide = 0.6, kind = "Heavy" }]   # or Rifleman (the default), Marksman, Officer
+///     enemies = [{ post = "wall", hide = 0.6, look = "Heavy" }]   # or Rifleman (the default), Marksman, Officer
 struct CommandoLayout {
     struct Enemy {
         EnemyKind kind = EnemyKind::Rifleman;

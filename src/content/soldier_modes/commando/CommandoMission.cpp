@@ -118,7 +118,7 @@ SoldierBullet& BuildBullet(SceneObject& root) {
 
 } // namespace
 
-void InstallCommando() {
+void InstallCommandoMission() {
     InstallMission(SoldierType::Commando, BuildMission, BuildBullet, ReadCommandoMap, BuildCommandoMap);
 }
 

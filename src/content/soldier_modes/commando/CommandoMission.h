@@ -3,6 +3,6 @@
 namespace bw {
 
 /// Gives the commando his mission, his bullet and his maps.
-void InstallCommando();
+void InstallCommandoMission();
 
 } // namespace bw

@@ -6,6 +6,7 @@
 #include "soldier_modes/enemies/SniperEnemyBullet.h"
 #include "soldier_modes/enemies/SniperEnemyController.h"
 #include "soldier_modes/framework/hud/EnemyHealthBar.h"
+#include "content/soldier_modes/framework/MapPlace.h"
 
 namespace bw {
 namespace {
@@ -37,14 +38,6 @@ void ArmPatrolEnemy(ArmedPatrolEnemy& enemy, Transform& muzzle, const PatrolGun&
 
 void AddWarningMark(GroundPatrolEnemy& enemy, float height) {
     enemy._warningParticle = Effects::Add(enemy.object, Effect::Alert, {}, {0, height, 0});
-}
-
-std::vector<Ref<Transform>> AddMarkers(SceneObject& parent, const std::vector<Vec3>& points) {
-    std::vector<Ref<Transform>> markers;
-    for (const Vec3& point : points) {
-        markers.emplace_back(parent.AddChild("Marker", point).transform);
-    }
-    return markers;
 }
 
 SniperEnemyController& BuildPatrolSoldier(SceneObject& root, const PatrolSoldierPlan& plan) {

@@ -37,8 +37,6 @@ PatrolGun ReadPatrolGun(const DataNode& entry, PatrolGun usual = {});
 void ArmPatrolEnemy(ArmedPatrolEnemy& enemy, Transform& muzzle, const PatrolGun& gun);
 /// The mark that pops up at the alert, at a local height.
 void AddWarningMark(GroundPatrolEnemy& enemy, float height);
-/// Empty children of `parent` at those local points.
-std::vector<Ref<Transform>> AddMarkers(SceneObject& parent, const std::vector<Vec3>& points);
 
 /// Makes `root` a patrol soldier. It fights only once it has been given its target, as `AddPatrolOrders` sees to.
 SniperEnemyController& BuildPatrolSoldier(SceneObject& root, const PatrolSoldierPlan& plan = {});

@@ -7,10 +7,8 @@
 #include "content/soldier_modes/enemies/Patrols.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ConvexHull.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Cached.h"
 #include "engine/scene/PathComponent.h"
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/enemies/EnemyHelicopterController.h"
@@ -19,6 +17,7 @@
 #include "soldier_modes/enemies/SniperEnemyController.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/mission/EnemyInitializer.h"
+#include "content/soldier_modes/framework/Breakables.h"
 
 namespace bw {
 namespace {
@@ -29,6 +28,7 @@ constexpr float HoverSpeed = 11;
 constexpr float TankSpeed = 6;
 constexpr float LapSeconds = 14;
 constexpr float BarWidth = 7;
+constexpr float WreckAngularDrag = 1.5F;
 /// Between a vehicle's top and its health bar or warning mark.
 constexpr float Headroom = 3;
 
@@ -67,14 +67,8 @@ ParticleSystem& AddWreckEffect(SceneObject& root, float height) {
 /// Makes an object that shows one mesh, and is named after it, ready to fly off.
 Rigidbody& MakeWreckPiece(SceneObject& piece) {
     piece.SetLayer(Layers::NonDamageable);
-    piece.Add<MeshCollider>(Cached(piece.name, [&piece] {
-        std::vector<Vec3> points;
-        const Mesh& mesh = *piece.Require<MeshRenderer>().mesh;
-        std::ranges::transform(mesh.vertices, std::back_inserter(points), &Vertex::position);
-        return std::make_shared<const ConvexHull>(points);
-    }));
-    auto& body = piece.Add<Rigidbody>(Rigidbody::Kinematic);
-    body.angularDrag = 1.5F;
+    Rigidbody& body = AddLooseBody(piece, piece.name);
+    body.angularDrag = WreckAngularDrag;
     return body;
 }
 

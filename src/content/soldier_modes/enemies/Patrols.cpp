@@ -8,7 +8,6 @@
 #include "soldier_modes/enemies/PatrolMap.h"
 #include "soldier_modes/enemies/SniperEnemyController.h"
 
-#include <array>
 
 namespace bw {
 namespace {
@@ -16,23 +15,13 @@ namespace {
 constexpr PatrolGun KiterGun{.delay = 0.6F, .hitChance = 0.25F};
 constexpr PatrolGun BurstGun{.delay = 0.12F, .hitChance = 0.2F};
 
-/// A list that may be left out, but not left empty.
-std::vector<Vec3> ReadPoints(const DataNode& entry, std::string_view key) {
-    std::vector<Vec3> points = entry.Vector3s(key);
-    if (entry.Has(key) && points.empty()) {
-        entry.Fail(key, "at least one point");
-    }
-    return points;
-}
-
 Template<PatrolEnemyController> ReadSoldier(const DataNode& entry) {
-    constexpr std::array Looks{EnemyKind::Rifleman, EnemyKind::Marksman, EnemyKind::Heavy, EnemyKind::Officer};
     AllowPatrolKeys(entry, {"look", "speed", "kite", "burst", "on_building"});
     PatrolSoldierPlan plan;
-    plan.figure.kind = Looks.at(entry.Choice("look", {"Rifleman", "Marksman", "Heavy", "Officer"}, 0));
+    plan.figure.kind = ReadEnemyLook(entry);
     plan.figure.canFall = entry.Bool("on_building", false);
     plan.moveSpeed = entry.Float("speed", plan.moveSpeed, AtLeast(1));
-    plan.kitePoints = ReadPoints(entry, "kite");
+    plan.kitePoints = ReadOptionalPoints(entry, "kite");
     plan.isBursting = entry.Bool("burst", false);
     if (plan.isBursting && plan.kitePoints.empty()) {
         entry.Fail("kite", "at least one point for a soldier that fires bursts");
@@ -64,7 +53,7 @@ PatrolPlan ReadPatrol(const DataNode& entry) {
     plan.build = Kinds[entry.Choice("kind", names, 0)].read(entry);
     plan.at = entry.Vector3("at");
     plan.yaw = entry.Float("yaw", plan.yaw);
-    plan.orders.route = ReadPoints(entry, "route");
+    plan.orders.route = ReadOptionalPoints(entry, "route");
     plan.orders.wait = entry.Float("wait", plan.orders.wait, AtLeast(0));
     plan.orders.damage = entry.Float("damage", plan.orders.damage, AtLeast(0));
     if (entry.Has("alert")) {

@@ -26,6 +26,8 @@ constexpr int MostChunksAlong = 6;
 constexpr float ChunkClearance = 0.15F;
 constexpr float FoundationMargin = 1.2F;
 
+constexpr float LooseAngularDrag = 1;
+
 enum class Storey { Ground, Middle, Top };
 
 MeshBuilder::Outline BarrelSlice(float radius) {
@@ -71,12 +73,6 @@ std::shared_ptr<const ConvexHull> BoxHull(Vec3 size) {
     return std::make_shared<const ConvexHull>(corners);
 }
 
-void MakeLoose(SceneObject& piece, std::shared_ptr<const ConvexHull> hull) {
-    piece.Add<MeshCollider>(std::move(hull));
-    piece.Add<Rigidbody>(Rigidbody::Kinematic).angularDrag = 1;
-    piece.Add<BuildingPart>();
-}
-
 void AddChunk(SceneObject& building, const BuildingPlan& plan, glm::ivec3 cell) {
     const Storey storey = cell.y == plan.chunks.y - 1 ? Storey::Top : cell.y == 0 ? Storey::Ground : Storey::Middle;
     const Vec3 corner = Vec3(plan.chunks.x, 0, plan.chunks.z) * -0.5F;
@@ -84,9 +80,10 @@ void AddChunk(SceneObject& building, const BuildingPlan& plan, glm::ivec3 cell) 
     const Color wall = plan.color;
     AddMesh(chunk, fmt::format("mission/chunk/{}/{}/{}/{}", static_cast<int>(storey), wall.r, wall.g, wall.b),
             [=](MeshBuilder& m) { PaintChunk(m, storey, wall); });
-    MakeLoose(chunk, Cached("mission/chunk", [] {
-                  return BoxHull({Chunk - ChunkClearance, Chunk, Chunk - ChunkClearance});
-              }));
+    constexpr Vec3 HullSize{Chunk - ChunkClearance, Chunk, Chunk - ChunkClearance};
+    chunk.Add<MeshCollider>(Cached("mission/chunk", [=] { return BoxHull(HullSize); }));
+    chunk.Add<Rigidbody>(Rigidbody::Kinematic).angularDrag = LooseAngularDrag;
+    chunk.Add<BuildingPart>();
 }
 
 } // namespace
@@ -108,18 +105,27 @@ BuildingPlan ReadBuilding(const DataNode& entry) {
             .color = Palette::Read(entry, "color", Palette::Cream)};
 }
 
+Rigidbody& AddLooseBody(SceneObject& piece, std::string_view key) {
+    piece.Add<MeshCollider>(Cached(key, [&piece] {
+        std::vector<Vec3> points;
+        const Mesh& mesh = *piece.Require<MeshRenderer>().mesh;
+        std::ranges::transform(mesh.vertices, std::back_inserter(points), &Vertex::position);
+        return std::make_shared<const ConvexHull>(points);
+    }));
+    auto& body = piece.Add<Rigidbody>(Rigidbody::Kinematic);
+    body.angularDrag = LooseAngularDrag;
+    return body;
+}
+
 TNT& DressBarrel(TNT& barrel) {
     constexpr Vec3 Middle{0, BarrelHeight / 2, 0};
     barrel.object.Add<BoxCollider>(Vec3(2 * BarrelRadius, BarrelHeight, 2 * BarrelRadius), Middle);
     for (int i = 0; i < 2 * BarrelSlices; ++i) {
         const Vec3 angles{0, 180 + 360.0F * static_cast<float>(i) / BarrelSlices, i < BarrelSlices ? 0 : 180};
         SceneObject& piece = barrel.object.AddChild("Piece", Middle, angles);
-        const Mesh& mesh = *AddMesh(piece, "mission/barrel_piece", PaintBarrelPiece).mesh;
-        MakeLoose(piece, Cached("mission/barrel_piece", [&mesh] {
-                      std::vector<Vec3> points;
-                      std::ranges::transform(mesh.vertices, std::back_inserter(points), &Vertex::position);
-                      return std::make_shared<const ConvexHull>(points);
-                  }));
+        AddMesh(piece, "mission/barrel_piece", PaintBarrelPiece);
+        AddLooseBody(piece, "mission/barrel_piece");
+        piece.Add<BuildingPart>();
     }
     barrel._explosion = Effects::Add(barrel.object, Effect::Explosion, {.scale = ExplosionScale}, Middle);
     return barrel;

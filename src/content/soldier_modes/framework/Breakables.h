@@ -3,10 +3,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
+#include <string_view>
+
 namespace bw {
 
 /// What blows up on a map: explosive barrels, and buildings made of chunks. MapPlace.h has their keys.
 class DataNode;
+class Rigidbody;
 class SceneObject;
 class TNT;
 
@@ -26,6 +29,9 @@ struct BuildingPlan {
 
 BarrelPlan ReadBarrel(const DataNode& entry);
 BuildingPlan ReadBuilding(const DataNode& entry);
+
+/// Gives an object that shows one mesh a hull and a kinematic body, ready to fly off. `key` names that mesh.
+Rigidbody& AddLooseBody(SceneObject& piece, std::string_view key);
 
 /// Makes the component's object a red barrel, 4.4 tall on its origin, with its collider, pieces and explosion.
 TNT& DressBarrel(TNT& barrel);

@@ -16,6 +16,7 @@
 #include "soldier_modes/framework/damage/SoldierBullet.h"
 #include "soldier_modes/framework/hud/EnemyHealthBar.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
+#include "engine/storage/DataNode.h"
 
 namespace bw {
 namespace {
@@ -36,6 +37,11 @@ void AddBlastBody(SceneObject& root, EnemyHealth& health) {
 }
 
 } // namespace
+
+EnemyKind ReadEnemyLook(const DataNode& entry) {
+    constexpr std::array Looks{EnemyKind::Rifleman, EnemyKind::Marksman, EnemyKind::Heavy, EnemyKind::Officer};
+    return Looks.at(entry.Choice<std::size_t>("look", {"Rifleman", "Marksman", "Heavy", "Officer"}, 0));
+}
 
 EnemyFigure BuildEnemy(SceneObject& root, const EnemyOptions& options) {
     FigureRig& rig = BuildEnemyFigure(root, options.kind);
@@ -99,10 +105,10 @@ void AddShotTrigger(SceneObject& root) {
     root.Add<SphereCollider>(ShotRadius).SetTrigger(true);
 }
 
-std::array<PropellerRotate*, 2> AddPropellers(const HelicopterParts& helicopter) {
+std::vector<Ref<PropellerRotate>> AddPropellers(const HelicopterParts& helicopter) {
     auto& tail = helicopter.tailRotor.Add<PropellerRotate>();
     tail._axis = {360, 0, 0};
-    return {&helicopter.mainRotor.Add<PropellerRotate>(), &tail};
+    return {helicopter.mainRotor.Add<PropellerRotate>(), tail};
 }
 
 } // namespace bw

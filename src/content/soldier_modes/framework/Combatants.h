@@ -10,6 +10,7 @@ namespace bw {
 ///
 ///     const EnemyFigure figure = BuildEnemy(map.AddChild("Enemy", at, {0, 180, 0}), {.kind = EnemyKind::Marksman});
 ///     figure.rig.object.Add<SniperEnemyController>()._shootPosition = figure.rig.muzzle;
+class DataNode;
 class EnemyHealth;
 class EnemyHealthBar;
 class EnemyRagdoll;
@@ -35,6 +36,9 @@ struct EnemyFigure {
     EnemyRagdoll& ragdoll;
     EnemyHealthBar& healthBar;
 };
+
+/// An entry's "look": Rifleman (the default), Marksman, Heavy or Officer.
+EnemyKind ReadEnemyLook(const DataNode& entry);
 
 /// Makes `root` a red figure that shots hit limb by limb (`MissionMasks::Limbs`) and blasts hit whole, through a
 /// trigger capsule on `root` (`MissionMasks::Bodies`) that goes when it dies. The mission adds the EnemyController.
@@ -62,6 +66,6 @@ void EnlargeWeapon(const SceneObject& soldier);
 void AddShotTrigger(SceneObject& root);
 
 /// Has a helicopter's two rotors spin once they are started.
-std::array<PropellerRotate*, 2> AddPropellers(const HelicopterParts& helicopter);
+std::vector<Ref<PropellerRotate>> AddPropellers(const HelicopterParts& helicopter);
 
 } // namespace bw

@@ -83,6 +83,26 @@ MapPlace ReadMapPlace(const DataNode& file) {
     return place;
 }
 
+std::vector<Vec3> ReadPoints(const DataNode& node, std::string_view key, int fewest) {
+    std::vector<Vec3> points = node.Vector3s(key);
+    if (std::ssize(points) < fewest) {
+        node.Fail(key, fmt::format("{} or more points", fewest));
+    }
+    return points;
+}
+
+std::vector<Vec3> ReadOptionalPoints(const DataNode& node, std::string_view key, int fewest) {
+    return ReadPoints(node, key, node.Has(key) ? fewest : 0);
+}
+
+std::vector<Ref<Transform>> AddMarkers(SceneObject& parent, const std::vector<Vec3>& points) {
+    std::vector<Ref<Transform>> markers;
+    for (const Vec3& point : points) {
+        markers.emplace_back(parent.AddChild("Marker", point).transform);
+    }
+    return markers;
+}
+
 void BuildMapPlace(SceneObject& root, const MapPlace& place) {
     AddScenery(root, place.theme, place.scenery);
     root.AddChild("Sky").Add<MapSky>(place.sky);

@@ -5,6 +5,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/framework/aiming/ZoomSettings.h"
+#include "engine/scene/Ref.h"
 
 namespace bw {
 
@@ -27,6 +28,7 @@ namespace bw {
 ///     chunks = [3, 3, 2]          # across, up and deep; each is 5 by 5 by 5, so this roof is at y = 15
 ///     color = "cream"
 class ModMap;
+class Transform;
 
 struct MapPlace {
     std::string name;
@@ -44,6 +46,13 @@ void AllowMapKeys(const DataNode& file, const Words& ownKeys);
 
 /// Throws DataError.
 MapPlace ReadMapPlace(const DataNode& file);
+/// A list of at least that many points.
+std::vector<Vec3> ReadPoints(const DataNode& node, std::string_view key, int fewest = 1);
+/// The same, but the key may be left out.
+std::vector<Vec3> ReadOptionalPoints(const DataNode& node, std::string_view key, int fewest = 1);
+
+/// Empty children of `parent` at those local points.
+std::vector<Ref<Transform>> AddMarkers(SceneObject& parent, const std::vector<Vec3>& points);
 void BuildMapPlace(SceneObject& root, const MapPlace& place);
 /// Hands the map its name, its sun and, if it is an AimingMap, its aim tuning.
 void ApplyMapSettings(ModMap& map, const MapPlace& place);

@@ -7,6 +7,7 @@
 #include "soldier_modes/framework/hud/RemainingEnemyView.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/tutorial/SoldierTutorialCanvas.h"
+#include "soldier_modes/framework/hud/ProgressionImageView.h"
 
 namespace bw {
 namespace {
@@ -17,6 +18,8 @@ constexpr float MagazineRow = 130;
 constexpr Vec2 BulletSize{52, 120};
 constexpr float FlashAlpha = 0.7F;
 constexpr float FlashSeconds = 0.45F;
+constexpr int MarkerCount = 3;
+constexpr float MarkerSize = 90;
 constexpr int TargetIconCount = 12;
 
 SpritePtr CartridgeSprite() {
@@ -51,7 +54,23 @@ void AddTopRow(ModCoreCanvasController& hud) {
     hud._remainingEnemyViewParent = Ui::AddGroup(row, "Kills", Ui::Right(145, 0, 270, 88)).transform;
     hud._remainingEnemyViewPrefab = BuildKillCounter;
     hud._enemySprite = IconSprite(Icon::Enemy);
-    hud._mapProgressionParent = Ui::AddGroup(hud.object, "MapProgression").object;
+}
+
+/// The HUD puts this away as soon as play begins.
+void AddProgressionStrip(ModCoreCanvasController& hud) {
+    const StackLayout& strip = Ui::AddRow(hud.object, Ui::Top(0, TopRow, 1000, MarkerSize), 30);
+    hud._mapProgressionParent = strip.object;
+    for (int i = 0; i < MarkerCount; ++i) {
+        UiImage& image = Ui::AddPicture(strip, Ui::Sized(MarkerSize), Icon::Star);
+        auto& marker = image.object.Add<ProgressionImageView>();
+        marker._mainImage = image;
+        marker._nextLevelSprite = IconSprite(Icon::StarEmpty);
+        marker._bossIcon = Ui::AddPicture(image, Ui::Fill(), Icon::Enemy).object;
+        marker._bossIcon->SetActive(false);
+        marker._completedColor = Palette::Green;
+        marker._currentColor = Palette::White;
+        marker._nextColor = Palette::Steel;
+    }
 }
 
 void AddMagazine(ModCoreCanvasController& hud) {
@@ -88,6 +107,7 @@ ModCoreCanvasController& AddMissionHud(SceneObject& screen, SoldierModData& data
     AddHurtFlash(screen, data);
     auto& hud = Ui::AddGroup(screen, "Hud").object.Add<ModCoreCanvasController>();
     AddTopRow(hud);
+    AddProgressionStrip(hud);
     AddMagazine(hud);
     return hud;
 }

@@ -5,6 +5,7 @@
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/framework/aiming/PropellerRotate.h"
 #include "soldier_modes/hold_to_fire/SpawnerMap.h"
+#include "content/soldier_modes/framework/MapPlace.h"
 
 namespace bw {
 namespace {
@@ -18,12 +19,9 @@ SpawnerPlan ReadSpawner(const DataNode& file) {
     const DataNode spawner = file.Table("spawner");
     spawner.AllowOnly({"at", "escape", "pause", "points"});
     SpawnerPlan plan{spawner.Vector3("at"), spawner.Vector3("escape"), spawner.Vector2("pause"),
-                     spawner.Vector3s("points")};
+                     ReadPoints(spawner, "points")};
     if (plan.pause.x < 0 || plan.pause.x > plan.pause.y) {
         spawner.Fail("pause", "the shortest pause, then the longest");
-    }
-    if (plan.points.empty()) {
-        spawner.Fail("points", "at least one point");
     }
     return plan;
 }

@@ -72,13 +72,6 @@ SoldierBullet& BuildShell(SceneObject& root) {
     return shell;
 }
 
-PropellerRotate& AddSpin(SceneObject& rotor, Vec3 axis) {
-    auto& spin = rotor.Add<PropellerRotate>();
-    spin._axis = axis * 360.0F;
-    spin._speed = 0.4F;
-    return spin;
-}
-
 /// The gun's post, and the armour that curves around it.
 void PaintGunTub(MeshBuilder& m) {
     constexpr float Radius = 2.9F;
@@ -101,8 +94,7 @@ void AddGunship(SceneObject& carrier, WarhawkController& controller) {
     const Vec3 angles{0, 90, 0};
     SceneObject& airframe = carrier.AddChild("Airframe", Euler(angles) * post * -HelicopterScale, angles);
     airframe.transform.SetLocalScale(HelicopterScale);
-    const HelicopterParts parts = BuildHelicopter(airframe, HelicopterKind::Transport);
-    controller._propellers = {AddSpin(parts.mainRotor, Axis::Up), AddSpin(parts.tailRotor, Axis::Right)};
+    controller._propellers = AddPropellers(BuildHelicopter(airframe, HelicopterKind::Transport));
     AddModel(carrier, "war_hawk/gun_tub", PaintGunTub).Require<MeshRenderer>().receiveShadows = false;
 }
 

@@ -15,15 +15,11 @@ constexpr float StrollSpeed = 1.3F;
 GiantPlan ReadGiant(const DataNode& entry) {
     entry.AllowOnly({"at", "yaw", "scale", "shield", "greaves", "route"});
     const GiantPlan usual;
-    GiantPlan plan{.at = entry.Vector3("at"),
+    return {.at = entry.Vector3("at"),
                    .yaw = entry.Float("yaw", usual.yaw),
                    .scale = entry.Float("scale", usual.scale, Between(1, 20)),
                    .gear = {entry.Bool("shield", false), entry.Bool("greaves", false)},
-                   .route = entry.Vector3s("route")};
-    if (entry.Has("route") && plan.route.size() < 2) {
-        entry.Fail("route", "at least two points");
-    }
-    return plan;
+                   .route = ReadOptionalPoints(entry, "route", 2)};
 }
 
 void AddGiant(SceneObject& map, const GiantPlan& plan) {

@@ -55,9 +55,8 @@ constexpr Post GiantKillerPost{{.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {
                                 .CamRotationClampEulerMin = {-20, -32, 0},
                                 .CamRotationClampEulerMax = {20, 32, 0}}};
 
-/// Adds the mission's controller and all that the three have in common.
-SoldierModeController& AddScopedMission(ScopeController& controller, const Post& post, SpritePtr sight) {
-    auto& mission = controller.object.Add<AimingModeController>();
+/// Adds all that the three have in common.
+SoldierModeController& AddScopedMission(SoldierModeController& mission, ScopeController& controller, const Post& post, SpritePtr sight) {
     const MissionFrame frame = AddMissionFrame(mission, controller.object.Add<SniperModData>(), post.view);
     frame.soldierPoint.SetLocalEulerAngles({0, StanceYaw, 0});
     frame.soldierPoint.object.Add<ReadyStance>();
@@ -74,7 +73,7 @@ SoldierModeController& BuildSniperMission(SceneObject& root) {
     sniper._bulletSpeed = 300;
     sniper._bulletSpawnOffset = 4;
     root.Add<SniperTutorial>()._arrowPrefab = BuildTutorialArrow;
-    return AddScopedMission(sniper, SniperPost, Skins::Scope());
+    return AddScopedMission(root.Add<SniperModeController>(), sniper, SniperPost, Skins::Scope());
 }
 
 SoldierBullet& BuildSniperBullet(SceneObject& root) {
@@ -94,7 +93,7 @@ SoldierModeController& BuildTankMission(SceneObject& root) {
     tank._gun = model.gun.transform;
     root.Add<TankTutorial>()._arrowPrefab = BuildTutorialArrow;
 
-    SoldierModeController& mission = AddScopedMission(tank, TankPost, GunnerSight());
+    SoldierModeController& mission = AddScopedMission(root.Add<TankModController>(), tank, TankPost, GunnerSight());
     mission._characterStartPosition = model.turret.AddChild("Hatch", TankHatch).transform;
     return mission;
 }
@@ -109,7 +108,7 @@ SoldierModeController& BuildGiantKillerMission(SceneObject& root) {
     auto& hunter = root.Add<GiantKillerController>();
     hunter._damageableLayer = MissionMasks::Limbs;
     hunter._impactParticle = Effects::OneShot(Effect::Sparks, {.scale = 3});
-    return AddScopedMission(hunter, GiantKillerPost, Skins::Scope());
+    return AddScopedMission(root.Add<GiantKillerModeController>(), hunter, GiantKillerPost, Skins::Scope());
 }
 
 } // namespace

@@ -40,9 +40,7 @@ void AddAirframe(SkyHunterModeController& mission, SceneObject& helicopter) {
     SceneObject& airframe =
         helicopter.AddChild("Airframe", Seat - Euler(AirframeAngles) * DeckPost * AirframeScale, AirframeAngles);
     airframe.transform.SetLocalScale(AirframeScale);
-    for (PropellerRotate* rotor : AddPropellers(BuildHelicopter(airframe, HelicopterKind::Transport))) {
-        mission._propellers.emplace_back(rotor);
-    }
+    mission._propellers = AddPropellers(BuildHelicopter(airframe, HelicopterKind::Transport));
 }
 
 void AddReceiver(SkyHunterModeController& mission, SkyHunterController& player, SceneObject& helicopter) {
@@ -71,7 +69,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
                                         [&seat = frame.soldierPoint] { EnlargeWeapon(seat.Child(0).object); });
 
     auto& player = root.Add<SkyHunterController>();
-    player._soldierModData = data;
+    player._sniperModData = data;
     player._bulletSpeed = BulletSpeed;
     player._helicopterRoot = helicopter.transform;
     // Without the clear glass, so that a tap on an enemy behind it is aimed at him.
@@ -91,7 +89,7 @@ SoldierBullet& BuildBullet(SceneObject& root) {
 
 } // namespace
 
-void InstallSkyHunter() {
+void InstallSkyHunterMission() {
     InstallMission(SoldierType::SkyHunter, BuildMission, BuildBullet, ReadSkyHunterMap, BuildSkyHunterMap);
 }
 

@@ -3,6 +3,6 @@
 namespace bw {
 
 /// Gives the sky hunter her mission, her bullet and her maps.
-void InstallSkyHunter();
+void InstallSkyHunterMission();
 
 } // namespace bw

@@ -12,8 +12,6 @@
 #include "soldier_modes/framework/aiming/CharacterSpineBone.h"
 #include "soldier_modes/framework/aiming/RotationAssistImage.h"
 #include "soldier_modes/framework/aiming/SniperControllerGlobalEvents.h"
-#include "soldier_modes/framework/mission/SoldierModData.h"
-#include "soldier_modes/framework/mission/SoldierModeController.h"
 
 namespace bw {
 namespace {
@@ -24,12 +22,10 @@ constexpr float IndicatorOutSeconds = 0.7F;
 } // namespace
 
 void AimingController::OnCreate() {
+    ShooterController::OnCreate();
     _mainCam = CameraManager::Instance()->MainCamera();
     _camRotation->SetRotation(_vCamParent->Rotation());
 
-    auto& mission = object.Require<SoldierModeController>();
-    mission.OnModeStart.Subscribe(this, &AimingController::ActivateMode);
-    mission.SubscribeToOutcome(this, &AimingController::DeactivateMode);
 
     _rotationAssistImageRight->PointerEnter.Subscribe(this, &AimingController::AssistToRight);
     _rotationAssistImageLeft->PointerEnter.Subscribe(this, &AimingController::AssistToLeft);
@@ -79,33 +75,10 @@ void AimingController::RotateVCamSmooth() {
     _vCamParent->SetEulerAngles({angles.x, angles.y, 0});
 }
 
-void AimingController::ReduceMagazine() {
-    SoldierProperty<int>& magazine = _sniperModData->InGameMagazine;
-    magazine.Set(magazine.Get() - 1);
-    if (magazine.Get() == 0) {
-        StartRoutine(Reload());
-    }
-}
-
-Routine AimingController::Reload() {
-    _isAiming = false;
-    _isReloading = true;
-    co_await Seconds(ReloadLeadIn);
-    OnReloadBegins();
-    _sniperModData->OnReloading(_sniperModData->ReloadSpeed.Get());
-    co_await Seconds(_sniperModData->ReloadSpeed.Get());
-    _sniperModData->Reload();
-    _isReloading = false;
-}
-
 void AimingController::TakeDamage(Vec3 enemyPosition, float damageTaken) {
-    if (_isDead || !_isModeActive) {
-        return;
+    if (LoseHealth(damageTaken)) {
+        ShowDamageFrom(enemyPosition);
     }
-    SoldierProperty<float>& health = _sniperModData->InGameHealth;
-    health.Set(health.Get() - damageTaken);
-    ShowDamageFrom(enemyPosition);
-    _isDead = health.Get() <= 0;
 }
 
 void AimingController::ShowDamageFrom(Vec3 enemyPosition) {

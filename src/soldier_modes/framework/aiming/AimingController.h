@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "soldier_modes/framework/aiming/ZoomSettings.h"
+#include "soldier_modes/framework/mission/ShooterController.h"
 
 namespace bw {
 
@@ -9,19 +9,14 @@ class Animator;
 class Camera;
 class InteractableButton;
 class RotationAssistImage;
-class SniperModData;
 class UiImage;
 class VirtualCamera;
 
-/// What the scoped and the hold-to-fire player controllers share: turning the view by dragging, the edge strips,
-/// taking damage with its indicator, and the magazine with its reload. It sits on the mission's root. A subclass binds
-/// `_startScopeButton` in its `OnCreate`, and calls `DragView` and `RotateVCamSmooth` from its `Update`.
-class AimingController : public Component {
+/// What the scoped and the hold-to-fire player controllers share: turning the view by dragging, the edge strips, and
+/// taking damage with its indicator. A subclass binds `_startScopeButton` in its `OnCreate`, and calls `DragView` and
+/// `RotateVCamSmooth` from its `Update`.
+class AimingController : public ShooterController {
 public:
-    /// The pause between the last shot and the reload proper.
-    static constexpr float ReloadLeadIn = 0.7F;
-
-    Ref<SniperModData> _sniperModData;
     Ref<InteractableButton> _startScopeButton;
     /// The aim button's picture.
     Ref<UiImage> StartScopeImage;
@@ -46,12 +41,7 @@ public:
 
     Ray AimingRay() const;
     bool IsAiming() const { return _isAiming; }
-    bool IsReloading() const { return _isReloading; }
-    bool IsModeActive() const { return _isModeActive; }
 
-    /// Bound to the mission's start, and to both its outcomes.
-    virtual void ActivateMode() { _isModeActive = true; }
-    virtual void DeactivateMode() { _isModeActive = false; }
     virtual void SetCharacterProperties(Transform& characterTransform, Animator& animator);
     void AdjustZoomSettings(const ZoomSettings& zoomSettings) { _zoomSettings = zoomSettings; }
     /// Ignored before the start, after the outcome and after death.
@@ -69,24 +59,17 @@ protected:
     void DragView();
     void RotateCamera(float sensitivity);
     void RotateVCamSmooth();
-    /// Takes one bullet, and reloads after the last.
-    void ReduceMagazine();
-    /// The lead-in is over, and the HUD is about to show the reload.
-    virtual void OnReloadBegins() {}
 
     Ref<Animator> _sniperAnimator;
     Vec2 _lastInputPos;
     bool _isAiming = false;
-    bool _isReloading = false;
-    bool _isModeActive = false;
 
 private:
-    Routine Reload();
+    void OnMagazineEmpty() override { _isAiming = false; }
     void ShowDamageFrom(Vec3 enemyPosition);
 
     Ref<Camera> _mainCam;
     float _activeRotationAssist = 0;
-    bool _isDead = false;
 };
 
 } // namespace bw

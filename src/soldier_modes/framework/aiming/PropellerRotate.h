@@ -5,6 +5,13 @@
 
 namespace bw {
 
+/// Adds `degrees` about the target's own axes every `seconds`, for ever. Several spins on one target add up.
+inline Tween SpinForever(Transform& target, Vec3 degrees, float seconds) {
+    return TweenLocalRotate(target, degrees, seconds, RotateMode::LocalAxisAdd)
+        .SetEase(Ease::Linear)
+        .SetLoops(LoopForever, LoopType::Incremental);
+}
+
 /// Spins its object for ever.
 class PropellerRotate final : public Component {
 public:
@@ -16,9 +23,7 @@ public:
 
     void StartRotate() {
         _spin.Kill();
-        _spin = TweenLocalRotate(transform, _axis, _speed, RotateMode::LocalAxisAdd)
-                    .SetEase(Ease::Linear)
-                    .SetLoops(LoopForever);
+        _spin = SpinForever(transform, _axis, _speed);
     }
 
 private:

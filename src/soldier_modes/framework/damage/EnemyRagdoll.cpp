@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/damage/EnemyHealth.h"
+#include "soldier_modes/framework/AllUnder.h"
 
 namespace bw {
 namespace {
@@ -65,9 +66,8 @@ void EnemyRagdoll::AddConstantForceToRbs() {
 }
 
 void EnemyRagdoll::SetRagdoll() {
-    const auto bodies = object.GetAllInChildren<Rigidbody>(true);
-    rigidBodies.assign(bodies.begin(), bodies.end());
-    for (Rigidbody* body : bodies) {
+    rigidBodies = AllUnder<Rigidbody>(object);
+    for (const auto& body : rigidBodies) {
         auto* existing = body->object.Get<RagdollPart>();
         RagdollPart& part = existing ? *existing : body->object.Add<RagdollPart>();
         part.rb = body;

@@ -5,7 +5,7 @@
 
 namespace bw {
 
-/// One marker of the strip that shows how far a soldier's maps have been played.
+/// One marker of the strip that shows how far a soldier's maps have been played. The HUD hides that strip during play.
 class ProgressionImageView final : public Component {
 public:
     enum class ViewType { Previous, Current, Next, Boss };

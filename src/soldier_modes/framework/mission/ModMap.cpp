@@ -4,6 +4,7 @@
 #include "soldier_modes/framework/hud/ModCoreCanvasController.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
 #include "soldier_modes/framework/mission/EnemyInitializer.h"
+#include "soldier_modes/framework/AllUnder.h"
 
 namespace bw {
 
@@ -24,8 +25,15 @@ void ModMap::SetupEnemies(std::vector<Ref<EnemyController>> spawnedEnemies) {
 }
 
 void ModMap::GetEnemies() {
-    const auto found = object.GetAllInChildren<EnemyInitializer>(true);
-    EnemyInitializers.assign(found.begin(), found.end());
+    EnemyInitializers = AllUnder<EnemyInitializer>(object);
+}
+
+std::vector<Ref<EnemyController>> ModMap::PlacedEnemies() const {
+    std::vector<Ref<EnemyController>> enemies;
+    for (const auto& initializer : EnemyInitializers) {
+        enemies.push_back(initializer->EnemyController);
+    }
+    return enemies;
 }
 
 void ModMap::NotifyOnDeath(EnemyController& enemy) {

@@ -26,6 +26,8 @@ public:
     const std::vector<Ref<EnemyController>>& AliveEnemies() const { return _aliveEnemies; }
     /// Fills `EnemyInitializers` with all those under the map.
     void GetEnemies();
+    /// The enemy of each initializer, for a map whose enemies all stand on it from the start.
+    std::vector<Ref<EnemyController>> PlacedEnemies() const;
 
 private:
     void NotifyOnDeath(EnemyController& enemy);
