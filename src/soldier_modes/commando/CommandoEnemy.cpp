@@ -37,7 +37,9 @@ void CommandoEnemy::Setup(CommandoSpawnPoint& point, CommandoModeController& con
     _commandoModeController = controller;
     transform.SetRotation(LevelRotationTowards(controller.commandoShooter->transform.Position()));
     animator->SetTrigger("jump");
-    moveTween = TweenJump(transform, point.transform.Position(), JumpHeight, 1, JumpSeconds).OnComplete(this, [this] { Land(); });
+    moveTween = TweenJump(transform, point.transform.Position(), JumpHeight, 1, JumpSeconds).OnComplete(this, [this] {
+        Land();
+    });
 }
 
 void CommandoEnemy::Land() {

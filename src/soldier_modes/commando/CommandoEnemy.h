@@ -11,8 +11,8 @@ class CommandoModeController;
 class CommandoSpawnPoint;
 class ParticleSystem;
 
-/// Jumps into cover, where bullets can first hurt him, and then steps out and back over and over, firing a burst each time.
-/// His object also has an animator, an `EnemyHealth` and an `EnemyRagdoll`.
+/// Jumps into cover, where bullets can first hurt him, and then steps out and back over and over, firing a burst each
+/// time. His object also has an animator, an `EnemyHealth` and an `EnemyRagdoll`.
 class CommandoEnemy : public EnemyController {
 public:
     Ref<Transform> bulletSpawnPoint;

@@ -6,10 +6,10 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "soldier_modes/enemies/VehicleParts.h"
+#include "soldier_modes/framework/aiming/PropellerRotate.h"
 #include "soldier_modes/framework/aiming/SniperControllerGlobalEvents.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/damage/EnemyRagdoll.h"
-#include "soldier_modes/framework/aiming/PropellerRotate.h"
 
 namespace bw {
 namespace {

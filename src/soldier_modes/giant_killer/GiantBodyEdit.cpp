@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "soldier_modes/giant_killer/GiantPart.h"
 #include "soldier_modes/framework/AllUnder.h"
+#include "soldier_modes/giant_killer/GiantPart.h"
 
 namespace bw {
 

@@ -1,11 +1,11 @@
 #include "soldier_modes/sky_hunter/SkyHunterMap.h"
 
+#include "soldier_modes/framework/AllUnder.h"
 #include "soldier_modes/sky_hunter/BreakableWindow.h"
 #include "soldier_modes/sky_hunter/SkyHunterDamageReceiver.h"
 #include "soldier_modes/sky_hunter/SkyHunterEnemyInitializer.h"
 #include "soldier_modes/sky_hunter/SkyHunterModeController.h"
 #include "soldier_modes/sky_hunter/SkyHunterTnt.h"
-#include "soldier_modes/framework/AllUnder.h"
 
 namespace bw {
 

@@ -1,12 +1,12 @@
 #include "content/soldier_modes/enemies/PatrolSoldier.h"
 
 #include "content/art/figure/Figure.h"
+#include "content/soldier_modes/framework/MapPlace.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/enemies/SniperEnemyBullet.h"
 #include "soldier_modes/enemies/SniperEnemyController.h"
 #include "soldier_modes/framework/hud/EnemyHealthBar.h"
-#include "content/soldier_modes/framework/MapPlace.h"
 
 namespace bw {
 namespace {

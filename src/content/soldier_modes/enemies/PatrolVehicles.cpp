@@ -5,6 +5,7 @@
 #include "content/art/vehicles/Tank.h"
 #include "content/soldier_modes/enemies/PatrolSoldier.h"
 #include "content/soldier_modes/enemies/Patrols.h"
+#include "content/soldier_modes/framework/Breakables.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,7 +18,6 @@
 #include "soldier_modes/enemies/SniperEnemyController.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/mission/EnemyInitializer.h"
-#include "content/soldier_modes/framework/Breakables.h"
 
 namespace bw {
 namespace {

@@ -8,7 +8,6 @@
 #include "soldier_modes/enemies/PatrolMap.h"
 #include "soldier_modes/enemies/SniperEnemyController.h"
 
-
 namespace bw {
 namespace {
 

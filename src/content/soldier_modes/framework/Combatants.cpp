@@ -9,6 +9,7 @@
 #include "engine/particles/TrailRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/DataNode.h"
 #include "soldier_modes/framework/aiming/PropellerRotate.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/damage/EnemyGroundCheck.h"
@@ -16,7 +17,6 @@
 #include "soldier_modes/framework/damage/SoldierBullet.h"
 #include "soldier_modes/framework/hud/EnemyHealthBar.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
-#include "engine/storage/DataNode.h"
 
 namespace bw {
 namespace {

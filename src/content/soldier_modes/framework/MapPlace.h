@@ -3,9 +3,9 @@
 #include "content/art/scenery/Scenery.h"
 #include "content/soldier_modes/framework/Breakables.h"
 #include "engine/render/Lighting.h"
+#include "engine/scene/Ref.h"
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/framework/aiming/ZoomSettings.h"
-#include "engine/scene/Ref.h"
 
 namespace bw {
 

@@ -4,10 +4,10 @@
 #include "content/art/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
 #include "soldier_modes/framework/hud/ModCoreCanvasController.h"
+#include "soldier_modes/framework/hud/ProgressionImageView.h"
 #include "soldier_modes/framework/hud/RemainingEnemyView.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/tutorial/SoldierTutorialCanvas.h"
-#include "soldier_modes/framework/hud/ProgressionImageView.h"
 
 namespace bw {
 namespace {

@@ -16,10 +16,10 @@ GiantPlan ReadGiant(const DataNode& entry) {
     entry.AllowOnly({"at", "yaw", "scale", "shield", "greaves", "route"});
     const GiantPlan usual;
     return {.at = entry.Vector3("at"),
-                   .yaw = entry.Float("yaw", usual.yaw),
-                   .scale = entry.Float("scale", usual.scale, Between(1, 20)),
-                   .gear = {entry.Bool("shield", false), entry.Bool("greaves", false)},
-                   .route = ReadOptionalPoints(entry, "route", 2)};
+            .yaw = entry.Float("yaw", usual.yaw),
+            .scale = entry.Float("scale", usual.scale, Between(1, 20)),
+            .gear = {entry.Bool("shield", false), entry.Bool("greaves", false)},
+            .route = ReadOptionalPoints(entry, "route", 2)};
 }
 
 void AddGiant(SceneObject& map, const GiantPlan& plan) {

@@ -56,7 +56,8 @@ constexpr Post GiantKillerPost{{.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {
                                 .CamRotationClampEulerMax = {20, 32, 0}}};
 
 /// Adds all that the three have in common.
-SoldierModeController& AddScopedMission(SoldierModeController& mission, ScopeController& controller, const Post& post, SpritePtr sight) {
+SoldierModeController& AddScopedMission(SoldierModeController& mission, ScopeController& controller, const Post& post,
+                                        SpritePtr sight) {
     const MissionFrame frame = AddMissionFrame(mission, controller.object.Add<SniperModData>(), post.view);
     frame.soldierPoint.SetLocalEulerAngles({0, StanceYaw, 0});
     frame.soldierPoint.object.Add<ReadyStance>();

@@ -26,7 +26,6 @@ void AimingController::OnCreate() {
     _mainCam = CameraManager::Instance()->MainCamera();
     _camRotation->SetRotation(_vCamParent->Rotation());
 
-
     _rotationAssistImageRight->PointerEnter.Subscribe(this, &AimingController::AssistToRight);
     _rotationAssistImageLeft->PointerEnter.Subscribe(this, &AimingController::AssistToLeft);
     _rotationAssistImageRight->PointerExit.Subscribe(this, &AimingController::StopAssisting);

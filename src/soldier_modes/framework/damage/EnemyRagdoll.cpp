@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "soldier_modes/framework/AllUnder.h"
 #include "soldier_modes/framework/damage/EnemyExplodeDamageReceiver.h"
 #include "soldier_modes/framework/damage/EnemyHealth.h"
-#include "soldier_modes/framework/AllUnder.h"
 
 namespace bw {
 namespace {

@@ -1,10 +1,10 @@
 #include "soldier_modes/framework/mission/ModMap.h"
 
 #include "core/resources/ResourceManager.h"
+#include "soldier_modes/framework/AllUnder.h"
 #include "soldier_modes/framework/hud/ModCoreCanvasController.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
 #include "soldier_modes/framework/mission/EnemyInitializer.h"
-#include "soldier_modes/framework/AllUnder.h"
 
 namespace bw {
 
