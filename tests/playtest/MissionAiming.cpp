@@ -8,6 +8,8 @@
 #include "engine/ui/UiImage.h"
 #include "playtest/Player.h"
 #include "soldier_modes/framework/aiming/AimingController.h"
+#include "soldier_modes/framework/damage/EnemyGroundCheck.h"
+#include "soldier_modes/framework/damage/TNT.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
 #include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
@@ -24,6 +26,8 @@ constexpr float EdgeMargin = 0.06F;
 /// The share of the way that a thumb covers in a frame.
 constexpr float SteerGain = 0.14F;
 constexpr float NearEnoughDegrees = 4;
+/// Of a blast's radius.
+constexpr float SureReach = 0.8F;
 constexpr int MostStrokes = 4;
 constexpr int StrokeFrames = 30;
 
@@ -50,6 +54,18 @@ std::vector<EnemyController*> LivingEnemies(const SoldierModeController& mission
         return Angle(eye.Forward(), enemy->transform.Position() - eye.Position());
     });
     return enemies;
+}
+
+std::vector<const TNT*> BarrelsBeside(const SoldierModeController& mission, const EnemyController& enemy) {
+    std::vector<const TNT*> barrels;
+    for (const TNT* barrel : mission.object.GetAllInChildren<TNT>()) {
+        Vec3 apart = enemy.transform.Position() - barrel->transform.Position();
+        apart.y *= enemy.object.Get<EnemyGroundCheck>() ? 0 : 1;
+        if (!barrel->IsTriggered() && glm::length(apart) < barrel->_explosiveRadius * SureReach) {
+            barrels.push_back(barrel);
+        }
+    }
+    return barrels;
 }
 
 Vec3 AimPoint(const Component& target) {

@@ -3,7 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Layer.h"
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace bw {
@@ -20,9 +20,13 @@ class EnemyController;
 class Player;
 class SceneObject;
 class SoldierModeController;
+class TNT;
 
 /// Those that are alive and have appeared, nearest to the middle of the view first.
 std::vector<EnemyController*> LivingEnemies(const SoldierModeController& mission);
+
+/// The whole barrels whose blast would surely reach the enemy, or the building that he stands on.
+std::vector<const TNT*> BarrelsBeside(const SoldierModeController& mission, const EnemyController& enemy);
 
 /// A figure's chest; for anything else, the middle of its first collider.
 Vec3 AimPoint(const Component& target);

@@ -18,17 +18,12 @@ namespace bw {
 namespace {
 
 const std::map<SoldierType, MissionTurn> TurnsBySoldier{
-    // The scoped missions.
     {SoldierType::Sniper, PlaySniper},
     {SoldierType::Tank, PlayTank},
     {SoldierType::GiantKiller, PlayGiantKiller},
-
-    // The hold-to-fire missions.
     {SoldierType::AutoRifler, PlayHoldToFire},
     {SoldierType::ShotgunShooter, PlayHoldToFire},
     {SoldierType::WarHawk, PlayHoldToFire},
-
-    // The missions with controls of their own.
     {SoldierType::Commando, PlayTapMission},
     {SoldierType::AntiAir, PlayAntiAir},
     {SoldierType::SkyHunter, PlayTapMission},

@@ -8,7 +8,6 @@
 #include "playtest/MissionAiming.h"
 #include "playtest/Player.h"
 #include "soldier_modes/framework/damage/Damageable.h"
-#include "soldier_modes/framework/damage/EnemyGroundCheck.h"
 #include "soldier_modes/framework/damage/TNT.h"
 #include "soldier_modes/framework/mission/EnemyController.h"
 #include "soldier_modes/framework/mission/ModMap.h"
@@ -92,18 +91,6 @@ const Component* FigureOf(const EnemyController& enemy) {
     return nullptr;
 }
 
-/// A barrel whose blast would reach the enemy.
-const TNT* BarrelBeside(const SoldierModeController& mission, const EnemyController& enemy) {
-    for (const TNT* barrel : mission.object.GetAllInChildren<TNT>()) {
-        Vec3 apart = enemy.transform.Position() - barrel->transform.Position();
-        apart.y *= enemy.object.Get<EnemyGroundCheck>() ? 0 : 1;
-        if (!barrel->IsTriggered() && glm::length(apart) < barrel->_explosiveRadius * 0.8F) {
-            return barrel;
-        }
-    }
-    return nullptr;
-}
-
 /// Where a shell does most: on the wall under one who stands on a building, else at the feet or on the hull.
 Target ShellTarget(const EnemyController& enemy) {
     constexpr float BelowRoof = 7;
@@ -144,8 +131,8 @@ void PlaySniper(Player& player, SoldierModeController& mission, bool isIdle) {
     }
     for (const EnemyController* enemy : LivingEnemies(mission)) {
         if (const Component* figure = FigureOf(*enemy)) {
-            const TNT* barrel = BarrelBeside(mission, *enemy);
-            const Component& aimed = barrel ? *barrel : *figure;
+            const std::vector<const TNT*> barrels = BarrelsBeside(mission, *enemy);
+            const Component& aimed = barrels.empty() ? *figure : *barrels.front();
             Snipe(player, mission, TargetAt(aimed.transform, AimPoint(aimed), 0.5F));
             return;
         }

@@ -26,16 +26,6 @@ bool IsWithinReach(const EnemyController& enemy, const SoldierModeController& mi
     return enemy.transform.Position().y - mission._characterStartPosition->Position().y < HighestTarget;
 }
 
-const TNT* BarrelBeside(const EnemyController& enemy, const SoldierModeController& mission) {
-    for (const TNT* barrel : mission.object.GetAllInChildren<TNT>()) {
-        const float distance = glm::distance(barrel->transform.Position(), enemy.transform.Position());
-        if (!barrel->IsTriggered() && distance < barrel->_explosiveRadius && CanBeTapped(*barrel)) {
-            return barrel;
-        }
-    }
-    return nullptr;
-}
-
 void TapOnce(Player& player, const Component& target) {
     TapNear(player, AimPoint(target));
     player.Wait(player.Whim().Range(QuickestTap, SlowestTap));
@@ -53,8 +43,10 @@ void PlayTapMission(Player& player, SoldierModeController& mission, bool isIdle)
     const EnemyController& enemy = **found;
     const auto& health = enemy.object.Require<EnemyHealth>();
     React(player);
-    if (const TNT* barrel = BarrelBeside(enemy, mission); barrel && player.Whim().Value() < BarrelChance) {
-        TapOnce(player, *barrel);
+    std::vector<const TNT*> barrels = BarrelsBeside(mission, enemy);
+    std::erase_if(barrels, [](const TNT* barrel) { return !CanBeTapped(*barrel); });
+    if (!barrels.empty() && player.Whim().Value() < BarrelChance) {
+        TapOnce(player, *barrels.front());
     }
     while (mission.IsPlaying() && !health.IsDead() && CanBeTapped(enemy)) {
         TapOnce(player, enemy);

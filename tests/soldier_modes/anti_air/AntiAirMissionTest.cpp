@@ -97,6 +97,16 @@ TEST_F(AntiAirMissionTest, TheReloadWaitsForATryWithAnEmptyMagazine) {
     EXPECT_EQ(hits, 2);
 }
 
+TEST_F(AntiAirMissionTest, AFallenGunnerFiresNoMore) {
+    StartFleet(Fleet(1));
+    RunSeconds(2);
+    Gun().Damage(Health());
+    Touch(Pointer::Action::Press);
+    RunSeconds(1);
+    EXPECT_EQ(FindFirst<Aircraft>()->HealthPercentage(), 1);
+    EXPECT_FALSE(Gun()._canvasRoot->ActiveSelf());
+}
+
 TEST_F(AntiAirMissionTest, NoMoreThanTheLimitFightAtOnce) {
     StartFleet(Fleet(4));
     RunSeconds(9);

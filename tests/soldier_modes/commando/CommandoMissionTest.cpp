@@ -63,6 +63,15 @@ TEST_F(CommandoMissionTest, AWaveJumpsInWhenTheOneBeforeIsDeadAndCannotBeHurtInT
     EXPECT_EQ(EnemiesLeft(), 2);
 }
 
+TEST_F(CommandoMissionTest, AnEnemyWhomABlastKillsInTheAirCountsAndTheNextWaveComes) {
+    StartWaves({1, 1});
+    RunSeconds(0.7F);
+    Appeared().at(0)->object.Require<IAreaDamageable>().TakeDamage({}, {}, 999, 0, 0);
+    EXPECT_EQ(EnemiesLeft(), 1);
+    RunSeconds(0.8F);
+    EXPECT_EQ(Appeared().size(), 2U);
+}
+
 TEST_F(CommandoMissionTest, ATapTakesHimOutOfCoverForOneShotAndTwoHitsKill) {
     StartWaves({1});
     RunSeconds(1.5F);

@@ -12,6 +12,7 @@
 #include "soldier_modes/framework/aiming/SniperControllerGlobalEvents.h"
 #include "soldier_modes/framework/damage/EnemyRagdoll.h"
 #include "soldier_modes/framework/hud/ModCoreCanvasController.h"
+#include "soldier_modes/framework/hud/ProgressionImageView.h"
 #include "soldier_modes/framework/mission/WeightedIntegerSelector.h"
 #include "soldier_modes/framework/tutorial/SoldierTutorialCanvas.h"
 
@@ -173,6 +174,23 @@ TEST_F(MissionTest, TheLastBulletStartsAReloadThatTheHudShows) {
     Controller().ReduceMagazine();
     EXPECT_EQ(BulletIcons(), 0);
     EXPECT_TRUE(Shows("x12"));
+}
+
+TEST_F(MissionTest, TheProgressionStripIsHiddenInPlayAndEachMarkerLooksItsPart) {
+    using enum ProgressionImageView::ViewType;
+    Play();
+    EXPECT_FALSE(Hud()._mapProgressionParent->ActiveSelf());
+
+    const auto markers = Hud()._mapProgressionParent->GetAllInChildren<ProgressionImageView>(true);
+    ASSERT_EQ(markers.size(), 3U);
+    markers[0]->SetViewType(Previous);
+    markers[1]->SetViewType(Current);
+    markers[2]->SetViewType(Boss);
+    RunSeconds(0.4F);
+    EXPECT_EQ(markers[0]->_mainImage->color, markers[0]->_completedColor);
+    EXPECT_NEAR(markers[1]->transform.LocalScale().x, 1.2F, 0.02F);
+    EXPECT_EQ(markers[2]->_mainImage->sprite, markers[2]->_nextLevelSprite);
+    EXPECT_TRUE(markers[2]->_bossIcon->ActiveSelf());
 }
 
 TEST_F(MissionTest, TheTutorialRunsUntilTwoWinsAndNeverOutlastsItsMission) {

@@ -1,6 +1,7 @@
 #include "content/soldier_modes/framework/SoldierGate.h"
 #include "content/run/Formation.h"
 #include "content/run/Surroundings.h"
+#include "content/soldier_modes/framework/GateOffers.h"
 #include "core/equipment/SoldierItem.h"
 #include "core/equipment/SoldierItemData.h"
 #include "core/flow/GameEvents.h"
@@ -124,6 +125,26 @@ TEST_F(SoldierGateTest, WithoutAMissionItLetsTheFormationPass) {
     EXPECT_EQ(Formation().GetTotalCount(), 40);
 }
 
+TEST_F(SoldierGateTest, ItWaitsForAMapThatIsStillLoading) {
+    // A mission that has not started has not asked for its map.
+    const auto lateDrill = [drill = SoldierOf(Type).soldierModeController](SceneObject & root) -> auto& {
+        SoldierModeController& mission = drill(root);
+        mission.SetEnabled(false);
+        return mission;
+    };
+    RegisterMission(Type, lateDrill, {});
+    Load(2);
+    SoldierModeController& mission = *gate->Mission();
+    const int& starts = Count(mission.OnBeforeModeStart);
+    RunSeconds(8);
+    EXPECT_EQ(gate->_bulletCostText->GetText(), "20/20");
+    EXPECT_EQ(starts, 0);
+
+    mission.SetEnabled(true);
+    ASSERT_TRUE(ReachMission());
+    EXPECT_EQ(mission.SpawnedModMap->AliveEnemies().size(), 2U);
+}
+
 TEST_F(SoldierGateTest, FromLevelThreeTheRunWaitsForTheLootOfferEvenAfterADefeat) {
     Load(3);
     ASSERT_TRUE(ReachMission());
@@ -208,6 +229,34 @@ TEST_F(SoldierGateTest, LootWalksThroughTheGearSetsAndThenDrawsOne) {
     }
     EXPECT_GT(drawn.size(), 3U);
     EXPECT_LT(*drawn.rbegin(), SoldiersHolder::SharedGearSetCount);
+}
+
+TEST_F(SoldierGateTest, LootHasNoCardsWhileNoSoldierIsUnlocked) {
+    Load(6);
+    for (const SoldierType type : AllSoldierTypes) {
+        SoldierOf(type).soldierLevel = 0;
+    }
+    PopUpOffer& popup = Instantiate(BuildLootOffer);
+    RunFrames(2);
+    for (const auto& tile : popup.object.Require<SoldierTransitionOffer>()._cardTiles) {
+        EXPECT_FALSE(tile.object->ActiveSelf());
+    }
+    popup.OnRewardGranted();
+    EXPECT_GE(Resources().TotalMoney(), 1000);
+    for (const SoldierType type : AllSoldierTypes) {
+        EXPECT_EQ(Save().LoadSoldierCardAmount(type), 0);
+    }
+}
+
+TEST_F(SoldierGateTest, WithNoWeaponInHandEvenALesserOneIsOffered) {
+    Soldier& soldier = SoldierOf(Type);
+    Save().SaveSoldierLevel(Type, soldier.weaponList[2]->AvailableLevel);
+    Load(3);
+    soldier.weaponList[2]->UnlockItem(true);
+    soldier.SoldierInventory.Weapon.ItemData = nullptr;
+    ASSERT_TRUE(ReachMission());
+    EXPECT_EQ(State(), GameState::SoldierModWeaponPopup);
+    EXPECT_EQ(WeaponOffer()._weaponName->GetText(), soldier.weaponList[1]->ItemName);
 }
 
 TEST_F(SoldierGateTest, TheBestLockedWeaponIsOfferedEveryThirdLevelAndFiredAtOnce) {

@@ -90,5 +90,17 @@ TEST_F(ScopeControllerTest, TheLastBulletShutsTheScopeUntilTheReloadIsOver) {
     EXPECT_EQ(Bullets(), magazine - 1);
 }
 
+TEST_F(ScopeControllerTest, AfterAQuickReloadTheScopeOpensAndStaysOpen) {
+    scope._sniperModData->ReloadSpeed.Set(0.4F);
+    for (int i = 0; i < magazine; ++i) {
+        HoldAndRelease(0.6F);
+    }
+    player.Wait(1.2F);
+    PressAimButton(player, scope);
+    player.Wait(1);
+    EXPECT_TRUE(scope._scopeImage->object.ActiveSelf());
+    EXPECT_EQ(FieldOfView(), scope._zoomSettings.ZoomFov);
+}
+
 } // namespace
 } // namespace bw
