@@ -37,6 +37,7 @@ void MissionPhotographer::Watch() {
     When(hasFired, "fire", gun ? 2 : 8);
     When(hasFired, "impact", 26);
     When(enemies < _enemiesAtStart, "kill", 10);
+    When(enemies < _enemiesAtStart, "aftermath", 45);
     When(enemies <= _enemiesAtStart / 2, "midway", 45);
     When(data.RemainingHealthRatio() < 1, "hurt", 6);
     When(aiming && aiming->IsReloading(), "reload", 60);

@@ -7,6 +7,7 @@
 #include "playtest/MissionPhotographer.h"
 #include "playtest/MissionTurns.h"
 #include "playtest/Scenario.h"
+#include "run/formation/SnakeController.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
 namespace bw {
@@ -17,21 +18,33 @@ constexpr int BonusLevels = 3;
 /// Late enough for both of the gate's offers.
 constexpr int OfferLevel = 5;
 constexpr int SoldierLevelWithNewWeapon = 7;
+constexpr float FirstPickups = 80;
 
 bool IsInState(GameState state) {
     const auto game = GameManager::Instance();
     return game && game->gameState == state;
 }
 
+void PassGate(Player& player) {
+    PlayUntil(player, "the gate", [] { return IsInState(GameState::SoldierMod); });
+    PlayUntil(player, "the way out of the gate", [] { return IsInState(GameState::Runner); });
+}
+
+/// The first gate has no offer to cover its stars.
 void TourGate(Player& player) {
-    player.KeepOnlyShots({"gate_", "offer_weapon", "offer_loot"});
+    player.KeepOnlyShots({"gate_"});
+    EnterMission(player, SoldierType::Sniper, 0);
+    PassGate(player);
+    player.Wait(1);
+    player.Shot("gate_leaving");
+}
+
+void TourGateOffers(Player& player) {
+    player.KeepOnlyShots({"offer_weapon", "offer_loot"});
     player.Frame();
     SaveManager::Instance()->SaveSoldierLevel(SoldierType::Sniper, SoldierLevelWithNewWeapon);
     EnterLevel(player, OfferLevel, SoldierType::Sniper);
-    PlayUntil(player, "the gate", [] { return IsInState(GameState::SoldierMod); });
-    PlayUntil(player, "the way out of the gate", [] { return IsInState(GameState::Runner); });
-    player.Wait(1);
-    player.Shot("gate_leaving");
+    PassGate(player);
 }
 
 void TourBonusLevel(Player& player, int index) {
@@ -39,9 +52,10 @@ void TourBonusLevel(Player& player, int index) {
     player.KeepOnlyShots({name});
     EnterQuietLobby(player, OfferLevel);
     LevelManager::Instance()->OpenBonusLevel(index);
-    PlayUntil(player, "the run", [] { return IsInState(GameState::Runner); });
-    const double start = player.Seconds();
-    PlayUntil(player, "the first pickups", [&] { return player.Seconds() > start + 3; });
+    PlayUntil(player, "the first pickups", [] {
+        const auto formation = SnakeController::Instance();
+        return formation && formation->transform.Position().z > FirstPickups;
+    });
     player.Shot(name + "_run");
     PlayUntil(player, "the gate", [] { return IsInState(GameState::SoldierMod); });
     player.Wait(1.6F);
@@ -66,7 +80,7 @@ void TourMap(Player& player, SoldierType type, int map) {
 } // namespace
 
 std::vector<TourStop> MissionStops() {
-    std::vector<TourStop> stops{{"gate", TourGate}};
+    std::vector<TourStop> stops{{"gate", TourGate}, {"gate offers", TourGateOffers}};
     for (int index = 0; index < BonusLevels; ++index) {
         stops.push_back({fmt::format("bonus {}", index + 1), [index](Player& p) { TourBonusLevel(p, index); }});
     }

@@ -129,7 +129,7 @@ ParticleSettings Endless(ParticleSettings emitter, float rate) {
 
 Emitters HitPuff(Color color) {
     return {Puffs(6, 1.1F, 1.1F, 0.4F, {White, Lighter(color, 0.7F)}),
-            Pieces(EffectShapes::Brick(), 6, 0.5F, 11, color), Flash(2.8F, 0.12F, Palette::Yellow)};
+            Pieces(EffectShapes::Brick(), 6, 0.5F, 11, color), Flash(3.2F, 0.18F, Palette::Yellow)};
 }
 
 Emitters Sparks(Color color) {
@@ -159,21 +159,25 @@ Emitters ShellCasing(Color color) {
 }
 
 Emitters Explosion(Color color) {
-    ParticleSettings fireball =
-        Puffs(14, 4.6F, 3.4F, 0.6F, {color, Lerp(color, Palette::Yellow, 0.4F), Palette::Yellow});
+    ParticleSettings fireball = Puffs(12, 3.8F, 4.4F, 0.6F, {color, Palette::Amber, Palette::Yellow});
     fireball.mesh = EffectShapes::Flame();
     fireball.gravity = -10;
     fireball.colorOverLife = {{0.3F, White}, {1, Palette::Copper}};
-    ParticleSettings smoke = Aimed(Puffs(10, 3.8F, 4.2F, 1.3F, {Palette::Iron, Palette::Rock}), Axis::Up, 85);
+    ParticleSettings embers = Pieces(EffectShapes::Shard(), 12, 1.5F, 30, Palette::Yellow);
+    embers.coneAngle = 75;
+    embers.lifetime = {0.4F, 0.7F};
+    // Pale and brief, since the next target is often behind it.
+    ParticleSettings smoke = Aimed(Puffs(8, 3, 4.6F, 1, {Palette::Rock, Palette::Concrete}), Axis::Up, 85);
     smoke.delay = 0.24F;
-    smoke.gravity = -9;
+    smoke.gravity = -14;
     return {fireball,
             smoke,
+            embers,
             Pieces(EffectShapes::Brick(), 8, 0.8F, 24, Palette::Charcoal),
             Wave(ParticleLook::Flat, 15, 0.4F, Palette::Cream),
-            Streaks(16, 0.4F, 42, Palette::Amber),
-            Flash(12, 0.13F, Palette::Yellow),
-            Flash(7, 0.13F, White)};
+            Streaks(16, 0.5F, 52, Palette::Amber),
+            Flash(16, 0.24F, Palette::Yellow),
+            Flash(11, 0.2F, White)};
 }
 
 Emitters Smoke(Color color) {

@@ -39,7 +39,7 @@ SceneryColors ColorsOf(SceneryTheme theme) {
 }
 
 const SceneryKind& KindOf(const SceneryEntry& entry) {
-    for (const auto kinds : {NatureKinds(), BuildingKinds(), PropKinds()}) {
+    for (const auto kinds : {NatureKinds(), BuildingKinds(), PropKinds(), DressingKinds()}) {
         if (const auto found = std::ranges::find(kinds, entry.kind, &SceneryKind::name); found != kinds.end())
             return *found;
     }
@@ -252,7 +252,7 @@ void AddSceneryShapes(MeshBuilder& m, const SceneryEntry& piece, SceneryTheme th
 
 std::vector<std::string> SceneryKindNames() {
     std::vector<std::string> names;
-    for (const auto kinds : {NatureKinds(), BuildingKinds(), PropKinds()}) {
+    for (const auto kinds : {NatureKinds(), BuildingKinds(), PropKinds(), DressingKinds()}) {
         for (const SceneryKind& kind : kinds)
             names.emplace_back(kind.name);
     }

@@ -34,15 +34,17 @@
 ///     terrain 500x30x500 (level in its middle half, with hills of that height and a coast at the rim; 1,120).
 ///   Land: island 30x3x24 (`at` on the water), isle* (an island with trees), hill 70x16x60, cliff 40x20x30 (flat on
 ///     top), patch 24x0.1x18 (bare soil), platform 12x4x12. `drop` finds these and all floors but water.
-///   Far away: mountain 140x80x120, (cloud* 40x12x18).
+///   Far away: mountain 140x80x120, (cloud* 40x12x18, balloon 14x21x14, ship 71x24x14).
 ///   Nature: (tree 8x12x8: the theme's own, round_tree 8x12x8, pine 8x15x8, palm 12x14x12, cactus 6x9x2, bush 5x3x4,
 ///     rock 6x4x5, grass 2x1.5x2, flowers 3x1.4x3).
 ///   Buildings: house 15x14x14, town_block* 22x28x20 (flat roof, storeys of 7), warehouse 28x16x34, watchtower 9x14x9
 ///     (the height is its deck's), (tent 11x7x13, bunker 14x7x12, lighthouse* 11x36x11, windmill 12x24x12,
 ///     silo 14x16x14, crane* 12x40x12, ruin 14x9x10).
-///   Cover, running along x: wall 20x6x1.6, fence 16x3.2x0.5, sandbags* 9x2.7x2, container 16x7x7, (barrier 7x3x2).
+///   Cover, running along x: wall 20x6x1.6, fence 16x3.2x0.5, sandbags* 9x2.7x2, container 16x7x7, rampart 20x6x2,
+///     (barrier 7x3x2).
 ///   Things: (crate 3.5x3.5x3.5, barrel 2.6x3.6x2.6, tank_trap 4x3.4x4, lamp 1.6x11x1.6, flag 1x14x1, car* 6x5x11,
-///     boat 7x7x17, buoy 3x5x3).
+///     boat 7x7x17, buoy 3x5x3, hay 4x3.9x3.4, stall 9x8.8x6, vent 3x2.2x2.5, ammo_box 2.6x2.1x1.7,
+///     snowman* 5.8x6x3.8).
 ///
 /// assets/data/scenery holds ready-made surroundings in each theme, to use as they are or to start from.
 namespace bw {

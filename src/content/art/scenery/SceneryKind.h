@@ -62,6 +62,7 @@ struct SceneryKind {
 std::span<const SceneryKind> NatureKinds();
 std::span<const SceneryKind> BuildingKinds();
 std::span<const SceneryKind> PropKinds();
+std::span<const SceneryKind> DressingKinds();
 
 /// How many things of about `spacing` fit in `length`; at least one.
 inline int CountAlong(float length, float spacing) {

@@ -127,7 +127,7 @@ SpritePtr Rays() {
 
 SpritePtr Vignette() {
     return PaintedSprite("vignette", {128, 128}, 1, [](Painter& p) {
-        p.FillSheet(Brush::Radial({64, 64}, 36, Clear, 92, White));
+        p.FillSheet(Brush::Radial({64, 64}, 52, Clear, 88, White));
     });
 }
 

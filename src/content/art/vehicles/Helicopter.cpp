@@ -2,6 +2,7 @@
 
 #include "content/art/Models.h"
 #include "content/art/Palette.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace bw {
@@ -98,6 +99,13 @@ HelicopterParts AddRotorsAndMuzzle(SceneObject& root, Vec3 tailHub) {
             AddModel(root, "helicopter/tail_rotor", tailRotor, tailHub), root.AddChild("Muzzle", ChinMuzzle)};
 }
 
+/// Ours turns right before the camera, where solid blades would hide the fight.
+void BlurRotor(MeshRenderer& rotor) {
+    constexpr float Opacity = 0.38F;
+    rotor.color = White.WithAlpha(Opacity);
+    rotor.receiveShadows = false;
+}
+
 } // namespace
 
 HelicopterParts BuildHelicopter(SceneObject& root, HelicopterKind kind) {
@@ -106,7 +114,11 @@ HelicopterParts BuildHelicopter(SceneObject& root, HelicopterKind kind) {
     } else {
         AddModel(root, "helicopter/transport", PaintTransport);
     }
-    return AddRotorsAndMuzzle(root, TailHub);
+    const HelicopterParts parts = AddRotorsAndMuzzle(root, TailHub);
+    if (kind == HelicopterKind::Transport) {
+        BlurRotor(parts.mainRotor.Require<MeshRenderer>());
+    }
+    return parts;
 }
 
 HelicopterParts BuildScoutHelicopter(SceneObject& root) {

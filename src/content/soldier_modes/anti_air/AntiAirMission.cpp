@@ -38,7 +38,7 @@ SpritePtr SightSprite() {
 }
 
 void BuildPlayerBullet(SceneObject& root) {
-    AddTracer(root, {Palette::Brass, 0.45F, 0.22F});
+    AddTracer(root, {Palette::Brass, 0.7F, 0.22F});
     auto& bullet = root.Add<AntiAirBullet>();
     bullet.P1_y = 3;
     bullet.P2_y = 4;

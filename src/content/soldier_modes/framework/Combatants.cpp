@@ -27,6 +27,7 @@ constexpr float BarHeight = 6.2F;
 constexpr float LargeWeaponScale = 1.5F;
 /// Keeps the longer stock out of the shoulder.
 constexpr Vec3 LargeWeaponShift{0.1F, 0, 0.4F};
+constexpr float KillPuffScale = 1.5F;
 constexpr float ShotRadius = 0.25F;
 
 void AddBlastBody(SceneObject& root, EnemyHealth& health) {
@@ -59,7 +60,7 @@ EnemyFigure BuildEnemy(SceneObject& root, const EnemyOptions& options) {
 
     AddRagdoll(rig);
     auto& ragdoll = root.Add<EnemyRagdoll>();
-    ragdoll.bloodParticle = Effects::OneShot(Effect::HitPuff, {.scale = options.scale, .color = Palette::Red});
+    ragdoll.bloodParticle = Effects::OneShot(Effect::HitPuff, {.scale = KillPuffScale * options.scale, .color = Palette::Red});
     ragdoll.SetRagdoll();
     return {rig, health, ragdoll, AddEnemyHealthBar(root, BarHeight)};
 }
@@ -78,7 +79,7 @@ TrailRenderer& AddTracer(SceneObject& root, const TracerLook& look) {
     MeshRenderer& shape = AddMesh(slug, "mission/tracer", [](MeshBuilder& m) {
         m.Glow(Palette::White).Sides(6).Capsule({0, 0, -4}, {}, 0.6F, 1);
     });
-    shape.color = Palette::Lighter(look.color, 0.4F);
+    shape.color = Palette::Lighter(look.color, 0.15F);
     shape.castShadows = false;
 
     auto& trail = root.Add<TrailRenderer>();

@@ -55,6 +55,16 @@ void ReadLandscape(const DataNode& file, MapPlace& place) {
     }
 }
 
+/// What the camera passes on its way from the gate, which would otherwise be open sea.
+void AddApproach(SceneObject& root, SceneryTheme theme) {
+    constexpr float SeaOfLevel = -13;
+    AddScenery(root, theme,
+               {{.kind = "isle", .at = {95, SeaOfLevel, -450}, .scale = 1.6F, .rowCount = 3, .rowStep = {30, 0, 80}},
+                {.kind = "isle", .at = {210, SeaOfLevel, -400}, .scale = 2, .rowCount = 2, .rowStep = {30, 0, 110}},
+                {.kind = "cloud", .at = {120, 62, -400}, .rowCount = 2, .rowStep = {40, 16, 130}},
+                {.kind = "balloon", .at = {110, 34, -330}}});
+}
+
 } // namespace
 
 void AllowMapKeys(const DataNode& file, const Words& ownKeys) {
@@ -105,6 +115,7 @@ std::vector<Ref<Transform>> AddMarkers(SceneObject& parent, const std::vector<Ve
 
 void BuildMapPlace(SceneObject& root, const MapPlace& place) {
     AddScenery(root, place.theme, place.scenery);
+    AddApproach(root, place.theme);
     root.AddChild("Sky").Add<MapSky>(place.sky);
     SceneObject& seabed = root.AddChild("Seabed", {0, -SeabedDepth, 0});
     seabed.SetLayer(Layers::NonDamageable);

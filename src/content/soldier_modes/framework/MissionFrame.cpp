@@ -1,13 +1,10 @@
 #include "content/soldier_modes/framework/MissionFrame.h"
 
-#include "content/art/MeshBuilder.h"
-#include "content/art/Models.h"
 #include "content/art/ui/IconArt.h"
 #include "content/art/ui/Painter.h"
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
 #include "content/soldier_modes/framework/MissionHud.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "soldier_modes/framework/aiming/AimingController.h"
 #include "soldier_modes/framework/aiming/InteractableButton.h"
@@ -21,10 +18,13 @@ namespace {
 constexpr int MissionCameraPriority = 40;
 /// Lifts the sweep from the gate over the hills around a map.
 constexpr float MissionCameraArc = 60;
-constexpr float AimButtonSize = 280;
-constexpr float AimButtonHeight = 400;
+constexpr float AimButtonSize = 250;
+constexpr float AimButtonHeight = 290;
 constexpr float StripWidth = 90;
 constexpr float IndicatorSize = 620;
+// In world units.
+constexpr float ArrowWidth = 2.1F;
+constexpr float ArrowLift = 4.2F;
 
 SpritePtr CrosshairSprite() {
     return PaintedSprite("mission/crosshair", {100, 100}, 1.6F, [](Painter& p) {
@@ -50,9 +50,10 @@ SpritePtr AimButtonSprite(Icon icon) {
 /// Points down: the indicator's up is turned away from the enemy.
 SpritePtr IndicatorSprite() {
     return PaintedSprite("mission/indicator", {200, 200}, 1.5F, [](Painter& p) {
-        p.inkWidth = 2.5F;
-        p.Outlined(Shape::Arc({100, 100}, 70, 142, 218, 4), Palette::Red);
-        p.Outlined(Shape::Line({{91, 183}, {100, 192}, {109, 183}}, 4.5F), Palette::Red);
+        const Shape crescent = Shape::Circle({100, 100}, 80) - Shape::Circle({100, 60}, 112);
+        const Shape mark = crescent | Shape::Polygon({{89, 176}, {111, 176}, {100, 194}});
+        p.Fill(mark.Grown(2), Palette::White);
+        p.Fill(mark, Palette::Red);
     });
 }
 
@@ -137,11 +138,12 @@ AimControls AddAimControls(const MissionFrame& frame, AimingController& controll
 }
 
 void BuildTutorialArrow(SceneObject& root) {
-    const auto paint = [](MeshBuilder& m) {
-        m.Glow(Palette::Yellow, 0.7F).Flat().Sides(6).Tube({0, 2.8F, 0}, {0, 4.3F, 0}, 0.02F, 1.2F);
-        m.Cylinder({0, 4.3F, 0}, 0.5F, 1.2F);
-    };
-    AddMesh(root, "mission/arrow", paint).castShadows = false;
+    constexpr Vec2 Size{100, 100};
+    const SpritePtr arrow = PaintedSprite("mission/arrow", Size, 1.3F, [](Painter& p) {
+        p.inkWidth = 8;
+        p.Inked(Shape::Polygon({{18, 24}, {50, 36}, {82, 24}, {50, 84}}).Grown(4), Palette::Yellow);
+    });
+    Ui::AddPicture(Ui::AddBillboard(root, "Arrow", {0, ArrowLift, 0}, Size, ArrowWidth), Ui::Fill(), arrow);
 }
 
 } // namespace bw

@@ -14,9 +14,10 @@ namespace {
 
 constexpr float TopRow = 130;
 constexpr float LowReloadRow = -220;
-constexpr float MagazineRow = 130;
+constexpr float MagazineRow = 84;
 constexpr Vec2 BulletSize{52, 120};
-constexpr float FlashAlpha = 0.7F;
+constexpr float BulletScale = 0.85F;
+constexpr float FlashAlpha = 0.8F;
 constexpr float FlashSeconds = 0.45F;
 constexpr int MarkerCount = 3;
 constexpr float MarkerSize = 90;
@@ -30,8 +31,18 @@ SpritePtr CartridgeSprite() {
     });
 }
 
+/// Open in the middle, so that it frames an enemy without hiding him.
+SpritePtr BracketsSprite() {
+    return PaintedSprite("mission/brackets", {100, 100}, 1.7F, [](Painter& p) {
+        p.inkWidth = 2.5F;
+        for (const float angle : {0.0F, 90.0F, 180.0F, 270.0F}) {
+            p.Outlined(Shape::Line({{10, 28}, {10, 10}, {28, 10}}, 6).Turned(angle, {50, 50}), Palette::Yellow);
+        }
+    });
+}
+
 UiImage& BuildBulletIcon(SceneObject& root) {
-    root.Add<RectTransform>(Ui::Sized(BulletSize.x, BulletSize.y));
+    root.Add<RectTransform>(Ui::Sized(BulletSize.x * BulletScale, BulletSize.y * BulletScale));
     auto& image = root.Add<UiImage>(CartridgeSprite());
     image.raycastTarget = false;
     return image;
@@ -76,7 +87,7 @@ void AddProgressionStrip(ModCoreCanvasController& hud) {
 void AddMagazine(ModCoreCanvasController& hud) {
     hud.bulletLayoutTransform = Ui::AddRow(hud.object, Ui::Bottom(0, MagazineRow, 900, BulletSize.y), 10).rect;
     hud.bulletSpritePrefab = BuildBulletIcon;
-    const Ui::AmountView count = Ui::AddPill(hud.object, Ui::Bottom(0, MagazineRow, 300, 100), Icon::Bullet);
+    const Ui::AmountView count = Ui::AddPill(hud.object, Ui::BottomLeft(190, MagazineRow + 10, 300, 100), Icon::Bullet);
     count.object.SetActive(false);
     hud._bulletByCountParent = count.object;
     hud._bulletCountText = count.label;
@@ -120,19 +131,18 @@ void BuildTutorialOverlay(SceneObject& root) {
     SceneObject& screen = Ui::AddScreen(root, "MissionTutorial", Ui::Order::Hud + 1).object;
     auto& overlay = screen.Add<SoldierTutorialCanvas>();
     for (int i = 0; i < TargetIconCount; ++i) {
-        UiImage& icon = Ui::AddPicture(screen, Ui::Sized(120), Icon::Target);
-        icon.SetAlpha(0.85F);
+        UiImage& icon = Ui::AddPicture(screen, Ui::Sized(170), BracketsSprite());
         icon.object.SetActive(false);
         overlay._targetIcons.emplace_back(icon.transform);
     }
 
-    RectTransform& hand = Ui::AddGroup(screen, "Hand", Ui::Bottom(0, 520, 900, 480));
+    RectTransform& hand = Ui::AddGroup(screen, "Hand", Ui::Bottom(0, 440, 900, 480));
     hand.object.SetActive(false);
     Ui::AddSwipeHint(hand, Ui::At(0, -40, 560, 240), true);
     overlay._eternityHand = hand.object;
     overlay._eternityInfo = Ui::AddLabel(hand, Ui::Top(0, 60, 900, 110), "HOLD AND DRAG", Ui::Size::Heading).transform;
 
-    overlay._tapToAimText = Ui::AddLabel(screen, Ui::Bottom(0, 610, 900, 100), "HOLD TO AIM", Ui::Size::Heading);
+    overlay._tapToAimText = Ui::AddLabel(screen, Ui::Bottom(0, 480, 900, 100), "HOLD TO AIM", Ui::Size::Heading);
     overlay._tapToAimText->object.SetActive(false);
 }
 

@@ -40,6 +40,9 @@ constexpr float CameraPitch = 15;
 /// Above the run's camera, and below a mission's.
 constexpr int CameraPriority = 30;
 
+/// Nearer the camera than the bullets that jump past it.
+constexpr Vec3 CostAt{0, 8.3F, -9};
+
 constexpr float CardUnit = 0.0068F;
 /// Where the card comes to hang, as the gate's camera sees it.
 constexpr Vec3 CardInView{0, 6.1F, 18};
@@ -119,8 +122,7 @@ void AddTexts(SoldierTransition& gate) {
     SceneObject& texts = gate.object.AddChild("Texts");
     gate._textsParent = texts;
     gate._readyText = texts.AddChild("Ready", {0, BannerY, ArchZ - 0.8F}).Add<WorldText>("Ready", 2.1F);
-    gate._bulletCostText = texts.AddChild("Cost", {0, 6.1F, -2.5F}, {CameraPitch, 0, 0}).Add<WorldText>("", 2.4F);
-    gate._bulletCostText->color = Brass;
+    gate._bulletCostText = texts.AddChild("Cost", CostAt, {CameraPitch, 0, 0}).Add<WorldText>("", 1.9F);
     SceneObject& go = texts.AddChild("Go", {0, 7, -1}, {CameraPitch, 0, 0});
     go.SetActive(false);
     gate._goText = go.Add<WorldText>("GO!", 5.0F);

@@ -24,8 +24,8 @@ constexpr float DeckHeight = 3.5F;
 constexpr MissionView Post{.eye = {0, 11, -5}, .pitch = 5, .fieldOfView = 60, .soldierAt = {-1, DeckHeight, 0}};
 
 /// Where the grip is, from the eye, and how the gun is held so that its side shows.
-constexpr Vec3 GripAt{1, -1.72F, 3.4F};
-constexpr Vec3 GunTurn{-6, -12, 0};
+constexpr Vec3 GripAt{1.05F, -1.8F, 4.1F};
+constexpr Vec3 GunTurn{-7, -15, 0};
 constexpr float GunScale = 1.15F;
 /// The share of a kick that the gun spends going back.
 constexpr float KickShare = 0.18F;
@@ -33,10 +33,15 @@ constexpr float KickShare = 0.18F;
 void PaintArm(MeshBuilder& m, const FigureStyle& style, Vec3 fist, Vec3 elbow) {
     const Vec3 along = Normalized(elbow - fist);
     const Outfit& outfit = style.outfit;
-    m.Sides(12).Paint(outfit.gloves.a > 0 ? outfit.gloves : style.person.skin).Ball(fist, 0.21F);
-    m.Capsule(fist + Vec3(-0.12F, 0.06F, 0), fist + Vec3(-0.14F, 0.15F, 0.2F), 0.08F);
-    m.Paint(outfit.trim).Tube(fist + along * 0.18F, fist + along * 0.32F, 0.2F);
-    m.Paint(outfit.jacket).Capsule(fist + along * 0.4F, elbow, 0.17F, 0.26F);
+    m.Sides(12).Paint(outfit.gloves.a > 0 ? outfit.gloves : Palette::Walnut);
+    m.Ellipsoid(fist, {0.22F, 0.19F, 0.26F}).Tube(fist, fist + along * 0.35F, 0.16F);
+    // The fingers, curled up the side that shows.
+    m.At(fist + Vec3(-0.13F, 0, -0.16F), [&] {
+        m.Sides(8).Row(3, {0, 0, 0.17F}, [&] { m.Capsule({-0.03F, 0, 0}, {0.02F, 0.17F, 0.03F}, 0.085F); });
+    });
+    m.Paint(outfit.trim).Disc(fist + along * 0.36F, along, 0.23F, 0.2F, 0.05F);
+    m.Paint(outfit.jacket).Capsule(fist + along * 0.58F, elbow, 0.2F, 0.3F);
+    m.Paint(Palette::Darker(outfit.jacket, 0.2F)).Torus(fist + along * 0.95F, along, 0.22F, 0.05F);
 }
 
 SharedClip KickClip(const GunKick& kick) {
@@ -72,8 +77,8 @@ void AddFirstPersonRig(SoldierModeController& mission, HoldToFireController& con
     hands.transform.SetLocalScale(GunScale);
     AddModel(hands, fmt::format("first_person/arms/{}", SoldierId(soldier)), [soldier](MeshBuilder& m) {
         const FigureStyle style = SoldierStyle(SoldierId(soldier));
-        PaintArm(m, style, {0.05F, -0.05F, 0}, {0.9F, -1.2F, -2.2F});
-        PaintArm(m, style, {-0.06F, 0.17F, 1.15F}, {-1.1F, -1.6F, -0.5F});
+        PaintArm(m, style, {0.05F, -0.15F, -0.05F}, {0.5F, -1.1F, -1.6F});
+        PaintArm(m, style, {-0.1F, 0.08F, 1.1F}, {-0.55F, -1.7F, 0});
     });
     ParticleSystem& flash = Effects::Add(hands, Effect::MuzzleFlash, {.scale = kick.flashScale});
     Effects::Add(flash.object, Effect::ShellCasing, {.scale = 0.3F / kick.flashScale}, {0, 0, -1.4F / kick.flashScale});

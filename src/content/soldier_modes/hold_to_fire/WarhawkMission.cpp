@@ -24,17 +24,17 @@ constexpr float BlastForce = 26;
 
 constexpr Vec3 HelicopterStart{0, 30, 0};
 /// Brings the tips of the rotor into the top of the picture.
-constexpr float HelicopterScale = 0.9F;
+constexpr float HelicopterScale = 1.2F;
 constexpr float FlightSpeed = 9;
 constexpr int PathPoints = 8;
 
 // From the foot of the gun's post. The view turns about the gun, which so keeps its place in the picture.
 constexpr Vec3 GunAt{0, 3.1F, 0};
-constexpr float GunScale = 1.75F;
+constexpr float GunScale = 1.6F;
 constexpr MissionView Gunner{
-    .eye = GunAt, .pitch = 22, .cameraOffset = {-1.2F, 2.45F, -2.3F}, .fieldOfView = 70, .soldierAt = {0, 0, -2.2F}};
+    .eye = GunAt, .pitch = 22, .cameraOffset = {-1.4F, 2.7F, -4.6F}, .fieldOfView = 64, .soldierAt = {0.6F, 0, -3.4F}};
 /// Just off the line of sight, so that a shell is seen to leave and still lands under the crosshair.
-constexpr Vec3 ShellStart{-0.85F, 2.05F, 5};
+constexpr Vec3 ShellStart{-1.05F, 2.3F, 5};
 
 struct WarhawkPlan {
     Patrols patrols;
@@ -68,16 +68,28 @@ ModMap& BuildMap(SceneObject& root, const WarhawkPlan& plan) {
 
 SoldierBullet& BuildShell(SceneObject& root) {
     auto& shell = root.Add<WarhawkBullet>();
-    DressBullet(shell, {.color = Palette::Orange, .radius = 0.3F}, Effect::Explosion, 0.9F);
+    DressBullet(shell, {.color = Palette::Orange, .radius = 0.3F}, Effect::Explosion, 1.15F);
     return shell;
 }
 
-/// The gun's post, and the armour that curves around it.
+void PaintRocketPod(MeshBuilder& m) {
+    m.Metal(Palette::Navy, 0.35F).Beam({1, -0.5F, 1.8F}, {3.2F, -0.9F, 3.9F}, {1.3F, 0.2F});
+    m.At({3.1F, -0.8F, 4}, {}, Vec3(0.7F), [&] {
+        m.Sides(12).Metal(Palette::Blue, 0.35F).Disc({}, Axis::Z, 0.7F, 2.8F, 0.2F);
+        m.Paint(Palette::White).Disc({0, 0, 0.6F}, Axis::Z, 0.73F, 0.35F);
+        m.Sides(6).Metal(Palette::Copper).Around(5, Axis::Z, [&] {
+            m.Tube({0, 0.4F, 1.3F}, {0, 0.4F, 2.3F}, 0.25F, 0.04F);
+        });
+    });
+}
+
+/// The gun's post, the armour that curves around it, and the pods to either side.
 void PaintGunTub(MeshBuilder& m) {
-    constexpr float Radius = 2.9F;
-    constexpr float Height = 1.6F;
+    constexpr float Radius = 2.6F;
+    constexpr float Height = 1.2F;
     m.Metal(Palette::Charcoal).Cone({}, 0.5F, 0.4F, 0.2F).Cylinder({}, 0.16F, GunAt.y - 0.4F);
     m.Paint(Palette::Iron).Disc({0, -0.1F, 0}, Axis::Y, Radius + 0.3F, 0.3F);
+    m.MirrorX([&] { PaintRocketPod(m); });
     for (int yaw = -96; yaw <= 96; yaw += 24) {
         m.At({}, {0, yaw, 0}, [&] {
             m.Metal(Palette::Blue, 0.35F).Box({0, Height / 2, Radius}, {1.25F, Height, 0.16F}, 0.05F);
@@ -118,7 +130,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
     SceneObject& weaponRoot = carrier.AddChild("WeaponRoot", GunAt, {Gunner.pitch, 0, 0});
     weaponRoot.transform.SetLocalScale(GunScale);
     controller._weaponRoot = weaponRoot.transform;
-    controller._muzzle = Effects::Add(weaponRoot, Effect::MuzzleFlash, {.scale = 0.45F}, GunMuzzle("war_hawk_2"));
+    controller._muzzle = Effects::Add(weaponRoot, Effect::MuzzleFlash, {.scale = 0.7F}, GunMuzzle("war_hawk_2"));
     controller._bulletSpawnPoint = frame.pivot.object.AddChild("ShellStart", ShellStart).transform;
     controller._attackDelay = SecondsBetweenShots;
     controller._bulletSpeed = ShellSpeed;

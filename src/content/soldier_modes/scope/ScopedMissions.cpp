@@ -41,7 +41,7 @@ constexpr Post SniperPost{{.eye = {0, 28, 0}, .pitch = 14, .cameraOffset = {3.5F
                            .CamRotationClampEulerMax = {34, 28, 0}}};
 
 constexpr Vec3 TankAt{0, 8, 6};
-constexpr Post TankPost{{.eye = {0, 19, 8}, .pitch = 13, .cameraOffset = {6, 6, -36}},
+constexpr Post TankPost{{.eye = {0, 19, 8}, .pitch = 13, .cameraOffset = {6.5F, 6, -36}},
                         {.AimingSensitivity = 2400,
                          .ZoomFov = 48,
                          .ZoomLocalOffset = 38,
@@ -101,14 +101,14 @@ SoldierModeController& BuildTankMission(SceneObject& root) {
 
 SoldierBullet& BuildTankShell(SceneObject& root) {
     auto& shell = root.Add<TankBullet>();
-    DressBullet(shell, {.color = Palette::Orange, .radius = 0.4F}, Effect::Explosion, 1.2F);
+    DressBullet(shell, {.color = Palette::Orange, .radius = 0.4F}, Effect::Explosion, 1.5F);
     return shell;
 }
 
 SoldierModeController& BuildGiantKillerMission(SceneObject& root) {
     auto& hunter = root.Add<GiantKillerController>();
     hunter._damageableLayer = MissionMasks::Limbs;
-    hunter._impactParticle = Effects::OneShot(Effect::Sparks, {.scale = 3});
+    hunter._impactParticle = Effects::OneShot(Effect::HitPuff, {.scale = 3.5F});
     return AddScopedMission(root.Add<GiantKillerModeController>(), hunter, GiantKillerPost, Skins::Scope());
 }
 

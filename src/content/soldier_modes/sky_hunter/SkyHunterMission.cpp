@@ -57,7 +57,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
     auto& mission = root.Add<SkyHunterModeController>();
     auto& data = root.Add<SniperModData>();
     const MissionFrame frame = AddMissionFrame(
-        mission, data, {.eye = Eye, .pitch = 11, .fieldOfView = 58, .soldierAt = Seat, .carrier = &helicopter});
+        mission, data, {.eye = Eye, .pitch = 11, .fieldOfView = 55, .soldierAt = Seat, .carrier = &helicopter});
     LowerReloadDial(frame.hud);
     mission._helicopterRoot = helicopter.transform;
     mission._characterHelicopterPosition = frame.soldierPoint;

@@ -85,6 +85,8 @@ void AddTowerEnemy(SceneObject& storey, const TowerEnemyPlan& plan, bool isOnRoo
     enemy._shootPos = body.Require<FigureRig>().muzzle;
     enemy._muzzleParticle = Effects::Add(enemy._shootPos->object, Effect::MuzzleFlash);
     enemy._warningParticle = Effects::Add(body, Effect::Alert, {.scale = 0.8F}, {0, 7.2F, 0});
+    body.Require<EnemyHealth>().OnEnemyDie.Subscribe(
+        &enemy, [&mark = enemy._warningParticle->object] { mark.SetActive(false); });
     enemy._bulletPrefab = BuildEnemyBullet;
     enemy._hitChance = plan.hitChance;
 
