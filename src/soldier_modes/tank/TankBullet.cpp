@@ -24,13 +24,14 @@ void TankBullet::CreateUpwardCollisionCheck() {
     for (Collider* collider : Physics::OverlapSphere(above, _explosionRadius)) {
         DamageOnce(*collider, Damage * UpwardDamageFactor);
         auto* body = collider->object.Get<Rigidbody>();
-        if (!body || !collider->object.Get<BuildingPart>()) {
+        auto* chunk = collider->object.Get<BuildingPart>();
+        if (!body || !chunk) {
             continue;
         }
         if (Random::Value() < ChanceToFall) {
             body->SetKinematic(false);
         } else {
-            collider->object.SetActive(false);
+            chunk->Crumble();
         }
     }
 }

@@ -25,6 +25,7 @@ constexpr int MostChunksAlong = 6;
 /// The hulls are a little narrower than the chunks, which would otherwise jam as they come loose.
 constexpr float ChunkClearance = 0.15F;
 constexpr float FoundationMargin = 1.2F;
+constexpr float CrumbleScale = 1.9F;
 
 constexpr float LooseAngularDrag = 1;
 
@@ -84,6 +85,9 @@ void AddChunk(SceneObject& building, const BuildingPlan& plan, glm::ivec3 cell) 
     chunk.Add<MeshCollider>(Cached("mission/chunk", [=] { return BoxHull(HullSize); }));
     chunk.Add<Rigidbody>(Rigidbody::Kinematic).angularDrag = LooseAngularDrag;
     chunk.Add<BuildingPart>();
+    chunk.Require<BuildingPart>().OnCrumbled.Subscribe(&chunk, [&chunk, wall] {
+        Instantiate(Effects::OneShot(Effect::ToyPieces, {CrumbleScale, wall}), chunk.transform.Position());
+    });
 }
 
 } // namespace

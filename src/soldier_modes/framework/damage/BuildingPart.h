@@ -9,6 +9,14 @@ namespace bw {
 /// A chunk of a building, with a kinematic body that a blast sets loose.
 class BuildingPart final : public Component, public IAreaDamageable {
 public:
+    /// Raised just before the chunk vanishes.
+    Event<> OnCrumbled;
+
+    void Crumble() {
+        OnCrumbled();
+        object.SetActive(false);
+    }
+
     void TakeDamage(Vec3 forcePoint, Vec3 /*forceDirection*/, float /*baseDamage*/, float explosionForce,
                     float explosionRadius) override {
         auto& body = object.Require<Rigidbody>();
