@@ -1,16 +1,30 @@
 #include "playtest/MissionPhotographer.h"
 
 #include "playtest/Player.h"
+#include "soldier_modes/framework/damage/BuildingPart.h"
+#include "soldier_modes/framework/damage/TNT.h"
 #include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 #include "soldier_modes/scope/ScopeController.h"
 
 namespace bw {
+namespace {
+
+bool IsLoose(const Ref<const BuildingPart>& chunk) {
+    return chunk && !chunk->object.Require<Rigidbody>().IsKinematic();
+}
+
+} // namespace
 
 MissionPhotographer::MissionPhotographer(Player& player, const SoldierModeController& mission, std::string name)
     : _player(player), _mission(mission), _name(std::move(name)), _earlierAfterFrame(player.afterFrame),
       _enemiesAtStart(mission.SpawnedModMap->AliveEnemies().size()) {
+    for (const BuildingPart* part : mission.object.GetAllInChildren<BuildingPart>()) {
+        if (!part->object.Parent()->Get<TNT>()) {
+            _chunks.emplace_back(part);
+        }
+    }
     player.afterFrame = [this] {
         if (_earlierAfterFrame) {
             _earlierAfterFrame();
@@ -38,6 +52,7 @@ void MissionPhotographer::Watch() {
     When(hasFired, "impact", 26);
     When(enemies < _enemiesAtStart, "kill", 10);
     When(enemies < _enemiesAtStart, "aftermath", 45);
+    When(std::ranges::any_of(_chunks, IsLoose), "collapse", 16);
     When(enemies <= _enemiesAtStart / 2, "midway", 45);
     When(data.RemainingHealthRatio() < 1, "hurt", 6);
     When(aiming && aiming->IsReloading(), "reload", 60);

@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bw {
 
+class BuildingPart;
 class Player;
 class SoldierModeController;
 
@@ -30,6 +32,7 @@ private:
     std::string _name;
     std::function<void()> _earlierAfterFrame;
     std::size_t _enemiesAtStart;
+    std::vector<Ref<const BuildingPart>> _chunks;
     std::map<std::string, int> _framesUntil;
 };
 

@@ -60,7 +60,8 @@ EnemyFigure BuildEnemy(SceneObject& root, const EnemyOptions& options) {
 
     AddRagdoll(rig);
     auto& ragdoll = root.Add<EnemyRagdoll>();
-    ragdoll.bloodParticle = Effects::OneShot(Effect::HitPuff, {.scale = KillPuffScale * options.scale, .color = Palette::Red});
+    ragdoll.bloodParticle =
+        Effects::OneShot(Effect::HitPuff, {.scale = KillPuffScale * options.scale, .color = Palette::Red});
     ragdoll.SetRagdoll();
     return {rig, health, ragdoll, AddEnemyHealthBar(root, BarHeight)};
 }

@@ -1,9 +1,9 @@
 #include "content/soldier_modes/hold_to_fire/Spawner.h"
 
 #include "content/art/vehicles/Airship.h"
-#include "content/soldier_modes/framework/MapPlace.h"
 #include "content/art/vehicles/Helicopter.h"
 #include "content/soldier_modes/framework/Combatants.h"
+#include "content/soldier_modes/framework/MapPlace.h"
 #include "content/soldier_modes/hold_to_fire/FirstPerson.h"
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/framework/aiming/PropellerRotate.h"
