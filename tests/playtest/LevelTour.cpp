@@ -6,11 +6,12 @@
 #include "core/save/SaveManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
-#include "merge/offers/MergeFreeButtonPackOffer.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "run/formation/SnakeController.h"
 #include "run/hud/InGameCanvasController.h"
+#include "core/ads/AdsNotReadyUI.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace bw {
 namespace {
@@ -78,12 +79,9 @@ void TourSplash(Player& player) {
 }
 
 void TourToast(Player& player) {
-    EnterLevel(player, 4);
-    player.Wait(1);
-    const MergeFreeButtonPackOffer& offer = *FindFirst<MergeFreeButtonPackOffer>();
-    player.Tap(*offer._openPanelButton);
-    player.Wait(0.5F);
-    player.Tap(*offer._watchAdButton);
+    EnterTrack(player, 9, "preset = 30\nfinish = { z = 100 }\npieces = []");
+    const AdsNotReadyUI& toast = *AdsNotReadyUI::Instance();
+    PlayUntil(player, "the toast", [&toast] { return toast.canvasGroup->alpha > 0.9F; });
     player.Wait(0.4F);
     player.Shot("publisher_toast");
 }

@@ -42,9 +42,17 @@ Mesh BulletShell(int sides, const MeshBuilder::Outline& casing, const MeshBuilde
             kept.insert(kept.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
     }
     mesh.indices = std::move(kept);
-    // In a packed formation the bullets shade each other; a little light of their own keeps them golden.
-    for (Vertex& vertex : mesh.vertices)
-        vertex.glow = 0.3f;
+    // Dark at the foot and bright at the point, so that each bullet of a packed formation stands out from the next.
+    const float shoulder = casing.back().y;
+    for (Vertex& vertex : mesh.vertices) {
+        const float height = vertex.position.y;
+        vertex.glow = 0.18f;
+        if (height == 0) {
+            vertex.color = Darker(Bronze, 0.2f);
+        } else if (height > shoulder) {
+            vertex.color = Lerp(Copper, Cream, 0.6f * std::pow(InverseLerp(shoulder, tip.back().y, height), 3.0f));
+        }
+    }
     return mesh;
 }
 
@@ -118,9 +126,9 @@ std::string ChestKey(ChestTrim trim) {
 
 MeshPtr BulletMesh() {
     return Cached("bullet", []() -> MeshPtr {
-        Mesh mesh = BulletShell(6, {{0.33f, 0}, {0.24f, 1.05f}}, {{0.24f, 1.05f}, {0.16f, 1.3f}, {0, 1.5f}});
-        mesh.coarse =
-            std::make_shared<const Mesh>(BulletShell(4, {{0.33f, 0}, {0.24f, 1.05f}}, {{0.24f, 1.05f}, {0, 1.5f}}));
+        const MeshBuilder::Outline casing{{0.28f, 0}, {0.27f, 0.98f}};
+        Mesh mesh = BulletShell(6, casing, {casing.back(), {0.19f, 1.3f}, {0, 1.62f}});
+        mesh.coarse = std::make_shared<const Mesh>(BulletShell(4, casing, {casing.back(), {0, 1.62f}}));
         return std::make_shared<const Mesh>(std::move(mesh));
     });
 }

@@ -28,7 +28,7 @@ constexpr float ParachuteScale = 0.8F;
 
 void AddBulletPack(SceneObject& parent, MergeBulletMonitorView& counters) {
     Canvas& screen = Ui::AddScreen(parent, "BulletPackOffer");
-    RectTransform& holder = Ui::AddGroup(screen, "Offer", Ui::TopRight(120, 376, 196, 200));
+    RectTransform& holder = Ui::AddGroup(screen, "Offer", Ui::TopRight(120, 392, 196, 200));
     holder.object.SetActive(false);
     UiImage& card = Ui::AddPanel(holder, Ui::Fill(), Palette::Blue);
     Ui::AddBadge(card, Ui::Top(0, -4, 200, 62), "FOREVER", Palette::Gem);

@@ -9,6 +9,7 @@
 #include "merge/buying/MergeUI.h"
 #include "merge/offers/MergeFreeButtonPackOffer.h"
 #include "merge/tutorial/MergeTutorialHandler.h"
+#include "content/art/ui/UiMotion.h"
 
 namespace bw {
 namespace {
@@ -111,7 +112,11 @@ void AddTutorial(SceneObject& parent, const MergeUI& ui) {
     RectTransform& pointer = Ui::AddGroup(screen, "Pointer", Ui::Sized(10));
     Ui::AddHand(pointer, Ui::Sized(170));
     RectTransform& caption = Ui::AddGroup(pointer, "Caption", Ui::At(0, 270, 10));
-    tutorial._infoText = Ui::AddLabel(caption, Ui::At(0, -50, 420, 130), "Buy!", Ui::Size::Title);
+    // Beside the hand, where it hides no block. The lesson moves the word, and the bubble keeps behind it.
+    const Ui::BadgeView bubble = Ui::AddBubble(caption, Ui::Sized(290, 116), "", Ui::Tail::None);
+    Text& word = Ui::AddNote(caption, Ui::At(300, -350, 250, 100), "Buy!", Ui::Size::Heading);
+    bubble.object.Add<UiMotion>([&word](Transform& back, float) { back.SetPosition(word.transform.Position()); });
+    tutorial._infoText = word;
     tutorial._handTransform = pointer.transform;
     pointer.object.SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/UiParticles.h"
 #include "meta/soldiers/CardBar.h"
 #include "meta/soldiers/LockableCard.h"
+#include "content/art/ui/ButtonFace.h"
 
 namespace bw {
 
@@ -73,6 +74,7 @@ Ui::ButtonView DressCardBar(CardBar& bar, const std::string& buttonText) {
         Ui::AddPicture(*button.price.object.Parent(), Ui::Sized(button.currency.rect.Size().y), Icon::Video);
     video.transform.SetSiblingIndex(button.currency.transform.SiblingIndex());
     bar.adImg = video.object;
+    button.object.Require<ButtonFace>().videoMark = video.object;
     return button;
 }
 

@@ -18,6 +18,7 @@
 #include "meta/shell/MainScreenResourceUI.h"
 #include "meta/shell/ResourceScreenUI.h"
 #include "meta/shell/ScreenUI.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -132,10 +133,10 @@ void BuildMoneyChest(SceneObject& root) {
     chest.moneyAmount = Use<LobbyTuning>().moneyChestAmount;
 
     const Ui::PopupView popup = Ui::AddPopup(canvas, "MORE MONEY", {860, 1040}, {.hasClose = true});
-    Ui::AddRays(popup.panel, Ui::Top(0, 380, 640));
-    Ui::AddPicture(popup.panel, Ui::Top(-30, 360, 440), ChestPicture(ChestTrim::Army));
-    Ui::AddPicture(popup.panel, Ui::Top(170, 470, 260), Icon::MoneyPile);
-    Ui::AddAmount(popup.panel, Ui::Top(0, 680, 600, 120), Icon::Money, fmt::format("+{}", chest.moneyAmount));
+    const UiImage& window = Ui::AddShowcase(popup.panel, Ui::Top(0, 365, 750, 490));
+    Ui::AddPicture(window, Ui::At(-50, 10, 440), ChestPicture(ChestTrim::Army));
+    Ui::Bob(Ui::AddPicture(window, Ui::At(170, -90, 260), Icon::MoneyPile));
+    Ui::AddAmount(popup.panel, Ui::Top(0, 696, 600, 110), Icon::Money, fmt::format("+{}", chest.moneyAmount));
     chest.adButton = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 170, 620, 170), "GET IT").button;
     chest.closeButton = popup.close;
     chest.panel = popup.object;

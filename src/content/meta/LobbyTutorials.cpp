@@ -15,6 +15,7 @@
 #include "meta/tutorials/UpgradeTutorial.h"
 #include "meta/tutorials/WeaponUpgradeTutorial.h"
 #include "meta/weapons/WeaponUpgradeCard.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -33,7 +34,7 @@ TutorialHand& AddTutorialHand(Ui::Parent parent, float size) {
 SoldierSelectionTutorial& BuildGuidedPick(LobbyScreenUI& main, NewSoldierUnlockedTutorial& notice) {
     Canvas& canvas = Ui::AddScreen(main, "GuidedPick", Ui::Order::Tutorial);
     auto& tutorial = canvas.object.Add<SoldierSelectionTutorial>();
-    const Ui::BadgeView bubble = Ui::AddBubble(canvas, Ui::Top(0, 228, 1040, 184), "", Ui::Tail::None);
+    const Ui::BadgeView bubble = Ui::AddBubble(canvas, Ui::Top(0, 208, 1056, 160), "", Ui::Tail::None);
     bubble.object.SetActive(false);
     tutorial.infoContainerObj = bubble.object;
     tutorial.pointerText = bubble.label;
@@ -52,7 +53,7 @@ SoldierSelectionTutorial& BuildGuidedPick(LobbyScreenUI& main, NewSoldierUnlocke
          "Each soldier fights a mission of their own. Tap a card to swap.",
          {}},
         {picker.soldierCards[1]->button, {30, 0}, "Now give your new recruit a go!", {}},
-        {picker.object.Find("DONE")->Require<Button>(), {-50, -40}, "", pass}};
+        {picker.object.Find("DONE")->Require<Button>(), {0, -10}, "", pass}};
     return tutorial;
 }
 
@@ -108,9 +109,9 @@ void BuildNewSoldierTutorial(const LobbyShell& shell, LobbyScreenUI& main) {
     notice.tutorial = BuildGuidedPick(main, notice);
 
     const Ui::PopupView popup = Ui::AddPopup(canvas, "NEW SOLDIER!", {880, 1160}, {.ribbon = Palette::Gem});
-    Ui::AddRays(popup.panel, Ui::Top(0, 450, 840));
-    const Ui::CardView card = Ui::AddCard(popup.panel, Ui::Top(0, 450, 480, 590), {}, "");
-    Ui::AddNote(popup.panel, Ui::Top(0, 820, 740, 100), "has joined your squad!");
+    Ui::AddShowcase(popup.panel, Ui::Top(0, 445, 770, 650), Palette::Gem);
+    const Ui::CardView card = Ui::AddCard(popup.panel, Ui::Top(0, 448, 470, 570), {}, "");
+    Ui::AddNote(popup.panel, Ui::Top(0, 834, 740, 100), "has joined your squad!");
     AddScreenEffect(popup.panel, Ui::Top(0, 450, 0), Effect::Confetti).playOnEnable = true;
     notice.soldierAvatar = card.picture;
     notice.soldierNameLabel = card.label;

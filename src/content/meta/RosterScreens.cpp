@@ -42,7 +42,9 @@ SoldierCard& AddCollectionCard(RectTransform& grid, Vec2 cell, CollectionScreenU
     const Ui::ButtonView upgrade = DressCardBar(bar, "");
     upgrade.icon.sprite = IconSprite(Icon::Upgrade);
     upgrade.icon.object.SetActive(true);
-    bar.lockedText = Ui::AddLabel(footer, Ui::Fill(), "LOCKED", 44, Palette::Silver).object;
+    const UiImage& locked = Ui::AddBox(footer, Ui::Sized(cell.x - 40, 62), Ui::ShadeColor);
+    Ui::AddLabel(locked, Ui::Fill(4), "LOCKED", Ui::Size::Small, Palette::Silver);
+    bar.lockedText = locked.object;
     bar.collectionScreen = screen;
     bar.soldierCardContainer = card.transform;
     bar.upgradeParticle = AddScreenEffect(card, Ui::Sized(0), Effect::Upgrade, 56);

@@ -17,12 +17,27 @@ namespace bw {
 namespace {
 
 constexpr Vec2 PickerSize{1080, 810};
-constexpr Vec2 PickerCardSize{196, 300};
+constexpr Vec2 PickerCardSize{336, 208};
+
+/// Puts the stars, or the mission that unlocks the soldier, beside the portrait, which leaves the name the whole width.
+void LayOnItsSide(LockableCard& card, const Ui::CardView& view) {
+    const Placement beside = Ui::TopRight(104, 76, 176, 104);
+    RectTransform::Of(view.transform.Child(0).object).Place(Placement::Fill({14, 74, 14, 14}));
+    view.picture.rect.Place(Ui::TopLeft(96, 70, 128));
+    view.label.rect.Place(Ui::Bottom(0, 46, PickerCardSize.x - 30, 56));
+    view.label.style.size = 44;
+    RectTransform::Of(*card.starsContainer).SetAnchoredPosition({66, 128});
+    card.starsContainer->transform.SetLocalScale(0.56F);
+    RectTransform::Of(*card.lockIcon).Place(Ui::TopLeft(96, 84, 76));
+    card.unlockAtLabel->rect.Place(beside);
+    card.unlockAtLabel->style.size = Ui::Size::Small;
+}
 
 SoldierSelectCard& AddPickerCard(Ui::Parent grid) {
     auto& card =
         Ui::AddGroup(grid, "PickerCard", Ui::Sized(PickerCardSize.x, PickerCardSize.y)).object.Add<SoldierSelectCard>();
     const Ui::CardView view = DressLockableCard(card);
+    LayOnItsSide(card, view);
     card.selectedIcon = Ui::AddPicture(view, Ui::TopRight(24, 24, 72), Icon::Tick).object;
     card.selectionOutline = view.object.Add<UiShadow>();
     card.selectionOutline->color = Palette::Green;
@@ -43,13 +58,13 @@ SelectionScreen& BuildPicker(const LobbyShell& shell) {
         Ui::AddGroup(canvas, "Sheet", Placement::At(Anchor::Bottom, {0, 0}, PickerSize, Anchor::Bottom));
     picker.selfRectTransform = sheet;
     Ui::AddPanel(sheet, Placement::Fill({-10, -100, -10, 50}));
-    Ui::AddBadge(sheet, Ui::Top(0, 62, 720, 124), "CHOOSE A SOLDIER");
-    const GridLayout& grid = Ui::AddGrid(sheet, Placement::Fill({.bottom = 10, .top = 130}), PickerCardSize, 5, 14);
+    Ui::AddBadge(sheet, Ui::Top(-150, 56, 730, 124), "CHOOSE A SOLDIER");
+    const GridLayout& grid = Ui::AddGrid(sheet, Placement::Fill({.bottom = 10, .top = 130}), PickerCardSize, 3, 14);
     for (int index = 0; index < SoldierTypeCount; ++index) {
         picker.soldierCards.emplace_back(AddPickerCard(grid));
     }
     const Ui::ButtonView done =
-        Ui::AddButton(sheet, Ui::BottomRight(120, 188, PickerCardSize.x, 170), {.text = "DONE"});
+        Ui::AddButton(sheet, Ui::Top(376, 56, 280, 124), {.text = "DONE"});
     done.button.onClick.Subscribe(&picker, &SelectionScreen::CloseScreen);
     return picker;
 }

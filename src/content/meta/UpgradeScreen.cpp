@@ -14,6 +14,7 @@
 #include "meta/soldiers/SoldierInventoryUI.h"
 #include "meta/soldiers/SoldierPreviewRotator.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
+#include "content/art/ui/ButtonFace.h"
 
 namespace bw {
 namespace {
@@ -21,7 +22,8 @@ namespace {
 /// The height of the stats' and the inventory's panel; the model has the room above.
 constexpr float InventoryHeight = 1085;
 constexpr float StatsHeight = 960;
-constexpr float SheetWidth = 1060;
+/// Its sides are just off the narrowest screen.
+constexpr float SheetWidth = 1110;
 constexpr int TileColumns = 4;
 constexpr float TileGap = 14;
 constexpr Vec2 TileSize{238, SoldierInventoryUI::HeightPerItem* TileColumns - TileGap};
@@ -85,7 +87,7 @@ void AddStats(SoldierUpgradeScreenUI& screen) {
     RectTransform& sheet = AddSheet(*screen.selfRectTransform, "Stats", StatsHeight);
     screen.statsContainer = sheet.object;
     screen.soldierNameLabel = Ui::AddBadge(sheet, Ui::Top(0, 6, 700, 160), "").label;
-    screen.exitButton = Ui::AddCloseButton(sheet, Ui::TopRight(76, 10, 116));
+    screen.exitButton = Ui::AddCloseButton(sheet, Ui::TopRight(100, 10, 116));
     screen.soldierLvlLabel = AddStatTile(sheet, -324, Icon::Crown, "LEVEL");
     screen.soldierAttackLabel = AddStatTile(sheet, 0, Icon::Damage, "ATTACK");
     screen.soldierHealthLabel = AddStatTile(sheet, 324, Icon::SoldierCard, "CARDS");
@@ -106,6 +108,7 @@ void AddStats(SoldierUpgradeScreenUI& screen) {
     screen.needCardLabel = Ui::AddLabel(*upgrade.price.object.Parent(), Ui::Sized(70), "", 50);
     screen.fadeEffect = Ui::AddGlow(upgrade.content, Ui::Left(100, 0, 220), Palette::Brass).object;
     screen.adIcon = Ui::AddPicture(upgrade.content, Ui::Left(100, 0, 110), Icon::Video).object;
+    upgrade.object.Require<ButtonFace>().videoMark = screen.adIcon;
 }
 
 ItemDetails AddItemDetails(Ui::Parent parent) {
@@ -179,7 +182,7 @@ SoldierInventoryUI& AddInventory(SoldierUpgradeScreenUI& screen) {
     screen.itemStatNameLabel = details.statName;
 
     const ScrollView& list =
-        Ui::AddScrollGrid(sheet, Placement::Fill({20, 220, 20, 84}), TileSize, TileColumns, TileGap);
+        Ui::AddScrollGrid(sheet, Placement::Fill({45, 220, 45, 84}), TileSize, TileColumns, TileGap);
     auto& grid = list.content.object.Require<GridLayout>();
     grid.fitToContent = false;
     grid.padding = {};
@@ -194,7 +197,7 @@ SoldierInventoryUI& AddInventory(SoldierUpgradeScreenUI& screen) {
     std::generate_n(std::back_inserter(inventory.inventoryItems), LongestItemList(),
                     [&] { return &AddItemTile(inventory, details); });
     Ui::AddNote(sheet, Ui::Top(0, 48, 700, 56), "Tap an item to try it on", 42);
-    screen.inventoryExitButton = Ui::AddCloseButton(sheet, Ui::TopRight(76, 10, 116));
+    screen.inventoryExitButton = Ui::AddCloseButton(sheet, Ui::TopRight(100, 10, 116));
 
     const Ui::ButtonView equip =
         Ui::AddButton(sheet, Ui::Bottom(0, 114, 780, 156), {.text = "EQUIP", .currency = Icon::Money, .price = "0"});

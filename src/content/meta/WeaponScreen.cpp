@@ -12,6 +12,7 @@
 #include "meta/weapons/WeaponCard.h"
 #include "meta/weapons/WeaponScreenUI.h"
 #include "meta/weapons/WeaponUpgradeCard.h"
+#include "content/art/ui/ButtonFace.h"
 
 namespace bw {
 namespace {
@@ -79,6 +80,7 @@ WeaponUpgradeCard& AddUpgradeCard(Ui::Parent shelf, Stat stat, std::string_view 
     card.upgradeButton = buy.button;
     card.priceLabel = buy.price;
     card.adIcon = buy.icon.object;
+    buy.object.Require<ButtonFace>().videoMark = buy.icon.object;
 
     card.upgradeParticle = AddScreenEffect(view, Ui::Top(0, 130, 0), Effect::Upgrade, 60);
     card.upgradeParticle->attractor = view.label.transform;

@@ -6,6 +6,7 @@
 #include "run/hud/IncomePopup.h"
 #include "run/hud/LevelNumberView.h"
 #include "run/track/MovementTutorial.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -64,14 +65,14 @@ void AddSettings(Canvas& screen, InGameCanvasController& hud) {
 
 IncomePopup& AddIncomePopup(Canvas& screen) {
     Canvas& layer = AddScreen(screen, "IncomeOffer", Order::Popup);
-    const PopupView popup = AddPopup(layer, "INCOME", {860, 1060}, {.ribbon = Palette::Green, .y = 50});
+    const PopupView popup = AddPopup(layer, "INCOME", {880, 1070}, {.y = 50});
     auto& income = popup.object.Add<IncomePopup>();
-    AddRays(popup.panel, Top(0, 360, 560));
-    Bob(AddPicture(popup.panel, Top(0, 350, 340), Icon::MoneyPile));
-    Bob(AddPicture(popup.panel, Top(210, 250, 150), Icon::Upgrade), 22);
-    income.levelLabel = AddBadge(popup.panel, Top(0, 570, 340, 104), "", Palette::Blue).label;
-    income.descLabel = AddNote(popup.panel, Top(0, 690, 740, 80), "", 64);
-    AddNote(popup.panel, Top(0, 760, 740, 60), "More money from every pickup", Size::Small);
+    const UiImage& window = AddShowcase(popup.panel, Top(0, 375, 770, 510));
+    Bob(AddPicture(window, At(0, 40, 380), Icon::MoneyPile));
+    Bob(AddPicture(window, At(240, 120, 160), Icon::Upgrade), 22);
+    income.levelLabel = AddBadge(window, BottomRight(184, 80, 320, 112), "", Palette::Green).label;
+    income.descLabel = AddNote(popup.panel, Top(0, 688, 760, 76), "", 62);
+    AddNote(popup.panel, Top(0, 758, 760, 60), "More money from every pickup", 46);
     income.getButton = AddVideoButton(popup.panel, Bottom(0, 155, 620, 170), "GET").button;
     income.cancelButton = AddTextButton(popup.panel, Bottom(0, -100, 500, 110), "NO THANKS").button;
     return income;

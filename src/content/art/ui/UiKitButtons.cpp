@@ -1,34 +1,14 @@
 #include "content/art/ui/HugText.h"
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
+#include "content/art/ui/ButtonFace.h"
+#include "content/art/ui/UiMotion.h"
 
 namespace bw::Ui {
 namespace {
 
 constexpr float SmallestTarget = 110;
 constexpr float TwoLineHeight = 160;
-
-/// Shows a chunky button's sunken sprite while it is held.
-class SinkingFace final : public Component {
-public:
-    SinkingFace(Button& button, UiImage& face, SpritePtr pressed)
-        : _button(button), _face(face), _other(std::move(pressed)) {}
-
-private:
-    void LateUpdate() override { Show(_button->IsPressed()); }
-    void OnDisable() override { Show(false); }
-
-    void Show(bool isPressed) {
-        if (std::exchange(_isSunk, isPressed) != isPressed) {
-            std::swap(_face->sprite, _other);
-        }
-    }
-
-    Ref<Button> _button;
-    Ref<UiImage> _face;
-    SpritePtr _other;
-    bool _isSunk = false;
-};
 
 StackLayout& AddLine(Parent content, float y, Vec2 size) {
     StackLayout& line = AddRow(content, At(0, y, size.x, size.y), size.y * 0.18f);
@@ -87,9 +67,8 @@ ButtonView AddButton(Parent parent, const Placement& place, const ButtonOptions&
     const Vec2 size = face.rect.Size();
     const float side = std::min(size.x, size.y);
     face.object.name = options.name.empty() ? options.text : options.name;
-    face.sprite = Skins::Chunky(options.color, side);
     Button& button = MakeButton(face);
-    face.object.Add<SinkingFace>(button, face, Skins::Chunky(options.color, side, true));
+    face.object.Add<ButtonFace>(button, face, options.color);
 
     const float lip = Skins::ChunkyLip(side);
     RectTransform& content = AddGroup(face, "Content", Placement::Fill({.bottom = lip}));
@@ -128,7 +107,11 @@ TextButtonView AddTextButton(Parent parent, const Placement& place, std::string_
     RectTransform& root = AddGroup(parent, std::string(text), place);
     Button& button = MakeButton(root);
     button.pressedScale = 0.92f;
-    return {root, button, AddLabel(root, Fill(), text, 60)};
+    // The plate hides whatever words of the dimmed screen lie under these, and fades with them.
+    UiImage& plate = AddBox(root, Fill(8), Palette::Ink, root.Size().y);
+    Text& label = AddLabel(root, Fill(), text, Size::Body);
+    plate.object.Add<UiMotion>([&plate, &label](Transform&, float) { plate.SetAlpha(label.color.a); });
+    return {root, button, label};
 }
 
 SwitchView AddSwitch(Parent parent, const Placement& place, std::string name) {

@@ -31,6 +31,10 @@ Template<ChestRewardView> Tile(TileKind kind, Color color) {
         } else if (kind == TileKind::SoldierCard) {
             tile._soldierName = card.label;
             tile._amountText = Ui::AddBadge(card, Ui::TopRight(48, 34, 116, 76), "", Palette::Green).label;
+        } else {
+            // Most items' names take two lines.
+            card.picture.rect.Place(Placement::Fill({20, 96, 20, 16}));
+            card.label.rect.Place(Ui::Bottom(0, 66, TileSize.x - 20, 92));
         }
         return tile;
     };
@@ -38,7 +42,7 @@ Template<ChestRewardView> Tile(TileKind kind, Color color) {
 
 void AddDoublingPopup(ChestOpeningScreen& screen) {
     const Ui::PopupView popup =
-        Ui::AddPopup(screen, "DOUBLE IT?", {860, 600}, {.ribbon = Palette::Amber, .popsIn = false, .y = -440});
+        Ui::AddPopup(screen, "DOUBLE IT?", {860, 600}, {.ribbon = Palette::Amber, .popsIn = false, .y = -350});
     popup.dim.SetAlpha(0.3F);
     Ui::AddPicture(popup.panel, Ui::Top(-130, 220, 220), Icon::Gift);
     Ui::AddLabel(popup.panel, Ui::Top(120, 225, 280, 190), "x2", 170, Palette::Brass);

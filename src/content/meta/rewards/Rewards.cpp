@@ -11,6 +11,7 @@
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shop/GoldenAdCounter.h"
 #include "meta/wheel/DailyWheelButton.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -94,12 +95,12 @@ void AddSkullBar(const MainScreen& main, ChestOpeningScreen& chests) {
 void AddEventPopup(GameEventsUI& events, ScreenUI& screen) {
     const Ui::PopupView popup = Ui::AddPopup(Ui::AddScreen(screen, "BonusEvent", Ui::Order::Popup), "BONUS MISSION",
                                              {880, 1240}, {.ribbon = Palette::Red, .y = 60});
-    Ui::AddRays(popup.panel, Ui::Top(0, 420, 820));
-    const Ui::CardView card = Ui::AddCard(popup.panel, Ui::Top(0, 440, 520, 600), {}, "", Palette::Copper);
+    Ui::AddShowcase(popup.panel, Ui::Top(0, 445, 770, 650));
+    const Ui::CardView card = Ui::AddCard(popup.panel, Ui::Top(0, 448, 520, 570), {}, "", Palette::Copper);
     events.eventPanel = popup.object;
     events.eventImgBig = card.picture;
     events.mainLabel = card.label;
-    events.additionalLabel = Ui::AddNote(popup.panel, Ui::Top(0, 865, 760, 190), "", 50);
+    events.additionalLabel = Ui::AddNote(popup.panel, Ui::Top(0, 880, 760, 180), "", 50);
     events.playButton = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 160, 620, 170), "PLAY IT").button;
     events.noButton = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -90, 500, 120), "NO THANKS").button;
 }
@@ -118,10 +119,10 @@ void AddEventWidget(Ui::Parent column, const LobbyShell& shell, ScreenUI& screen
 
     RectTransform& locked = Ui::AddGroup(widget, "Locked");
     Ui::AddPicture(locked, Ui::TopRight(26, 18, 72), Icon::Lock);
-    const UiImage& plate = Ui::AddBox(locked, WidgetFooter, Palette::Ink, 30);
+    const UiImage& plate = Ui::AddBox(locked, Ui::Bottom(0, 26, 224, 60), Palette::Ink, 30);
     events.lockIcon = locked.object;
     events.miniUnlockAtLabel = Ui::AddLabel(plate, Ui::Right(36, 0, 52, 50), "", 40, Palette::Brass);
-    events.miniTexts = {Ui::AddLabel(plate, Ui::Left(72, 0, 116, 46), "MISSION", 30), events.miniUnlockAtLabel};
+    events.miniTexts = {Ui::AddLabel(plate, Ui::Left(88, 0, 152, 50), "MISSION", 36), events.miniUnlockAtLabel};
     AddEventPopup(events, screen);
 }
 

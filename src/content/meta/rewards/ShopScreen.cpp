@@ -5,6 +5,7 @@
 #include "meta/chests/ChestOpeningScreen.h"
 #include "meta/shop/ShopChestButton.h"
 #include "meta/shop/ShopScreenUI.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -15,10 +16,10 @@ ShopPurchasePanel& BuildPurchasePanel(ShopScreenUI& shop) {
     const Ui::PopupView popup =
         Ui::AddPopup(Ui::AddScreen(shop, "Purchase", Ui::Order::Popup), "CHEST", {880, 1120}, {.hasClose = true});
     auto& panel = popup.object.Add<ShopPurchasePanel>();
-    Ui::AddRays(popup.panel, Ui::Top(0, 370, 680));
-    panel.itemImg = Ui::AddPicture(popup.panel, Ui::Top(0, 370, 460));
+    panel.itemImg = Ui::AddPicture(Ui::AddShowcase(popup.panel, Ui::Top(0, 375, 770, 510)), Ui::Sized(460));
+    Ui::Bob(*panel.itemImg);
     panel.itemNameLabel = popup.title;
-    panel.descriptionLabel = Ui::AddNote(popup.panel, Ui::Top(0, 730, 740, 190), "");
+    panel.descriptionLabel = Ui::AddNote(popup.panel, Ui::Top(0, 750, 740, 190), "");
     panel.closeButton = popup.close;
     panel.shopScreenUI = shop;
 

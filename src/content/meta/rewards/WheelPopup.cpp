@@ -59,7 +59,8 @@ void AddControls(DailyWheel& wheel, RectTransform& panel) {
     wheel._spinButton = Ui::AddButton(panel, main, {.text = "FREE SPIN"}).button;
     wheel._spinWithAds = Ui::AddVideoButton(panel, main, "SPIN").button;
     wheel._waitUntilTomorrowText = Ui::AddNote(panel, main, "Come back tomorrow for more spins!").object;
-    wheel._wheelReloadTimeLabel = Ui::AddPill(panel, Ui::Bottom(0, -70, 380, 84), Icon::Clock).label;
+    const UiImage& timer = Ui::AddBox(panel, Ui::Bottom(0, -6, 400, 100), Palette::Ink, 50);
+    wheel._wheelReloadTimeLabel = Ui::AddPill(timer, Ui::Sized(360, 76), Icon::Clock).label;
 }
 
 } // namespace

@@ -130,7 +130,7 @@ void AddChest(SceneObject& parent, float z) {
     auto& chest = root.Add<LevelEndChest>();
     chest._chestRootPosition = root.AddChild("Prize", PrizeAt, {0, 0, 0}).transform;
     chest._chestRootPosition->SetLocalScale(1.6F / LevelEndChest::PrizeScale);
-    chest._chestCam = root.AddChild("ChestCamera", {0, 15, -37}, {17, 0, 0}).Add<VirtualCamera>().object;
+    chest._chestCam = root.AddChild("ChestCamera", {0, 13, -26}, {13, 0, 0}).Add<VirtualCamera>().object;
     chest._chestCam->SetActive(false);
     AddClaimPopup(chest);
 }

@@ -50,8 +50,8 @@ void AddYearStrip(LevelEndCanvasController& canvas, Canvas& screen) {
     canvas._bulletPathPoints = {counter.transform, AddGroup(counter, "Bend", At(-170, -220, 1)).transform};
 }
 
-Button& AddOfferButton(Canvas& screen, float y, const std::string& name, const SpritePtr& picture) {
-    RectTransform& slot = AddGroup(screen, "Slot", Right(126, y, 210, 230));
+Button& AddOfferButton(Canvas& screen, float up, const std::string& name, const SpritePtr& picture) {
+    RectTransform& slot = AddGroup(screen, "Slot", BottomRight(126, up, 210, 230));
     const ButtonView view = AddButton(slot, Fill(), {.color = Palette::Amber, .name = name});
     AddPicture(view.content, Top(0, 84, 176, 140), picture);
     AddLabel(view.content, Bottom(0, 36, 186, 50), name, Size::Small);
@@ -82,9 +82,9 @@ LevelEndCanvasController& AddLevelEndScreen(SceneObject& root) {
     AddYearStrip(canvas, screen);
     AddGiftNotice(canvas, screen);
     // The triple gun is only on offer once the double gun has left its place.
-    canvas._doubleGunButton = AddOfferButton(screen, -360, "DOUBLE", GunRowPicture(2));
-    canvas._tripleGunButton = AddOfferButton(screen, -360, "TRIPLE", GunRowPicture(3));
-    canvas._levelEndCannonButton = AddOfferButton(screen, -620, "CANNON", LevelEndModels::CannonPicture());
+    canvas._doubleGunButton = AddOfferButton(screen, 400, "DOUBLE", GunRowPicture(2));
+    canvas._tripleGunButton = AddOfferButton(screen, 400, "TRIPLE", GunRowPicture(3));
+    canvas._levelEndCannonButton = AddOfferButton(screen, 146, "CANNON", LevelEndModels::CannonPicture());
     return canvas;
 }
 

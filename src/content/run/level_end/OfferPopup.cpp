@@ -1,6 +1,6 @@
 #include "content/run/level_end/OfferPopup.h"
 
-#include "engine/ui/RectMask.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -15,11 +15,7 @@ constexpr float NoteHeight = 140;
 UiImage& AddPrize(RectTransform& content, const OfferLook& look) {
     const Vec2 size = content.Size();
     const float height = size.y - NoteHeight - 30;
-    UiImage& window = Ui::AddBox(content, Ui::Top(0, height / 2 + 20, size.x - 30, height),
-                                 Palette::Lighter(Palette::Blue, 0.2F), 44);
-    RectTransform& lit = Ui::AddGroup(window, "Light", Ui::Fill(10));
-    lit.object.Add<RectMask>();
-    Ui::AddRays(lit, Ui::Sized(1.15F * size.x), Palette::Cream);
+    UiImage& window = Ui::AddShowcase(content, Ui::Top(0, height / 2 + 20, size.x - 30, height));
     RectTransform& floating = Ui::AddGroup(window, "Prize", Ui::Sized(size.x * 0.72F, height * 0.8F));
     Ui::Bob(floating);
     UiImage& picture = Ui::AddPicture(floating, Ui::Fill(), look.picture);

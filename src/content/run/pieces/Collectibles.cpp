@@ -62,16 +62,16 @@ MeshPtr BulletPackMesh() {
 } // namespace
 
 void BuildMoney(SceneObject& root, const TrackPiece& piece) {
-    AddLine<RunnerMoney>(root, piece, {MoneyMesh(), 1.1F});
+    AddLine<RunnerMoney>(root, piece, {MoneyMesh(), 1.2F});
 }
 
 void BuildDiamonds(SceneObject& root, const TrackPiece& piece) {
-    AddLine<Diamond>(root, piece, {DiamondMesh(), 1.1F, 90});
+    AddLine<Diamond>(root, piece, {DiamondMesh(), 1.2F, 90});
 }
 
 void BuildBulletPacks(SceneObject& root, const TrackPiece& piece) {
     const std::vector packs =
-        AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh), 0.95F, 70});
+        AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh), 1.2F, 70});
     for (BulletCollectible* pack : packs) {
         pack->amount = piece.amount;
         pack->addAsGhost = piece.isGhost;

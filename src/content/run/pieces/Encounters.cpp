@@ -100,15 +100,17 @@ void Tower(MeshBuilder& m) {
     m.MirrorX([&] { m.Tube({0.45F, Deck + 1.9F, 0}, {0.45F, Deck + 2.1F, -3.2F}, 0.25F); });
 }
 
-/// A faint white disc with a bold rim.
+/// A faint white disc with a bold rim: only its left part, which lies on the deck when the tower stands on the right.
 SpritePtr RangeSprite() {
     constexpr int Size = 256;
     return Sprite::Painted(Size, Size, [] {
+        constexpr int OnDeck = static_cast<int>(Size / 2 * (1 - (BastionX - TrackHalfWidth) / TowerRange.x));
         Image image(Size, Size);
         for (int y = 0; y < Size; ++y) {
             for (int x = 0; x < Size; ++x) {
                 const float inside = Size / 2.0F - 1 - glm::distance(Vec2(x, y) + 0.5F, Vec2(Size / 2.0F));
-                image.At(x, y) = Pixel::From(White.WithAlpha(Clamp01(inside) * Lerp(0.9F, 0.22F, inside - 5)));
+                const float alpha = x < OnDeck ? Clamp01(inside) * Lerp(0.9F, 0.3F, inside - 5) : 0;
+                image.At(x, y) = Pixel::From(White.WithAlpha(alpha));
             }
         }
         return image;
@@ -195,7 +197,7 @@ void BuildWall(SceneObject& root, const TrackPiece& piece) {
 }
 
 void BuildTower(SceneObject& root, const TrackPiece& piece) {
-    StandAside(root, piece);
+    const float side = StandAside(root, piece);
     auto& tower = root.Add<RunnerTower>();
     tower.requiredBullet = piece.count;
     tower.towerTransform = AddModel(root, "run/tower", Tower, {0, 0.5F, 0}).transform;
@@ -208,7 +210,7 @@ void BuildTower(SceneObject& root, const TrackPiece& piece) {
     dust.object.SetActive(false);
     tower.dustParticle = dust.object;
 
-    SceneObject& range = root.AddChild("Range", TowerRangeCenter + Axis::Up * 0.08F, {90, 0, 0});
+    SceneObject& range = root.AddChild("Range", TowerRangeCenter + Axis::Up * 0.08F, {90, 90 - 90 * side, 0});
     tower.range = range.Add<SpriteRenderer>(Cached("run/range", RangeSprite), TowerRange * 2.0F, Red);
 
     std::vector<Vec3> rim;

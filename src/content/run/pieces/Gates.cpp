@@ -8,6 +8,7 @@
 #include "engine/scene/Cached.h"
 #include "engine/ui/WorldText.h"
 #include "run/track/LayoutTools.h"
+#include "run/formation/SnakeController.h"
 
 namespace bw::Pieces {
 namespace {
@@ -17,6 +18,23 @@ using namespace Palette;
 constexpr float PanelHeight = 4.4F;
 constexpr float BannerHeight = 1.4F;
 constexpr float TextLift = 0.3F;
+
+/// Lowers its object through the deck once the formation's head is past, before it comes between that and the camera.
+class SinksWhenPassed final : public Component {
+    void Update() override {
+        constexpr float Depth = 7;
+        constexpr Vec2 Stretch{1, 7};
+        if (const SnakeController* snake = SnakeController::Instance()) {
+            const float share =
+                InverseLerp(Stretch.x, Stretch.y, snake->transform.Position().z - transform.Position().z);
+            if (share > 0) {
+                const Vec3 at = transform.LocalPosition();
+                transform.SetLocalPosition({at.x, -Depth * share * share, at.z});
+                object.SetActive(share < 1);
+            }
+        }
+    }
+};
 
 void Post(MeshBuilder& m) {
     constexpr float Height = PanelHeight + BannerHeight;
@@ -57,6 +75,7 @@ Gate& AddGate(SceneObject& parent, const TrackPiece::GateOffer& offer, float x, 
     gate._operation = offer.by < 0 ? Gate::GateOperation::Decrease : Gate::GateOperation::Increase;
     gate._addBy = gate._count = std::abs(offer.by);
     gate._rootSelf = root;
+    root.Add<SinksWhenPassed>();
 
     const MaterialPtr& glass = Cached("run/gate", [] { return Material::Transparent(White, Shading::Unlit); });
     gate._gradientSprite = root.AddChild("Panel").Add<MeshRenderer>(Cached("run/gate", PanelMesh), glass);
@@ -83,8 +102,10 @@ void BuildGatePair(SceneObject& root, const TrackPiece& piece) {
     AddShatter(root, right);
     left._siblingCollider = right.object.Require<Collider>();
     right._siblingCollider = left.object.Require<Collider>();
+    SceneObject& posts = root.AddChild("Posts");
+    posts.Add<SinksWhenPassed>();
     for (const float x : {-TrackHalfWidth, 0.0F, TrackHalfWidth}) {
-        AddPost(root, x);
+        AddPost(posts, x);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "run/results/LevelEndMultiply.h"
 #include "run/results/LevelResultUI.h"
 #include "run/results/LoseCanvas.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -71,8 +72,7 @@ void AddSoldierBar(LevelEndCanvas& canvas, RectTransform& panel) {
 }
 
 void AddLaurels(RectTransform& panel) {
-    UiImage& box = AddBox(panel, WheelPlace(), TileColor, 44);
-    AddRays(box, At(0, 30, 500));
+    UiImage& box = AddShowcase(panel, WheelPlace());
     Pulse(AddPicture(box, At(0, 50, 300), Icon::Crown), 0.04F);
     AddLabel(box, Bottom(0, 90, 760, 120), "VICTORY!", Size::Title, Palette::Brass);
 }
@@ -107,9 +107,9 @@ void AddWheel(LevelEndMultiply& multiply, RectTransform& panel) {
     UiImage& wheel = AddBox(panel, WheelPlace(), TileColor, 44);
     wheel.object.SetActive(false);
     AddNeedle(multiply, AddMultiplierGauge(wheel, Top(0, 222, 650, 362), tuning.multipliers), tuning.multipliers);
-    multiply._multipliedMoneyLabel = AddAmount(wheel, Bottom(-250, 72, 320, 84), Icon::Money, "+ 0").label;
-    multiply._multipliedStarLabel = AddAmount(wheel, Bottom(50, 72, 260, 84), Icon::Star, "+ 0").label;
-    multiply._multipliedButtonLabel = AddAmount(wheel, Bottom(300, 72, 220, 84), Icon::MergeButton, "+ 0").label;
+    multiply._multipliedMoneyLabel = AddAmount(wheel, Bottom(-262, 70, 290, 72), Icon::Money, "+ 0").label;
+    multiply._multipliedStarLabel = AddAmount(wheel, Bottom(36, 70, 240, 72), Icon::Star, "+ 0").label;
+    multiply._multipliedButtonLabel = AddAmount(wheel, Bottom(294, 70, 210, 72), Icon::MergeButton, "+ 0").label;
     multiply._multiplyParent = wheel.object;
     multiply.canvasGroup = wheel.object.Add<CanvasGroup>();
     multiply._speed = tuning.needleSpeed;
@@ -157,8 +157,7 @@ void BuildWinPanel(SceneObject& root) {
 void BuildLosePanel(SceneObject& root) {
     const PopupView popup =
         AddPopup(AddScreen(root, "Lose", Order::Popup), "MISSION FAILED", {880, 1000}, {.ribbon = Palette::Red});
-    UiImage& box = AddBox(popup.panel, Top(0, 340, 780, 440), TileColor, 44);
-    AddGlow(box, Sized(440), Palette::Red.WithAlpha(0.5F));
+    UiImage& box = AddShowcase(popup.panel, Top(0, 340, 770, 440), Palette::Maroon);
     Bob(AddPicture(box, Sized(320), Icon::Skull), 10);
     AddNote(popup.panel, Top(0, 650, 760, 130), "So close! Keep your bullets safe next time.");
     const ButtonView retry = AddButton(popup.panel, Bottom(0, 156, 620, 170), {.text = "RETRY"});
