@@ -46,9 +46,9 @@ Mesh BulletShell(int sides, const MeshBuilder::Outline& casing, const MeshBuilde
     const float shoulder = casing.back().y;
     for (Vertex& vertex : mesh.vertices) {
         const float height = vertex.position.y;
-        vertex.glow = 0.18f;
+        vertex.glow = 0.3f;
         if (height == 0) {
-            vertex.color = Darker(Bronze, 0.2f);
+            vertex.color = Darker(Copper, 0.3f);
         } else if (height > shoulder) {
             vertex.color = Lerp(Copper, Cream, 0.6f * std::pow(InverseLerp(shoulder, tip.back().y, height), 3.0f));
         }
@@ -126,9 +126,9 @@ std::string ChestKey(ChestTrim trim) {
 
 MeshPtr BulletMesh() {
     return Cached("bullet", []() -> MeshPtr {
-        const MeshBuilder::Outline casing{{0.28f, 0}, {0.27f, 0.98f}};
-        Mesh mesh = BulletShell(6, casing, {casing.back(), {0.19f, 1.3f}, {0, 1.62f}});
-        mesh.coarse = std::make_shared<const Mesh>(BulletShell(4, casing, {casing.back(), {0, 1.62f}}));
+        const MeshBuilder::Outline casing{{0.33f, 0}, {0.25f, 1.12f}};
+        Mesh mesh = BulletShell(6, casing, {casing.back(), {0.15f, 1.34f}, {0, 1.54f}});
+        mesh.coarse = std::make_shared<const Mesh>(BulletShell(4, casing, {casing.back(), {0, 1.54f}}));
         return std::make_shared<const Mesh>(std::move(mesh));
     });
 }

@@ -119,7 +119,7 @@ BulletButton& BuildBlock(SceneObject& root, int level) {
     block._blockMeshFilter = body.AddChild("Mesh", -middle).Add<MeshRenderer>(BlockMesh(level));
     const Vec3 labelAt = BlockLabelCell(design.shape) - middle + Vec3(0, BlockHeight + 0.6F, -0.62F);
     block._bulletCountText = body.AddChild("Count", labelAt, {CameraPitch, 0, 0})
-                                 .Add<WorldText>("", block._isScalable ? 1.25F : 1.05F, Vec2(Cell + 0.15F, 0));
+                                 .Add<WorldText>("", block._isScalable ? 1.45F : 1.05F, Vec2(Cell + 0.6F, 0));
 
     AddBlockMovement(root, block);
     root.Add<BlockFeel>().body = body.transform;

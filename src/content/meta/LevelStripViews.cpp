@@ -85,7 +85,7 @@ SceneObject& BuildTopStrip(RectTransform& page) {
 }
 
 SceneObject& BuildVerticalStrip(RectTransform& page) {
-    const UiImage& track = AddTrack(page, Ui::At(-452, 266, 128, 1090));
+    const UiImage& track = AddTrack(page, Ui::Left(88, 266, 128, 1090));
     FillBackwards(track.object.Add<VerticalLevelIndicator>(), Ui::AddColumn(track, Ui::Fill(), 11));
     return track.object;
 }

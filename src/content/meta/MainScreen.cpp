@@ -93,8 +93,8 @@ UiImage& AddBottomShade(RectTransform& page) {
     return shade;
 }
 
-StackLayout& AddWidgetColumn(RectTransform& page, float x) {
-    StackLayout& column = Ui::AddColumn(page, Ui::At(x, 280, WidgetSize.x, 2 * WidgetSize.y + 40), 40);
+StackLayout& AddWidgetColumn(RectTransform& page, decltype(Ui::Left) edge) {
+    StackLayout& column = Ui::AddColumn(page, edge(120, 280, WidgetSize.x, 2 * WidgetSize.y + 40), 40);
     column.alignment = Anchor::Top;
     column.object.Add<TasksPanel>();
     return column;
@@ -131,8 +131,8 @@ MainScreen BuildMainScreen(const LobbyShell& shell, LobbyKind kind, SoldierUpgra
     selector.defaultIndicator = longLevels ? BuildScrollingStrip(page, screen) : BuildVerticalStrip(page);
     selector.topIndicator = BuildTopStrip(page);
 
-    return {screen, Ui::AddGroup(page, "Banner", Ui::Top(0, 352, 640, 110)), AddWidgetColumn(page, -420),
-            AddWidgetColumn(page, 420)};
+    return {screen, Ui::AddGroup(page, "Banner", Ui::Top(0, 352, 640, 110)), AddWidgetColumn(page, Ui::Left),
+            AddWidgetColumn(page, Ui::Right)};
 }
 
 } // namespace bw

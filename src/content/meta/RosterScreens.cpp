@@ -11,6 +11,7 @@
 #include "meta/soldiers/SoldierCard.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 #include "meta/soldiers/SoldiersScreenUI.h"
+#include "content/art/ui/UiMotion.h"
 
 namespace bw {
 namespace {
@@ -27,7 +28,18 @@ Text& AddRosterTitle(RectTransform& page, std::string_view title, std::string_vi
 
 RectTransform& AddRosterGrid(RectTransform& page, Vec2 cell) {
     const ScrollView& list = Ui::AddScrollGrid(page, Placement::Fill({.top = PageTitleHeight}), cell, Columns);
-    list.content.object.Require<GridLayout>().spacing.y = 36;
+    // On a taller screen the rows move apart, rather than leave its lower part bare.
+    auto& grid = list.content.object.Require<GridLayout>();
+    list.object.Add<UiMotion>([&grid](Transform& window, float) {
+        constexpr int Rows = SoldierTypeCount / Columns;
+        constexpr float LeastGap = 36;
+        const float spare = RectTransform::Of(window.object).Size().y - Rows * grid.cellSize.y;
+        const float gap = std::max(LeastGap, spare / (Rows + 1));
+        if (std::exchange(grid.spacing.y, gap) != gap) {
+            grid.padding.top = grid.padding.bottom + gap - LeastGap;
+            grid.Rebuild();
+        }
+    });
     return list.content;
 }
 

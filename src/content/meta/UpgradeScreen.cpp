@@ -15,6 +15,7 @@
 #include "meta/soldiers/SoldierPreviewRotator.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 #include "content/art/ui/ButtonFace.h"
+#include "content/art/ui/UiMotion.h"
 
 namespace bw {
 namespace {
@@ -24,6 +25,7 @@ constexpr float InventoryHeight = 1085;
 constexpr float StatsHeight = 960;
 /// Its sides are just off the narrowest screen.
 constexpr float SheetWidth = 1110;
+constexpr float ModelHeight = 760;
 constexpr int TileColumns = 4;
 constexpr float TileGap = 14;
 constexpr Vec2 TileSize{238, SoldierInventoryUI::HeightPerItem* TileColumns - TileGap};
@@ -70,6 +72,11 @@ void AddModel(SoldierUpgradeScreenUI& screen, RectTransform& showcase) {
     BuildPodium(stand, 0);
     screen.modelSpot = view.stage.object.AddChild("Spot", {0, PodiumHeight * 0.6F, 0}).transform;
     screen.soldierPosition = slider;
+    // The soldier grows into the room that a taller screen has.
+    slider.object.Add<UiMotion>([&showcase](Transform& soldier, float) {
+        constexpr float LargestScale = 1.35F;
+        soldier.SetLocalScale(std::clamp(showcase.Size().y / ModelHeight, 1.0F, LargestScale));
+    });
 
     UiImage& area = Ui::AddBlocker(showcase);
     area.object.name = "Rotator";

@@ -95,8 +95,8 @@ BaseBuilding& BuildBase(SceneObject& root, const BasePlan& plan) {
     auto& base = root.Add<BaseBuilding>();
     base.BaseName = plan.name;
     base._defaultMaterial = Material::Lit();
-    base._darkMaterial = Material::Lit(Color::Hex(0x8A93C4));
-    base._darkMaterial->emission = Color::Hex(0x3A4378, 0.62F);
+    base._darkMaterial = Material::Lit(Color::Hex(0xC4CCF0));
+    base._darkMaterial->emission = Color::Hex(0x5C6CB4, 0.68F);
     base._fillMaterial = Material::Fill();
     for (std::size_t i = 0; i < plan.stages.size(); ++i) {
         base.StageRoots.emplace_back(AddStage(root, plan, i));

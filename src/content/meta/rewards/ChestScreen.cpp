@@ -8,6 +8,7 @@
 #include "meta/chests/ChestRewardView.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
+#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -42,10 +43,11 @@ Template<ChestRewardView> Tile(TileKind kind, Color color) {
 
 void AddDoublingPopup(ChestOpeningScreen& screen) {
     const Ui::PopupView popup =
-        Ui::AddPopup(screen, "DOUBLE IT?", {860, 600}, {.ribbon = Palette::Amber, .popsIn = false, .y = -350});
+        Ui::AddPopup(screen, "DOUBLE IT?", {860, 720}, {.ribbon = Palette::Amber, .popsIn = false, .y = -410});
     popup.dim.SetAlpha(0.3F);
-    Ui::AddPicture(popup.panel, Ui::Top(-130, 220, 220), Icon::Gift);
-    Ui::AddLabel(popup.panel, Ui::Top(120, 225, 280, 190), "x2", 170, Palette::Brass);
+    const UiImage& window = Ui::AddShowcase(popup.panel, Ui::Top(0, 280, 750, 320));
+    Ui::Bob(Ui::AddPicture(window, Ui::At(-130, 4, 250), Icon::Gift));
+    Ui::AddLabel(window, Ui::At(140, 0, 280, 190), "x2", 170, Palette::Brass);
     const Ui::TextButtonView decline = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -90, 500, 120), "NO THANKS");
     screen._doubleRewards = popup.object;
     screen._doubleRewardsPanel = popup.panel.transform;

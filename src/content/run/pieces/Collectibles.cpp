@@ -71,7 +71,7 @@ void BuildDiamonds(SceneObject& root, const TrackPiece& piece) {
 
 void BuildBulletPacks(SceneObject& root, const TrackPiece& piece) {
     const std::vector packs =
-        AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh), 1.2F, 70});
+        AddLine<BulletCollectible>(root, piece, {Cached("run/bullet_pack", BulletPackMesh), 1.1F});
     for (BulletCollectible* pack : packs) {
         pack->amount = piece.amount;
         pack->addAsGhost = piece.isGhost;
