@@ -1,5 +1,6 @@
 #include "content/LevelScene.h"
 
+#include "content/art/ui/Fades.h"
 #include "content/core/LevelManagers.h"
 #include "content/core/SceneBasics.h"
 #include "content/run/Formation.h"
@@ -27,6 +28,7 @@ void BuildLevelSceneAround(SceneObject& root, const Template<>& content) {
 
     // The HUD.
     BuildHud(root);
+    Ui::AddOpeningFade(root);
 
     // The merge table is the level's, but the inventory is kept in every level.
     root.AddChild("MergeSaveSystem").Add<MergeSaveSystem>();

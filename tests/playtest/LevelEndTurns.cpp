@@ -83,7 +83,7 @@ void ShootTheDrive(Player& player, const LevelEndController& levelEnd) {
         player.Shot("finish_gift");
     }
     const int layout = SaveManager::Instance()->LevelEndData().LevelPrefabIndex + 1;
-    for (const int mark : {35, 115, 155, 240}) {
+    for (const int mark : {35, 75, 115, 155, 240}) {
         if (std::abs(distance - static_cast<float>(mark)) < 2) {
             player.Shot(fmt::format("finish_layout_{}_{:03}", layout, mark));
         }

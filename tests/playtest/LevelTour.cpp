@@ -2,16 +2,16 @@
 
 #include "content/run/Level.h"
 #include "content/run/LevelLayout.h"
+#include "core/ads/AdsNotReadyUI.h"
 #include "core/levels/LevelManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "run/formation/SnakeController.h"
 #include "run/hud/InGameCanvasController.h"
-#include "core/ads/AdsNotReadyUI.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace bw {
 namespace {

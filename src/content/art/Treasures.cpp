@@ -48,7 +48,7 @@ Mesh BulletShell(int sides, const MeshBuilder::Outline& casing, const MeshBuilde
         const float height = vertex.position.y;
         vertex.glow = 0.3f;
         if (height == 0) {
-            vertex.color = Darker(Copper, 0.3f);
+            vertex.color = Darker(Orange, 0.28f);
         } else if (height > shoulder) {
             vertex.color = Lerp(Copper, Cream, 0.6f * std::pow(InverseLerp(shoulder, tip.back().y, height), 3.0f));
         }

@@ -2,6 +2,7 @@
 
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
+#include "content/art/ui/UiMotion.h"
 #include "content/merge/TableLayout.h"
 #include "content/merge/TableModels.h"
 #include "merge/board/MergeController.h"
@@ -9,7 +10,6 @@
 #include "merge/buying/MergeUI.h"
 #include "merge/offers/MergeFreeButtonPackOffer.h"
 #include "merge/tutorial/MergeTutorialHandler.h"
-#include "content/art/ui/UiMotion.h"
 
 namespace bw {
 namespace {

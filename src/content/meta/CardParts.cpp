@@ -1,10 +1,10 @@
 #include "content/meta/CardParts.h"
 
+#include "content/art/ui/ButtonFace.h"
 #include "content/meta/SoldierCards.h"
 #include "engine/ui/UiParticles.h"
 #include "meta/soldiers/CardBar.h"
 #include "meta/soldiers/LockableCard.h"
-#include "content/art/ui/ButtonFace.h"
 
 namespace bw {
 

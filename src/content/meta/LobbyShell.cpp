@@ -3,6 +3,8 @@
 #include "content/art/EffectShapes.h"
 #include "content/art/Treasures.h"
 #include "content/art/sound/Sounds.h"
+#include "content/art/ui/Fades.h"
+#include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
 #include "content/meta/LobbyTuning.h"
 #include "engine/audio/AudioSource.h"
@@ -18,7 +20,6 @@
 #include "meta/shell/MainScreenResourceUI.h"
 #include "meta/shell/ResourceScreenUI.h"
 #include "meta/shell/ScreenUI.h"
-#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -166,6 +167,7 @@ LobbyShell BuildLobbyShell(SceneObject& root) {
     BuildSoldierWardrobe(root);
     AddButtonClicks(root);
     BuildMoneyChest(root);
+    Ui::AddOpeningFade(root);
     return {root, basics, BuildBackground(root), BuildHeader(root), BuildTabBar(root)};
 }
 

@@ -1,5 +1,6 @@
 #include "content/meta/LobbyTutorials.h"
 
+#include "content/art/ui/Showcase.h"
 #include "content/meta/CardParts.h"
 #include "meta/lobby/LobbyScreenUI.h"
 #include "meta/lobby/SelectionScreen.h"
@@ -15,7 +16,6 @@
 #include "meta/tutorials/UpgradeTutorial.h"
 #include "meta/tutorials/WeaponUpgradeTutorial.h"
 #include "meta/weapons/WeaponUpgradeCard.h"
-#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {

@@ -1,5 +1,6 @@
 #include "content/meta/RosterScreens.h"
 
+#include "content/art/ui/UiMotion.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/SoldierCards.h"
 #include "meta/shell/BottomMenuItem.h"
@@ -11,7 +12,6 @@
 #include "meta/soldiers/SoldierCard.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 #include "meta/soldiers/SoldiersScreenUI.h"
-#include "content/art/ui/UiMotion.h"
 
 namespace bw {
 namespace {

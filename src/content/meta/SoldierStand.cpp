@@ -63,8 +63,7 @@ SelectionScreen& BuildPicker(const LobbyShell& shell) {
     for (int index = 0; index < SoldierTypeCount; ++index) {
         picker.soldierCards.emplace_back(AddPickerCard(grid));
     }
-    const Ui::ButtonView done =
-        Ui::AddButton(sheet, Ui::Top(376, 56, 280, 124), {.text = "DONE"});
+    const Ui::ButtonView done = Ui::AddButton(sheet, Ui::Top(376, 56, 280, 124), {.text = "DONE"});
     done.button.onClick.Subscribe(&picker, &SelectionScreen::CloseScreen);
     return picker;
 }

@@ -1,6 +1,8 @@
 #include "content/meta/UpgradeScreen.h"
 
+#include "content/art/ui/ButtonFace.h"
 #include "content/art/ui/Skins.h"
+#include "content/art/ui/UiMotion.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/Podium.h"
 #include "core/soldiers/Soldier.h"
@@ -14,8 +16,6 @@
 #include "meta/soldiers/SoldierInventoryUI.h"
 #include "meta/soldiers/SoldierPreviewRotator.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
-#include "content/art/ui/ButtonFace.h"
-#include "content/art/ui/UiMotion.h"
 
 namespace bw {
 namespace {
@@ -74,7 +74,7 @@ void AddModel(SoldierUpgradeScreenUI& screen, RectTransform& showcase) {
     screen.soldierPosition = slider;
     // The soldier grows into the room that a taller screen has.
     slider.object.Add<UiMotion>([&showcase](Transform& soldier, float) {
-        constexpr float LargestScale = 1.35F;
+        constexpr float LargestScale = 1.2F;
         soldier.SetLocalScale(std::clamp(showcase.Size().y / ModelHeight, 1.0F, LargestScale));
     });
 

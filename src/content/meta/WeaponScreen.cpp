@@ -1,5 +1,6 @@
 #include "content/meta/WeaponScreen.h"
 
+#include "content/art/ui/ButtonFace.h"
 #include "content/art/ui/Skins.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/LobbyTuning.h"
@@ -12,7 +13,6 @@
 #include "meta/weapons/WeaponCard.h"
 #include "meta/weapons/WeaponScreenUI.h"
 #include "meta/weapons/WeaponUpgradeCard.h"
-#include "content/art/ui/ButtonFace.h"
 
 namespace bw {
 namespace {

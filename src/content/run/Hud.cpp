@@ -1,12 +1,12 @@
 #include "content/run/Hud.h"
 
+#include "content/art/ui/Showcase.h"
 #include "content/art/ui/UiKit.h"
 #include "run/hud/InGameCanvas.h"
 #include "run/hud/InGameCanvasController.h"
 #include "run/hud/IncomePopup.h"
 #include "run/hud/LevelNumberView.h"
 #include "run/track/MovementTutorial.h"
-#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {

@@ -1,7 +1,7 @@
+#include "content/art/ui/ButtonFace.h"
 #include "content/art/ui/HugText.h"
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
-#include "content/art/ui/ButtonFace.h"
 #include "content/art/ui/UiMotion.h"
 
 namespace bw::Ui {

@@ -1,3 +1,4 @@
+#include "content/art/ui/Fades.h"
 #include "content/art/ui/Painter.h"
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
@@ -98,6 +99,7 @@ PopupView AddPopup(Parent parent, std::string_view title, Vec2 size, const Popup
     RectTransform& root = AddGroup(parent, "Popup");
     root.object.SetActive(false);
     UiImage& dim = AddDim(root);
+    FadeIn(dim);
     RectTransform& holder = AddGroup(root, "Holder", At(0, options.y, size.x, size.y));
     if (options.popsIn) {
         PopIn(holder);

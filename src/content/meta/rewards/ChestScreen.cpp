@@ -1,6 +1,7 @@
 #include "content/meta/rewards/Rewards.h"
 
 #include "content/art/Effects.h"
+#include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/UiParticles.h"
@@ -8,7 +9,6 @@
 #include "meta/chests/ChestRewardView.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
-#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {

@@ -1,5 +1,6 @@
 #include "content/meta/rewards/Rewards.h"
 
+#include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
 #include "content/core/SoldierModels.h"
 #include "content/meta/rewards/RewardsData.h"
@@ -11,7 +12,6 @@
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shop/GoldenAdCounter.h"
 #include "meta/wheel/DailyWheelButton.h"
-#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {

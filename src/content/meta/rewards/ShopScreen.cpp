@@ -1,11 +1,11 @@
 #include "content/meta/rewards/Rewards.h"
 
+#include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
 #include "content/meta/rewards/RewardsData.h"
 #include "meta/chests/ChestOpeningScreen.h"
 #include "meta/shop/ShopChestButton.h"
 #include "meta/shop/ShopScreenUI.h"
-#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {

@@ -45,7 +45,7 @@ void AddRecordFlag(SceneObject& root, SceneObject& gun) {
 
 /// From behind the formation and a little aside, to show the weapon's outline.
 SceneObject& AddLoadingCamera(SceneObject& root) {
-    SceneObject& camera = root.AddChild("LoadingCamera", {9.5F, 11, -8}, {20, -34, 0});
+    SceneObject& camera = root.AddChild("LoadingCamera", {11.5F, 13, -11.5F}, {22, -35, 0});
     camera.Add<VirtualCamera>();
     camera.SetActive(false);
     return camera;

@@ -135,7 +135,10 @@ void Terrace(MeshBuilder& m) {
     m.Sides(28).Paint(Concrete).Cylinder({0, SeaLevel - 1, 0}, Radius - 1, 3);
     m.Paint(Blue).Cylinder({0, -1.2F, 0}, Radius, 1.1F).Paint(Cream).Cylinder({0, -1, 0}, Radius - 0.9F, 0.96F);
     m.Paint(Sand).Around(12, Axis::Y, [&] { m.Face({{}, {-1.8F, 0, Radius - 1.3F}, {1.8F, 0, Radius - 1.3F}}); });
-    m.Paint(Brass).Box({0, 0, -Radius + 2}, {6.4F, 0.12F, Radius}).Paint(Red).Box({0, 0, -Radius + 2}, {5.4F, 0.2F, Radius});
+    m.Paint(Brass)
+        .Box({0, 0, -Radius + 2}, {6.4F, 0.12F, Radius})
+        .Paint(Red)
+        .Box({0, 0, -Radius + 2}, {5.4F, 0.2F, Radius});
     m.Paint(Purple).Cylinder({}, 6.4F, 0.6F).Metal(Brass).Cylinder({0, 0.6F, 0}, 5.2F, 0.6F);
     for (int post = -3; post <= 3; ++post) {
         m.At({}, {0, 32 * static_cast<float>(post), 0}, [&] {

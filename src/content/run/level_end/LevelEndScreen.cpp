@@ -47,7 +47,7 @@ void AddYearStrip(LevelEndCanvasController& canvas, Canvas& screen) {
     AddPicture(counter, Top(0, -14, 72), Icon::ArrowUp);
     canvas._yearText = year.label;
     canvas._bulletPulsateParent = counter.transform;
-    canvas._bulletPathPoints = {counter.transform, AddGroup(counter, "Bend", At(-170, -220, 1)).transform};
+    canvas._bulletPathPoints = {counter.transform, AddGroup(counter, "Bend", At(70, -300, 1)).transform};
 }
 
 Button& AddOfferButton(Canvas& screen, float up, const std::string& name, const SpritePtr& picture) {

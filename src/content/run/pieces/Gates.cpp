@@ -7,8 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Cached.h"
 #include "engine/ui/WorldText.h"
-#include "run/track/LayoutTools.h"
 #include "run/formation/SnakeController.h"
+#include "run/track/LayoutTools.h"
 
 namespace bw::Pieces {
 namespace {

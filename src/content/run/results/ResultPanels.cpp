@@ -1,6 +1,7 @@
 #include "content/run/results/ResultPanels.h"
 
 #include "content/art/Effects.h"
+#include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiMotion.h"
 #include "content/run/level_end/LevelEndOffers.h"
@@ -11,7 +12,6 @@
 #include "run/results/LevelEndMultiply.h"
 #include "run/results/LevelResultUI.h"
 #include "run/results/LoseCanvas.h"
-#include "content/art/ui/Showcase.h"
 
 namespace bw {
 namespace {
@@ -20,7 +20,7 @@ using namespace Ui;
 
 constexpr Vec2 PanelSize{940, 1380};
 constexpr float InnerWidth = 856;
-constexpr Vec2 TileSize{160, 220};
+constexpr Vec2 TileSize{158, 220};
 constexpr float MarkRadius = 312;
 constexpr Color UnlitStar = Color::Hex(0x23264A, 0.7F);
 
@@ -41,9 +41,10 @@ void AddStarRow(RectTransform& panel) {
 }
 
 void AddRewardTiles(LevelEndCanvas& canvas, RectTransform& panel) {
-    StackLayout& row = AddRow(panel, Top(0, 236, InnerWidth, TileSize.y), 14);
+    // The tray marks the tiles' place until they are counted out.
+    StackLayout& row = AddRow(AddBox(panel, Top(0, 240, InnerWidth, TileSize.y + 24), TileColor, 44), Fill(), 10);
     const auto addTile = [&row](Icon icon, Ref<Transform>& container, Ref<Text>& label) {
-        const CardView tile = AddTile(row, Sized(TileSize.x, TileSize.y), icon, "0");
+        const CardView tile = AddTile(row, Sized(TileSize.x, TileSize.y), icon, "0", Palette::White);
         tile.object.SetActive(false);
         container = tile.transform;
         label = tile.label;
