@@ -49,10 +49,7 @@ constexpr float ArrowSpeed = 8;
 void AddWorkbench(SceneObject& root) {
     AddModel(root, "merge/workbench", TableModels::Workbench);
     for (const float side : {-1.0F, 1.0F}) {
-        AddModel(root, "merge/cog", TableModels::Cog, {side * 4.3F, Top + 0.25F, -1.6F})
-            .Add<UiMotion>([side](Transform& cog, float seconds) {
-                cog.SetLocalEulerAngles({0, side * 40 * seconds, 0});
-            });
+        Rotate(AddModel(root, "merge/cog", TableModels::Cog, {side * 4.3F, Top + 0.25F, -1.6F}), {0, side * 40, 0});
     }
 }
 

@@ -143,17 +143,6 @@ void BuildMoneyChest(SceneObject& root) {
     chest.panel = popup.object;
 }
 
-/// Every button of the lobby clicks; the tab bar sees to its own.
-void AddButtonClicks(SceneObject& root) {
-    auto& source = root.AddChild("Clicks").Add<AudioSource>();
-    source.clip = SoundClip(Sound::Click);
-    Button::OnAnyClick.Subscribe(&source, [&source](const Button& button) {
-        if (!button.object.Get<BottomMenuItem>()) {
-            source.Play();
-        }
-    });
-}
-
 } // namespace
 
 BottomMenuItem& LobbyShell::Tab(LobbyTab tab) const {
@@ -165,7 +154,6 @@ LobbyShell BuildLobbyShell(SceneObject& root) {
     const SceneBasics basics = BuildSceneBasics(root);
     basics.camera.object.Require<CameraBrain>().defaultBlend.style = BlendStyle::Cut;
     BuildSoldierWardrobe(root);
-    AddButtonClicks(root);
     BuildMoneyChest(root);
     Ui::AddOpeningFade(root);
     return {root, basics, BuildBackground(root), BuildHeader(root), BuildTabBar(root)};

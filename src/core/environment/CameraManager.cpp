@@ -13,6 +13,10 @@ constexpr float FogRetreatSeconds = 1;
 
 } // namespace
 
+Vec3 CameraManager::OnScreen(Vec3 world) const {
+    return {Vec2(_mainCamera->WorldToScreenPoint(world)), 0};
+}
+
 void CameraManager::ChangeBlendingDuration(float time) {
     _mainCamera->object.Require<CameraBrain>().defaultBlend.time = time;
 }

@@ -20,6 +20,8 @@ public:
     Ref<VirtualCamera> _mergeCamera;
 
     const Ref<Camera>& MainCamera() const { return _mainCamera; }
+    /// Where a UI element must stand to cover that point of the world.
+    Vec3 OnScreen(Vec3 world) const;
 
     /// How long the switches between virtual cameras take from now on; 0 cuts.
     void ChangeBlendingDuration(float time);

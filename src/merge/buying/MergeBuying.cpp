@@ -1,6 +1,6 @@
 #include "core/data/GameBalance.h"
 #include "core/resources/ResourceData.h"
-#include "core/util/Saturating.h"
+#include "core/tweens/Entrances.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -72,8 +72,7 @@ BulletButton& MergeController::RaiseBlock(BulletButton& block) {
 
     BulletButton& next = CreateButton(block.Level + 1);
     next.transform.SetPosition(block.transform.Position());
-    next.transform.SetLocalScale(0);
-    TweenScale(next.transform, 1.0F, SweepGrowSeconds).SetEase(Ease::OutBack).SetDelay(SweepShrinkSeconds);
+    GrowIn(next.transform, SweepGrowSeconds).SetDelay(SweepShrinkSeconds);
     Instantiate(_upgradedButtonParticle, next.transform.Position() + Axis::Up * SweepEffectHeight).Play();
     return next;
 }

@@ -6,7 +6,7 @@
 #include "core/resources/ResourceData.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
-#include "engine/render/Camera.h"
+#include "core/tweens/Entrances.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -48,8 +48,7 @@ void Run(const std::function<void()>& action) {
 void PopUp(UiImage& image, SpritePtr sprite) {
     image.sprite = std::move(sprite);
     image.object.SetActive(true);
-    image.transform.SetLocalScale(0);
-    TweenScale(image.transform, 1.0F, PopSeconds).SetEase(Ease::OutBack);
+    GrowIn(image.transform, PopSeconds);
 }
 
 } // namespace
@@ -126,11 +125,11 @@ void MergeUI::RewardItem(std::vector<SpritePtr> rewardSprites, RewardFlight flig
 
 void MergeUI::RewardItemFromWorld(const std::vector<Ref<BulletButton>>& rewardedButtons, RewardFlight flight) {
     BeginFlight(flight);
-    const Camera& camera = *CameraManager::Instance()->MainCamera();
+
     std::vector<Ref<UiImage>> images;
     for (BulletButton* block : rewardedButtons) {
         UiImage& image = Instantiate(_rewardImagePrefab, _rewardImages.front()->transform.Parent());
-        image.transform.SetPosition({Vec2(camera.WorldToScreenPoint(block->Center())), 0});
+        image.transform.SetPosition(CameraManager::Instance()->OnScreen(block->Center()));
         PopUp(image, MergeController::Instance()->GetButtonSpriteByLevel(block->Level));
         images.emplace_back(image);
 

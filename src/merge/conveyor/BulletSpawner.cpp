@@ -6,6 +6,7 @@
 #include "core/save/SaveManager.h"
 #include "core/sound/HapticManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/tweens/Entrances.h"
 #include "core/util/ExtensionMethods.h"
 #include "core/util/Saturating.h"
 #include "engine/particles/ParticleSystem.h"
@@ -34,11 +35,6 @@ constexpr float GhostLeapSeconds = 0.3F;
 /// From the last bullet's leaving the belt to the start of the run.
 constexpr float SettleSeconds = 0.53F;
 
-Tween GrowIn(Transform& bullet, float seconds) {
-    bullet.SetLocalScale(0);
-    return TweenScale(bullet, 1.0F, seconds);
-}
-
 } // namespace
 
 int BulletSpawner::StartBullets() {
@@ -51,7 +47,7 @@ void BulletSpawner::AddToFormation(int count, float growSeconds) {
     for (int i = 0; i < shown; ++i) {
         SnakeBody& bullet = SnakeBody::TakeFromPool(snake.transform.Position());
         if (growSeconds > 0) {
-            GrowIn(bullet.transform, growSeconds).SetEase(Ease::OutBack);
+            GrowIn(bullet.transform, growSeconds);
         }
         snake.IncreaseLengthByOne(bullet, false);
     }
@@ -126,11 +122,8 @@ Routine BulletSpawner::SpawnSequence() {
 
 Routine BulletSpawner::OfferDoubleBullets() {
     co_await Seconds(OfferDelay);
-    _popUpOffer->OnOfferAccepted.Subscribe(this, [this] { _isOfferAnswered = true; });
-    _popUpOffer->OnOfferDeclined.Subscribe(this, [this] { _isOfferAnswered = true; });
     _popUpOffer->OnRewardGranted.Subscribe(this, [this] { _isDoubled = true; });
-    _popUpOffer->ShowPanel();
-    co_await Until([this] { return _isOfferAnswered; });
+    co_await _popUpOffer->Ask();
 }
 
 Routine BulletSpawner::RunTick(std::vector<BulletButton*> blocks) {
@@ -173,7 +166,7 @@ Vec3 BulletSpawner::GetSpawnPosition() {
 }
 
 Tween BulletSpawner::PutOnBelt(Transform& bullet) const {
-    GrowIn(bullet, PopSeconds);
+    GrowIn(bullet, PopSeconds).SetEase(Ease::OutQuad);
     return TweenMoveZ(bullet, bullet.Position().z + BeltLength, _bulletMoveTime)
         .SetDelay(PopSeconds)
         .SetEase(Ease::Linear);

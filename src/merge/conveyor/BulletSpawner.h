@@ -60,7 +60,6 @@ private:
     int _bulletStartCount = 0;
     /// Counts towards `MaximumAllowedBulletStartCount`; what the offer adds does not.
     int _counted = 0;
-    bool _isOfferAnswered = false;
     bool _isDoubled = false;
     std::size_t _nextStartPosition = 0;
     std::size_t _textHandlerArrayIndex = 0;

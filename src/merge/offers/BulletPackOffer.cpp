@@ -4,11 +4,11 @@
 #include "core/ads/AdPlacement.h"
 #include "core/flow/MergeActions.h"
 #include "core/save/SaveManager.h"
+#include "core/tweens/Entrances.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "merge/buying/MergeBulletMonitorView.h"
 #include "merge/conveyor/BulletSpawner.h"
-#include "merge/offers/OfferPanel.h"
 #include "run/formation/SnakeController.h"
 
 namespace bw {
@@ -37,7 +37,7 @@ void BulletPackOffer::MakeOffer() {
         std::min(save.GetAcceptedBulletPackCount(), (MaximumOfferCount - StartAmount) / OfferIncreaseAmount);
     _offerCount = StartAmount + OfferIncreaseAmount * packs;
     _offerText->SetText("+" + std::to_string(_offerCount));
-    ShowOfferPanel(*_canvasRoot, _canvasRoot->transform, GrowSeconds);
+    OpenPopup(*_canvasRoot, _canvasRoot->transform, GrowSeconds);
 }
 
 void BulletPackOffer::DisableOffer() {

@@ -4,6 +4,7 @@
 #include "core/ads/AdPlacement.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SavedCount.h"
+#include "core/tweens/Entrances.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,6 @@
 #include "merge/board/MergeController.h"
 #include "merge/buying/MergeInventory.h"
 #include "merge/buying/MergeUI.h"
-#include "merge/offers/OfferPanel.h"
 
 namespace bw {
 namespace {
@@ -56,7 +56,7 @@ void MergeButtonUnlockOffer::OpenPanel(int buttonLevelToPop) {
     _unlockedButtonImage->sprite = board.GetButtonSpriteByLevel(_poppedLevel);
     _rewardImage1->sprite = board.GetButtonSpriteByLevel(_poppedLevel - 1);
     _rewardImage2->sprite = board.GetButtonSpriteByLevel(_poppedLevel - 2);
-    ShowOfferPanel(*_popupPanel, *_offerRoot, GrowSeconds);
+    OpenPopup(*_popupPanel, *_offerRoot, GrowSeconds);
 
     _noThanks->object.SetActive(false);
     KillTweens(*noThanksText);

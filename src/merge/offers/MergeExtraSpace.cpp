@@ -6,6 +6,7 @@
 #include "core/flow/SaveSystemEvents.h"
 #include "core/levels/LevelManager.h"
 #include "core/save/SaveManager.h"
+#include "core/tweens/Entrances.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/platform/Pointer.h"
 #include "engine/storage/SaveFile.h"
@@ -13,10 +14,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiTweens.h"
 #include "merge/board/MergeSocket.h"
 #include "merge/buying/MergeInventory.h"
-#include "merge/offers/OfferPanel.h"
 
 #include <fmt/core.h>
 
@@ -30,7 +29,6 @@ constexpr int FirstLevel = 6;
 constexpr seconds ShortestRest{3};
 constexpr float OfferDelay = 0.1F;
 constexpr float GrowSeconds = 0.3F;
-constexpr float DeclineFadeSeconds = 0.3F;
 
 DateTime Now() {
     return Use<WallClock>().Now();
@@ -73,12 +71,8 @@ void MergeExtraSpace::ShowOffer() {
     if (_doNotShowAds) {
         return;
     }
-    ShowOfferPanel(*_popupRoot, *_popupPanel, GrowSeconds);
-    _declineButton->SetEnabled(false);
-    _declineText->alpha = 0;
-    TweenFade(*_declineText, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] {
-        _declineButton->SetEnabled(true);
-    });
+    OpenPopup(*_popupRoot, *_popupPanel, GrowSeconds);
+    FadeInDecline(*_declineButton, *_declineText);
 }
 
 void MergeExtraSpace::ShowAds() {

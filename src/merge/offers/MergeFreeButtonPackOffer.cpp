@@ -3,11 +3,11 @@
 #include "core/ads/AdManager.h"
 #include "core/ads/AdPlacement.h"
 #include "core/resources/ResourceManager.h"
+#include "core/tweens/Entrances.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "merge/board/MergeController.h"
 #include "merge/buying/MergeUI.h"
-#include "merge/offers/OfferPanel.h"
 
 namespace bw {
 namespace {
@@ -25,7 +25,7 @@ void MergeFreeButtonPackOffer::OnCreate() {
 
 void MergeFreeButtonPackOffer::OpenPanel() {
     _centerImage->sprite = MergeController::Instance()->GetCurrentBuyButtonSprite();
-    ShowOfferPanel(*_offerPanel, *_offerRoot, GrowSeconds);
+    OpenPopup(*_offerPanel, *_offerRoot, GrowSeconds);
 }
 
 void MergeFreeButtonPackOffer::TaskOnWatchAdButtonClick() {

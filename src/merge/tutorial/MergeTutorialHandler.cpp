@@ -3,7 +3,6 @@
 #include "core/environment/CameraManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/SaveManager.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "merge/board/BlockMovement.h"
@@ -19,10 +18,6 @@ constexpr float GestureSeconds = 1;
 constexpr float PointPunch = 0.1F;
 constexpr float PointPunchSeconds = 0.3F;
 constexpr Vec3 PlayTextPosition{16, -80, 0};
-
-Vec3 OnScreen(Vec3 world) {
-    return {Vec2(CameraManager::Instance()->MainCamera()->WorldToScreenPoint(world)), 0};
-}
 
 } // namespace
 
@@ -133,7 +128,8 @@ void MergeTutorialHandler::ShowDrag(Vec3 from, Vec3 to) {
     _gesture = Gesture{from, to};
     // Projected at every step, since the camera may not have taken its place yet.
     const auto move = [this, from, to](float share) {
-        _handTransform->SetPosition(Lerp(OnScreen(from), OnScreen(to), share));
+        const CameraManager& cameras = *CameraManager::Instance();
+        _handTransform->SetPosition(Lerp(cameras.OnScreen(from), cameras.OnScreen(to), share));
     };
     move(0);
     TweenFromTo(*_handTransform, 0.0F, 1.0F, GestureSeconds, move).SetEase(Ease::InOutQuint);

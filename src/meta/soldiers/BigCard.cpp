@@ -2,6 +2,7 @@
 
 #include "core/soldiers/Soldier.h"
 #include "core/soldiers/SoldierStat.h"
+#include "core/util/UpperCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"

@@ -1,6 +1,7 @@
 #include "meta/soldiers/LockableCard.h"
 
 #include "core/soldiers/Soldier.h"
+#include "core/util/UpperCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"

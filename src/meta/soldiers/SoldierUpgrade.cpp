@@ -42,10 +42,4 @@ std::string UnlockedSoldierCount() {
     return fmt::format("{}/{}", registry.GetUnlockedSoldiers().size(), registry.soldiers.size());
 }
 
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return upper;
-}
-
 } // namespace bw

@@ -30,6 +30,5 @@ bool PayForUpgrade(const Soldier& soldier);
 std::vector<Soldier*> SoldiersByUnlockLevel();
 /// "2/9".
 std::string UnlockedSoldierCount();
-std::string UpperCase(std::string_view text);
 
 } // namespace bw

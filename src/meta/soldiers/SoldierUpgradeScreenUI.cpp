@@ -4,6 +4,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/soldiers/Soldier.h"
 #include "core/soldiers/SoldierStat.h"
+#include "core/util/UpperCase.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

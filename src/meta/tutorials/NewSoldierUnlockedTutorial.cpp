@@ -4,6 +4,7 @@
 #include "core/soldiers/DataTransferObject.h"
 #include "core/soldiers/Soldier.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/UpperCase.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 #include "run/formation/SnakeHead.h"
 
 #include "core/Layers.h"
+#include "core/tweens/Entrances.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/Errors.h"
 #include "engine/physics/Collider.h"
@@ -51,8 +52,7 @@ void SnakeHead::AddBody(bool useAnimation, bool instantPos) {
     }
     SnakeBody& bullet = SnakeBody::TakeFromPool(_positions.back() - Axis::Forward * (instantPos ? InstantGap : 0));
     if (useAnimation || instantPos) {
-        bullet.transform.SetLocalScale(0);
-        TweenScale(bullet.transform, 1.0F, instantPos ? InstantGrowSeconds : GrowSeconds).SetEase(Ease::OutBack);
+        GrowIn(bullet.transform, instantPos ? InstantGrowSeconds : GrowSeconds);
     }
     Append(bullet);
 }

@@ -2,7 +2,6 @@
 
 #include "core/environment/CameraManager.h"
 #include "core/resources/ResourceManager.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
@@ -26,7 +25,7 @@ void SendIcon(Counter& counter, Vec3 pickup, float homingSeconds, Ease ease) {
     }
     Transform& flier = icon->transform;
     KillTweens(flier);
-    flier.SetPosition({Vec2(CameraManager::Instance()->MainCamera()->WorldToScreenPoint(pickup)), 0});
+    flier.SetPosition(CameraManager::Instance()->OnScreen(pickup));
     Sequence(flier)
         .Append(TweenLocalMoveY(flier, flier.LocalPosition().y + Rise, RiseSeconds).SetEase(ease))
         .Append(TweenMove(flier, counter.movePoint->Position(), homingSeconds).SetEase(ease))

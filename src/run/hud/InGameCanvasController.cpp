@@ -5,6 +5,7 @@
 #include "core/flow/SoundManagerEvents.h"
 #include "core/save/SaveManager.h"
 #include "core/sound/HapticManager.h"
+#include "core/tweens/Entrances.h"
 #include "engine/publisher/Publisher.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -101,10 +102,7 @@ void InGameCanvasController::ShowPanel() {
 }
 
 void InGameCanvasController::OpenSettingsPanel() {
-    _settingsPanel->object.SetActive(true);
-    KillTweens(*_settingsRoot);
-    _settingsRoot->transform.SetLocalScale(0);
-    TweenScale(_settingsRoot->transform, 1.0F, OpenSeconds).SetEase(Ease::OutBack).SetUnscaled();
+    OpenPopup(_settingsPanel->object, _settingsRoot->transform, OpenSeconds).SetUnscaled();
     Time::SetScale(0);
 }
 

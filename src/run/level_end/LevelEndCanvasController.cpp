@@ -8,7 +8,6 @@
 #include "core/resources/ResourceManager.h"
 #include "core/save/SaveManager.h"
 #include "core/util/ExtensionMethods.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -140,8 +139,8 @@ void LevelEndCanvasController::PulsateNearest() {
 }
 
 void LevelEndCanvasController::CollectBullet(Vec3 worldPos) {
-    const Vec2 pixel = CameraManager::Instance()->MainCamera()->WorldToScreenPoint(worldPos);
-    SceneObject& icon = Instantiate(_bulletSpritePrefab, Vec3(pixel, 0), Quat(), _bulletsParent);
+    const Vec3 start = CameraManager::Instance()->OnScreen(worldPos);
+    SceneObject& icon = Instantiate(_bulletSpritePrefab, start, Quat(), _bulletsParent);
     TweenPath(icon.transform, {_bulletPathPoints[1]->Position(), _bulletPathPoints[0]->Position()}, IconFlightSeconds)
         .OnComplete(this, [this, &icon] {
             Destroy(icon);

@@ -22,13 +22,7 @@ void LevelEndPopups::ShowPopup(const IteratorPassableValue<bool>& responded) {
 
 Routine LevelEndPopups::ShowOffers(std::vector<Template<PopUpOffer>> offers, IteratorPassableValue<bool> responded) {
     for (const Template<PopUpOffer>& prefab : offers) {
-        PopUpOffer& offer = Instantiate(prefab, _spawnRoot);
-        const IteratorPassableValue<bool> isAnswered(false);
-        const auto markAnswered = [isAnswered] { isAnswered.Value() = true; };
-        offer.OnOfferAccepted.Subscribe(this, markAnswered);
-        offer.OnOfferDeclined.Subscribe(this, markAnswered);
-        offer.ShowPanel();
-        co_await Until([&] { return isAnswered.Value(); });
+        co_await Instantiate(prefab, _spawnRoot).Ask();
     }
     responded.Value() = true;
 }

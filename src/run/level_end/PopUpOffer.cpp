@@ -4,18 +4,16 @@
 #include "core/ads/AdPlacement.h"
 #include "core/levels/LevelManager.h"
 #include "core/save/SaveManager.h"
+#include "core/tweens/Entrances.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiTweens.h"
 #include "run/level_end/LevelEndController.h"
 
 namespace bw {
 namespace {
 
 constexpr float GrowSeconds = 0.3F;
-constexpr float DeclineDelay = 2;
-constexpr float DeclineFadeSeconds = 0.3F;
 
 std::string_view PlacementOf(PopUpOffer::PopupType type) {
     using enum PopUpOffer::PopupType;
@@ -63,20 +61,16 @@ void PopUpOffer::SetInitials() {
 }
 
 void PopUpOffer::ShowPanel() {
-    _root->SetActive(true);
-    _panel->SetLocalScale(0);
-    TweenScale(*_panel, 1.0F, GrowSeconds).SetEase(Ease::OutBack);
-
-    _decline->SetEnabled(false);
-    KillTweens(*_declineGroup);
-    _declineGroup->alpha = 0;
-    TweenFade(*_declineGroup, 1, DeclineFadeSeconds).SetDelay(DeclineDelay).OnStart(this, [this] {
-        _decline->SetEnabled(true);
-    });
-
+    OpenPopup(*_root, *_panel, GrowSeconds);
+    FadeInDecline(*_decline, *_declineGroup);
     if (_popupType == PopupType::PermanentYear) {
         _offerImage->sprite = LevelEndController::Instance()->GetNextLevelWeaponSprite();
     }
+}
+
+Routine PopUpOffer::Ask() {
+    ShowPanel();
+    co_await Until([this] { return !_root->ActiveSelf(); });
 }
 
 void PopUpOffer::ClosePanel() {

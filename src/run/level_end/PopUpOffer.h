@@ -36,6 +36,8 @@ public:
 
     /// The offer cannot be declined during its first two seconds.
     void ShowPanel();
+    /// For the host to await: shows the panel, and ends once either answer has closed it.
+    Routine Ask();
     /// Raises no event.
     void ClosePanel();
     /// Without a video ready, shows the toast and stays open.

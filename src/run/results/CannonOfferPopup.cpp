@@ -3,7 +3,7 @@
 #include "core/ads/AdManager.h"
 #include "core/ads/AdPlacement.h"
 #include "core/save/SaveManager.h"
-#include "engine/tween/Tween.h"
+#include "core/tweens/Entrances.h"
 #include "engine/ui/Button.h"
 
 namespace bw {
@@ -19,8 +19,7 @@ void CannonOfferPopup::OnCreate() {
 }
 
 Routine CannonOfferPopup::ShowPopup() {
-    transform.SetLocalScale(0);
-    TweenScale(transform, 1.0F, GrowSeconds).SetEase(Ease::OutBack);
+    GrowIn(transform, GrowSeconds);
     co_await Until([this] { return _isPressedButton; });
 }
 

@@ -7,8 +7,10 @@
 #include "core/soldiers/DataTransferObject.h"
 #include "core/soldiers/Soldier.h"
 #include "core/sound/SoundManager.h"
+#include "core/tweens/Entrances.h"
 #include "core/util/ExtensionMethods.h"
 #include "core/util/Saturating.h"
+#include "core/util/UpperCase.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
@@ -49,11 +51,6 @@ void PaySkulls() {
     preferences.SetInt(LevelEndCanvas::SkullBarRoseKey, 1);
 }
 
-std::string UpperCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 } // namespace
 
 void LevelEndCanvas::OnEnable() {
@@ -83,9 +80,7 @@ Routine LevelEndCanvas::PanelSequence() {
         co_await _cannonOfferPopup->ShowPopup();
     }
 
-    backdrop->SetActive(true);
-    panel->transform.SetLocalScale(0);
-    TweenScale(panel->transform, 1.0F, GrowSeconds).SetEase(Ease::OutBack);
+    OpenPopup(*backdrop, panel->transform, GrowSeconds);
     missionLabel->SetText(fmt::format("MISSION {}", level - 1));
     SoundManager::Instance()->PlayStarSuccessSound();
     FillSoldierBar(level);

@@ -78,9 +78,7 @@ void Bob(Parent element, float height) {
 }
 
 void Spin(Parent element, float degreesPerSecond) {
-    element.object.Add<UiMotion>([degreesPerSecond](Transform& transform, float seconds) {
-        transform.SetLocalEulerAngles({0, 0, -degreesPerSecond * seconds});
-    });
+    Rotate(element.object, {0, 0, -degreesPerSecond});
 }
 
 } // namespace bw::Ui

@@ -15,4 +15,10 @@ void UiMotion::Update() {
     _pose(transform, _duration > 0 ? std::min(_seconds, _duration) : _seconds);
 }
 
+void Rotate(SceneObject& object, Vec3 degreesPerSecond) {
+    object.Add<UiMotion>([degreesPerSecond](Transform& transform, float seconds) {
+        transform.SetLocalEulerAngles(degreesPerSecond * seconds);
+    });
+}
+
 } // namespace bw

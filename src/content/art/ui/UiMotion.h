@@ -22,4 +22,7 @@ private:
     float _seconds = 0;
 };
 
+/// Keeps a model turning, at so many degrees a second about each of its axes.
+void Rotate(SceneObject& object, Vec3 degreesPerSecond);
+
 } // namespace bw

@@ -106,10 +106,7 @@ LevelEndCannon& AddCannon(SceneObject& gun) {
     body.Add<UiMotion>([](Transform& hover, float seconds) {
         hover.SetLocalPosition({0, 0.12F * std::sin(4 * seconds), 0});
     });
-    AddModel(body, "level_end/rotor", LevelEndModels::Rotor, {0, 1.15F, 0})
-        .Add<UiMotion>([](Transform& rotor, float seconds) {
-            rotor.SetLocalEulerAngles({0, 1100 * seconds, 0});
-        });
+    Rotate(AddModel(body, "level_end/rotor", LevelEndModels::Rotor, {0, 1.15F, 0}), {0, 1100, 0});
 
     const LevelEndTuning& tuning = Use<LevelEndTuning>();
     auto& cannon = root.Add<LevelEndCannon>();

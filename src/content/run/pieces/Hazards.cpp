@@ -134,9 +134,7 @@ void BuildSpikes(SceneObject& root, const TrackPiece& piece) {
 void BuildSaw(SceneObject& root, const TrackPiece& piece) {
     AddGroove(root, piece, SawRadius);
     SceneObject& saw = root.AddChild("Saw");
-    AddModel(saw, "run/saw", SawBlade, {0, 0.9F, 0}).Add<UiMotion>([](Transform& blade, float seconds) {
-        blade.SetLocalEulerAngles({0, 0, SawDegreesPerSecond * seconds});
-    });
+    Rotate(AddModel(saw, "run/saw", SawBlade, {0, 0.9F, 0}), {0, 0, SawDegreesPerSecond});
     MakeObstacle(saw, root, piece, {{0.4F - SawRadius, 0, -0.2F}, {SawRadius - 0.4F, 2, 0.2F}});
     AddPatrol(saw, piece);
 }

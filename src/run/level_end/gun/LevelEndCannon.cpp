@@ -1,9 +1,9 @@
 #include "run/level_end/gun/LevelEndCannon.h"
 
+#include "core/tweens/Entrances.h"
 #include "core/util/Saturating.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/tween/Tween.h"
 #include "run/level_end/gun/LevelEndBullet.h"
 
 namespace bw {
@@ -19,8 +19,7 @@ void LevelEndCannon::ActivateCannon() {
     }
     _cannonRoot->object.SetActive(true);
     _pufParticle->Play();
-    _cannonRoot->SetLocalScale(0);
-    TweenScale(*_cannonRoot, 1.0F, GrowSeconds).SetEase(Ease::OutBack);
+    GrowIn(*_cannonRoot, GrowSeconds);
     if (auto* collider = object.Get<Collider>()) {
         collider->SetEnabled(true);
     }
