@@ -4,7 +4,6 @@
 #include "content/core/RosterArt.h"
 #include "content/core/StartupScene.h"
 #include "content/core/WeaponRegistry.h"
-#include "content/merge/MergeTableData.h"
 #include "content/meta/LobbyScenes.h"
 #include "content/meta/LobbyTuning.h"
 #include "content/meta/rewards/RewardsData.h"
@@ -42,7 +41,6 @@ void InstallGame() {
 
     // The levels: a template for each of LevelOrder's addresses.
     RegisterLevels();
-    Use<MergeTableData>();
 
     InstallMissions();
 

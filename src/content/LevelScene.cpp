@@ -23,17 +23,12 @@ void BuildLevelSceneAround(SceneObject& root, const Template<>& content) {
     const SceneBasics basics = BuildSceneBasics(root);
     BuildLevelManagers(root, basics);
 
-    // The run: the formation, its camera and the pools' templates.
     BuildFormation(root);
-
-    // The HUD.
     BuildHud(root);
     Ui::AddOpeningFade(root);
 
     // The merge table is the level's, but the inventory is kept in every level.
     root.AddChild("MergeSaveSystem").Add<MergeSaveSystem>();
-
-    // The level end.
 
     BuildTutorialOverlay(root);
 

@@ -127,7 +127,7 @@ bool SteerTurn(Player& player) {
 RunReport PlayRun(Player& player, bool isIdle) {
     const LevelLayout layout(
         LoadData(LevelManager::Instance()->GetLevelAddress(SaveManager::Instance()->LevelIndex())));
-    const float end = (layout.finishZ ? *layout.finishZ : *layout.soldierGateZ) - EndTriggerReach;
+    const float end = (layout.finishZ ? *layout.finishZ : layout.soldierGate->z) - EndTriggerReach;
     const SnakeController& snake = *SnakeController::Instance();
     Use<Steering>().isIdle = isIdle;
 

@@ -9,6 +9,7 @@
 #include "merge/buying/MergeInventory.h"
 #include "merge/buying/MergeUI.h"
 #include "merge/offers/MergeFreeButtonPackOffer.h"
+#include "merge/tutorial/ConveyorStartNodeTutorial.h"
 #include "merge/tutorial/MergeTutorialHandler.h"
 
 namespace bw {
@@ -94,12 +95,23 @@ void AddFlights(Canvas& screen, MergeUI& ui, MergeController& board) {
     board._mergeAreaUpgradedText->object.SetActive(false);
 }
 
+/// Beyond the spot, where the hand does not cover it.
+ConveyorStartNodeTutorial& AddPlaceHereLabel(SceneObject& spot) {
+    SceneObject& root = spot.AddChild("Label", {0, 1.5F, 2.6F});
+    root.SetActive(false);
+    auto& label = root.Add<ConveyorStartNodeTutorial>();
+    label._textLabel = root.AddChild("Text", {}, {TableLayout::CameraPitch, 0, 0}).Add<WorldText>("PLACE HERE", 1.5F);
+    label._textLabel->color = Palette::Lime;
+    return label;
+}
+
 void AddTutorial(SceneObject& parent, const MergeUI& ui) {
     Canvas& screen = Ui::AddScreen(parent, "MergeTutorial", Ui::Order::Hud + 2);
     auto& tutorial = screen.object.Add<MergeTutorialHandler>();
     tutorial._buyTransform = ui._buyButton->transform;
     tutorial._playTransform = ui._playButton->transform;
     tutorial._placeHere = parent.AddChild("PlaceHere", TableLayout::CellAt(3.5F, 1)).transform;
+    tutorial.placeHereLabel = AddPlaceHereLabel(tutorial._placeHere->object);
 
     // The board and the buy button stay in reach.
     RectTransform& blocker = Ui::AddGroup(screen, "Blocker");

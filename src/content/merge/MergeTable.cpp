@@ -9,6 +9,7 @@
 #include "content/merge/MergeBoard.h"
 #include "content/merge/MergeOffers.h"
 #include "content/merge/MergeScreen.h"
+#include "content/merge/MergeTableData.h"
 #include "content/merge/TableLayout.h"
 #include "content/merge/TableModels.h"
 #include "content/run/level_end/OfferPopup.h"
@@ -37,8 +38,6 @@ constexpr Vec3 CameraPosition{0, 44.6F, -38};
 constexpr Lens CameraLens{.fieldOfView = 40, .nearClip = 1};
 constexpr int CameraPriority = 20;
 
-constexpr float BeltSeconds = 0.3F;
-constexpr float TickSeconds = 0.14F;
 constexpr int BeltLanes = 7;
 constexpr float LaneWidth = 0.72F;
 constexpr int PlusTexts = 6;
@@ -124,8 +123,8 @@ SpritePtr DoubleBulletsPicture() {
 
 void AddConveyor(SceneObject& parent, MergeBulletMonitorView& counters) {
     auto& conveyor = parent.AddChild("Conveyor").Add<BulletSpawner>();
-    conveyor._bulletMoveTime = BeltSeconds;
-    conveyor._tickDelay = TickSeconds;
+    conveyor._bulletMoveTime = Use<MergeTableData>().beltSeconds;
+    conveyor._tickDelay = Use<MergeTableData>().tickSeconds;
     conveyor._mergeBulletMonitorView = counters;
     // From the middle outwards, so that a thin stream runs down the middle.
     for (int lane = 0; lane < BeltLanes; ++lane) {

@@ -52,7 +52,7 @@ AreaDesign ReadArea(const DataNode& entry, int areaCount, Footprint& covered) {
 MergeTableData::MergeTableData() : MergeTableData(LoadData("merge_table")) {}
 
 MergeTableData::MergeTableData(const DataNode& file) {
-    file.AllowOnly({"blocks", "areas"});
+    file.AllowOnly({"tick_seconds", "belt_seconds", "blocks", "areas"});
     const int levelsNeeded =
         std::max(MergeParachuteOffer::MaximumOfferLevel, Use<GameBalance>().MaximumButtonUpgradeLevel);
     for (const DataNode& entry : file.Items("blocks", AtLeast(levelsNeeded))) {
@@ -63,6 +63,8 @@ MergeTableData::MergeTableData(const DataNode& file) {
     for (const DataNode& entry : entries) {
         areas.push_back(ReadArea(entry, static_cast<int>(entries.size()), covered));
     }
+    tickSeconds = file.Float("tick_seconds", Between(0.02, 2));
+    beltSeconds = file.Float("belt_seconds", Between(0.1, 2));
 }
 
 } // namespace bw

@@ -26,7 +26,7 @@ struct AreaDesign {
     std::optional<int> leadsTo;
 };
 
-/// The blocks and locked areas of merge_table.toml; broken data throws DataError.
+/// The blocks, locked areas and conveyor of merge_table.toml; broken data throws DataError.
 class MergeTableData final : public Service {
 public:
     MergeTableData();
@@ -35,6 +35,8 @@ public:
     /// By level, from 1.
     std::vector<BlockDesign> blocks;
     std::vector<AreaDesign> areas;
+    float tickSeconds = 0;
+    float beltSeconds = 0;
 };
 
 } // namespace bw

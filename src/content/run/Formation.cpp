@@ -5,6 +5,7 @@
 #include "content/art/Treasures.h"
 #include "content/art/figure/CrowdFigure.h"
 #include "content/art/ui/UiKit.h"
+#include "content/run/RunTuning.h"
 #include "content/run/Surroundings.h"
 #include "core/Layers.h"
 #include "core/environment/CameraManager.h"
@@ -15,8 +16,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/scene/World.h"
-#include "engine/storage/DataNode.h"
 #include "run/encounters/MobShooter.h"
 #include "run/encounters/TimedBulletShooter.h"
 #include "run/formation/CameraFollow_Trevane.h"
@@ -34,33 +33,6 @@ constexpr int PooledEffects = 16;
 constexpr float CrowdMemberScale = 0.6F;
 /// From the outermost column's middle to the kerb.
 constexpr float KerbClearance = 0.55F;
-
-struct RunTuning final : Service {
-    const DataNode file = LoadData("run");
-
-    const DataNode formation = file.Table("formation");
-    const float speed = formation.Float("speed", AtLeast(1));
-    const float columnSpacing = formation.Float("column_spacing", Between(0.1, 0.7));
-    const float rowSpacing = formation.Float("row_spacing", AtLeast(0.3));
-    const float positionLerp = formation.Float("position_lerp", Between(0.01, 1));
-    const float rotationLerp = formation.Float("rotation_lerp", Between(0, 1));
-    const float maxAngle = formation.Float("max_angle", Between(0, 80));
-
-    const DataNode camera = file.Table("camera");
-    const Vec3 cameraOffset = camera.Vector3("offset");
-    const float cameraPitch = camera.Float("pitch", Between(0, 90));
-    const float fieldOfView = camera.Float("field_of_view", Between(10, 120));
-    const float sidewaysRate = camera.Float("sideways_rate", AtLeast(0));
-    const float fieldOfViewMax = camera.Float("field_of_view_max", Between(10, 120));
-    const float fieldOfViewSeconds = camera.Float("field_of_view_seconds", AtLeast(0));
-
-    const DataNode shooting = file.Table("shooting");
-    const float flightSeconds = shooting.Float("flight_seconds", AtLeast(0.05));
-    const Vec2 arc = shooting.Vector2("arc");
-    const float shotInterval = shooting.Float("shot_interval", AtLeast(0));
-    const float cannonShotInterval = shooting.Float("cannon_shot_interval", AtLeast(0));
-    const float attackRange = shooting.Float("attack_range", AtLeast(1));
-};
 
 SnakeBody& BuildBullet(SceneObject& root) {
     root.name = "Bullet";
@@ -168,10 +140,6 @@ void AddCamera(SceneObject& root, const RunTuning& tuning) {
 }
 
 } // namespace
-
-void ReadRunTuning() {
-    Use<RunTuning>();
-}
 
 void BuildFormation(SceneObject& root) {
     const RunTuning& tuning = Use<RunTuning>();

@@ -4,9 +4,6 @@ namespace bw {
 
 class SceneObject;
 
-/// Reads run.toml; broken data throws DataError.
-void ReadRunTuning();
-
 /// The formation, at the origin and without bullets, and its camera. Also gives the level's pools their templates, so
 /// the level's managers must be there.
 void BuildFormation(SceneObject& root);

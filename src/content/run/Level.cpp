@@ -1,11 +1,14 @@
 #include "content/run/Level.h"
 
 #include "content/merge/MergeTable.h"
-#include "content/run/Formation.h"
+#include "content/merge/MergeTableData.h"
 #include "content/run/Hud.h"
 #include "content/run/LevelLayout.h"
+#include "content/run/RunTuning.h"
 #include "content/run/Surroundings.h"
 #include "content/run/level_end/LevelEnd.h"
+#include "content/run/level_end/LevelEndLayout.h"
+#include "content/run/level_end/LevelEndTuning.h"
 #include "core/levels/LevelOrder.h"
 #include "engine/scene/Scenes.h"
 #include "run/formation/SnakeIsolater.h"
@@ -22,7 +25,7 @@ constexpr float FirstIslands = 10;
 constexpr float RunOut = 320;
 
 float TrackEnd(const LevelLayout& layout) {
-    return layout.finishZ ? *layout.finishZ : *layout.soldierGateZ + RunOut;
+    return layout.finishZ ? *layout.finishZ : layout.soldierGate->z + RunOut;
 }
 
 void AddSurroundings(SceneObject& root, const LevelLayout& layout) {
@@ -36,8 +39,11 @@ void AddSurroundings(SceneObject& root, const LevelLayout& layout) {
 } // namespace
 
 void RegisterLevels() {
-    ReadRunTuning();
-    ReadLevelEndData();
+    // Read now, so that broken data is refused at start-up rather than in the first level that needs it.
+    Use<RunTuning>();
+    Use<MergeTableData>();
+    Use<LevelEndTuning>();
+    LevelEndLayouts();
     for (const std::vector<std::string>* addresses : Use<LevelOrder>().AddressLists()) {
         for (const std::string& address : *addresses) {
             const auto build = [layout = LevelLayout(LoadData(address))](SceneObject& root) {

@@ -12,10 +12,11 @@ std::optional<float> ReadPlace(const DataNode& level, std::string_view key) {
 } // namespace
 
 LevelLayout::LevelLayout(const DataNode& level)
-    : file(level), theme(ReadSceneryTheme(level)), hasTable(level.Bool("table", false)),
+    : theme(ReadSceneryTheme(level)), hasTable(level.Bool("table", false)),
       presetBullets(hasTable ? 0 : level.Int("preset", AtLeast(1))), teachesDrag(level.Bool("teaches_drag", false)),
-      soldierGate(ReadSoldierGate(level)), soldierGateZ(ReadPlace(level, "soldier_gate")),
-      finishZ(ReadPlace(level, "finish")) {
+      soldierGate(ReadSoldierGate(level)), finishZ(ReadPlace(level, "finish")) {
+    level.AllowOnly({"theme", "table", "preset", "teaches_drag", "soldier_gate", "finish", "pieces"});
+    const std::optional<float> soldierGateZ = ReadPlace(level, "soldier_gate");
     if (!finishZ && !soldierGateZ) {
         level.Fail("finish", "a finish or a soldier gate, to end the level");
     }

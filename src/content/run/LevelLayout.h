@@ -21,14 +21,11 @@ namespace bw {
 struct LevelLayout {
     explicit LevelLayout(const DataNode& level);
 
-    /// For the keys that the table, the soldier gate and the finish read themselves.
-    DataNode file;
     SceneryTheme theme;
     bool hasTable;
     int presetBullets;
     bool teachesDrag;
     std::optional<SoldierGatePlan> soldierGate;
-    std::optional<float> soldierGateZ;
     std::optional<float> finishZ;
     std::vector<TrackPiece> pieces;
 };

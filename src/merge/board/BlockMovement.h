@@ -43,7 +43,6 @@ public:
     /// Frees the block's place for good: it can no longer be pressed, and is not saved with the board.
     void LeaveBoard();
 
-    bool IsTouchable() const { return _isTouchable; }
     void SetTouchable(bool isTouchable);
     void DisableBlock() { SetTouchable(false); }
     void DisableInteractivity();

@@ -16,7 +16,10 @@ void MergeSaveSystem::OnEnable() {
     Listen(SaveSystemEvents::OnSaveInGameData, &MergeSaveSystem::SaveData);
     Listen(SaveSystemEvents::OnLoadInGameData, &MergeSaveSystem::LoadData);
     Listen(SaveSystemEvents::MergeSavableAction, &MergeSaveSystem::SaveData);
-    Listen(MergeTableLink::OnBlockWon, [this](int level) { InventoryButtonLevels.push_back(level); });
+    Listen(MergeTableLink::OnBlockWon, [this](int level) {
+        InventoryButtonLevels.push_back(level);
+        SaveInventory();
+    });
 }
 
 void MergeSaveSystem::OnStart() {
@@ -43,6 +46,10 @@ void MergeSaveSystem::SaveData() {
     if (_hasMergeControllerAtStart) {
         SaveBoard();
     }
+    SaveInventory();
+}
+
+void MergeSaveSystem::SaveInventory() const {
     std::vector<int> topFirst(levelsInFlight.rbegin(), levelsInFlight.rend());
     topFirst.insert(topFirst.end(), InventoryButtonLevels.rbegin(), InventoryButtonLevels.rend());
     Use<SaveFile>().Save(InventoryButtonDataKey, topFirst);

@@ -39,6 +39,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void SaveBoard();
+    void SaveInventory() const;
 
     CellLevels _placeableNodeData;
     std::map<int, int> _mergeSocketData;

@@ -79,6 +79,8 @@ void MergeButtonUnlockOffer::CreateButton() {
         {.targetTransform = _inventoryBoxTransform,
          .onItemArrived = {_mergeInventory->Promise(_poppedLevel - 1), _mergeInventory->Promise(_poppedLevel - 2)},
          .onCompleted = [] { SaveSystemEvents::MergeSavableAction(); }});
+    // The video has paid for them, whether or not the game lasts until they land.
+    SaveSystemEvents::MergeSavableAction();
 }
 
 } // namespace bw

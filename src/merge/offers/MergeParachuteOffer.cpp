@@ -98,6 +98,8 @@ void MergeParachuteOffer::GainOfferedButton() {
         _parachuteTransform->object.SetActive(false);
         SaveSystemEvents::MergeSavableAction();
     });
+    // The video has paid for it, whether or not the game lasts until it lands.
+    SaveSystemEvents::MergeSavableAction();
 }
 
 } // namespace bw

@@ -15,7 +15,7 @@ public:
     void Show() {
         Transform& label = _textLabel->transform;
         _tween.Rewind();
-        _tween = TweenMoveY(label, label.Position().y + BobHeight, 1).SetLoops(LoopForever, LoopType::Yoyo);
+        _tween = TweenMoveY(label, label.Position().y + BobHeight, BobSeconds).SetLoops(LoopForever, LoopType::Yoyo);
         object.SetActive(true);
     }
 
@@ -26,6 +26,7 @@ public:
 
 private:
     static constexpr float BobHeight = 1.5F;
+    static constexpr float BobSeconds = 1;
 
     Tween _tween;
 };

@@ -9,6 +9,7 @@
 #include "merge/board/MergeController.h"
 #include "merge/board/MergeSocket.h"
 #include "merge/board/TutorialEvents.h"
+#include "merge/tutorial/ConveyorStartNodeTutorial.h"
 
 namespace bw {
 namespace {
@@ -105,10 +106,12 @@ Routine MergeTutorialHandler::TeachPlacing() {
     MergeController::Instance()->OnTableOrderChanged.Subscribe(
         this, [this] { _isTableEmpty = MergeController::Instance()->HasAnyButtonOnTable(); });
     _infoText->SetText("Place!");
+    placeHereLabel->Show();
     while (_isTableEmpty && _currentTarget) {
         ShowDrag(_currentTarget->Center(), _placeHere->Position());
         co_await Until([this] { return !_isTableEmpty || !IsTweening(*_handTransform); });
     }
+    placeHereLabel->Hide();
 }
 
 void MergeTutorialHandler::StopHand() {

@@ -5,6 +5,7 @@
 namespace bw {
 
 class BulletButton;
+class ConveyorStartNodeTutorial;
 class Text;
 
 /// The hand that walks a new player through a purchase, two merges, a placing and Play, with blocks that it supplies.
@@ -20,8 +21,9 @@ public:
     Ref<Transform> _buyTransform;
     Ref<Transform> _playTransform;
     Ref<Transform> _handTransform;
-    /// The spot on the table for the last drag.
+    /// The spot on the table for the last drag, and the label that marks it during that step.
     Ref<Transform> _placeHere;
+    Ref<ConveyorStartNodeTutorial> placeHereLabel;
     /// Covers the buttons that would lead astray, until the last step.
     Ref<SceneObject> _blocker;
     Ref<Text> _infoText;

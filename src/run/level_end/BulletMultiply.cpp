@@ -13,6 +13,9 @@ namespace {
 
 constexpr float NoThanksDelay = 1.5F;
 constexpr float ResultSeconds = 1.5F;
+constexpr float NoThanksFadeSeconds = 0.4F;
+constexpr float ResultPunch = 0.3F;
+constexpr float ResultPunchSeconds = 0.45F;
 
 } // namespace
 
@@ -31,7 +34,7 @@ Routine BulletMultiply::ChooseSequence(int currentBulletCount, IteratorPassableV
     additionalBulletCount.Value() = _isWatchedAdButtonPressed ? GetMultipliedBulletCount(currentBulletCount) : 0;
     if (_isWatchedAdButtonPressed) {
         _bulletCountText->SetText(fmt::format("+{}", additionalBulletCount.Value()));
-        TweenPunchScale(_bulletCountText->transform, Vec3(0.3F), 0.45F, 1).SetLoops(2);
+        TweenPunchScale(_bulletCountText->transform, Vec3(ResultPunch), ResultPunchSeconds, 1).SetLoops(2);
         co_await Seconds(ResultSeconds);
     }
     ClosePanel();
@@ -40,7 +43,7 @@ Routine BulletMultiply::ChooseSequence(int currentBulletCount, IteratorPassableV
 void BulletMultiply::ShowNoThanks() {
     _noThanksButton->object.SetActive(true);
     _noThanksText->SetAlpha(0);
-    TweenFade(*_noThanksText, 1, 0.4F);
+    TweenFade(*_noThanksText, 1, NoThanksFadeSeconds);
 }
 
 Routine BulletMultiply::NeedleSequence(int currentBulletCount) {

@@ -26,9 +26,16 @@ constexpr int FirstDoubleGunLevel = 2;
 constexpr int FirstCannonLevel = 4;
 constexpr float SlideSeconds = 0.3F;
 constexpr float StripTravel = 1000;
+constexpr float StripLeaveSeconds = 0.55F;
+constexpr float TilePunch = 0.4F;
+constexpr float TilePunchSeconds = 0.55F;
+constexpr float CounterPunch = 0.3F;
+constexpr float CounterPunchSeconds = 0.2F;
 constexpr float ButtonTravel = 500;
 constexpr float ButtonDelay = 0.6F;
 constexpr float IconFlightSeconds = 0.55F;
+constexpr float TripleGunOfferDelay = 1;
+constexpr float MoneyGiftChance = 0.5F;
 constexpr int GiftMoney = 150;
 constexpr float GiftStartY = -555;
 constexpr float GiftEndY = -300;
@@ -67,7 +74,7 @@ void LevelEndCanvasController::OnStart() {
         auto& controller = object.Require<LevelEndController>();
         controller.OnDoubleGunTaken.Subscribe(this, &LevelEndCanvasController::ShowTripleGunButton);
     };
-    Delay(*this, offerTripleGun, 1);
+    Delay(*this, offerTripleGun, TripleGunOfferDelay);
 }
 
 void LevelEndCanvasController::SetProperties(int startYear, int yearsBetweenWeapons) {
@@ -107,7 +114,7 @@ void LevelEndCanvasController::ShowPanel(int currentYear) {
 }
 
 void LevelEndCanvasController::HidePanel() {
-    TweenLocalMoveY(_progressionIndicatorParent->transform, StripTravel, 0.55F)
+    TweenLocalMoveY(_progressionIndicatorParent->transform, StripTravel, StripLeaveSeconds)
         .SetEase(Ease::InBack)
         .OnComplete(this, [this] { _progressionIndicatorParent->SetActive(false); });
 }
@@ -134,7 +141,7 @@ void LevelEndCanvasController::PulsateNearest() {
     };
     Transform& nearest = (*std::ranges::min_element(_spawnedGunSprites, {}, distance))->transform;
     if (!IsTweening(nearest)) {
-        TweenPunchScale(nearest, Vec3(0.4F), 0.55F, 1).SetEase(Ease::OutBack);
+        TweenPunchScale(nearest, Vec3(TilePunch), TilePunchSeconds, 1).SetEase(Ease::OutBack);
     }
 }
 
@@ -145,14 +152,14 @@ void LevelEndCanvasController::CollectBullet(Vec3 worldPos) {
         .OnComplete(this, [this, &icon] {
             Destroy(icon);
             if (!IsTweening(*_bulletPulsateParent)) {
-                TweenPunchScale(*_bulletPulsateParent, Vec3(0.3F), 0.2F, 1);
+                TweenPunchScale(*_bulletPulsateParent, Vec3(CounterPunch), CounterPunchSeconds, 1);
             }
         });
 }
 
 void LevelEndCanvasController::SetAndGiveOffer() {
     const MergeTableLink* table = MergeTableLink::Instance();
-    if (Random::Value() < 0.5F || !table) {
+    if (Random::Value() < MoneyGiftChance || !table) {
         SaveManager::Instance()->IncreaseMoney(GiftMoney);
         ShowGift(_moneySprite, std::to_string(GiftMoney));
     } else {

@@ -21,6 +21,11 @@ namespace {
 
 constexpr int MostAdditionalGuns = 2;
 constexpr float SpinSeconds = 0.3F;
+// The weapon indices at which each atlas takes over, and the last that wears one.
+constexpr int FirstOfAtlas01 = 52;
+constexpr int FirstOfAtlas02 = 90;
+constexpr int FirstOfAtlas03 = 131;
+constexpr int LastOfAtlas03 = 171;
 
 template <class T>
 const T& ClampedAt(const std::vector<T>& list, int index) {
@@ -102,17 +107,7 @@ void LevelEndController::SelectBullet() {
 }
 
 void LevelEndController::HandleGateTrigger(LevelEndGateType levelEndGateType, int value, bool showFloatingText) {
-    using enum LevelEndGateType;
-    LevelEndWeaponProperties& gun = _currentLevelEndWeaponProperties;
-    gun.FireRate += levelEndGateType == FireRate ? static_cast<float>(value) : 0;
-    gun.Range += levelEndGateType == Range ? static_cast<float>(value) : 0;
-    gun.HasBurningBullets |= levelEndGateType == BurningBullets;
-    gun.HasSplit |= levelEndGateType == SplitGate;
-    _hasLevelEndCannon |= levelEndGateType == Cannon;
-    if (levelEndGateType == DoubleGun) {
-        HandeDoubleWeaponBuy();
-    }
-
+    ApplyGateEffect(levelEndGateType, static_cast<float>(value));
     const float years = YearsOf(levelEndGateType, value);
     _increasingYear += years;
     if (showFloatingText) {
@@ -122,7 +117,8 @@ void LevelEndController::HandleGateTrigger(LevelEndGateType levelEndGateType, in
         const int indexBefore = _lastCreatedWeaponIndex;
         CreateWeapon();
         const int gain = SaturatingMultiply(_weaponDamageMultiplier, _lastCreatedWeaponIndex - indexBefore);
-        gun.BulletDamage = SaturatingAdd(gun.BulletDamage, gain);
+        int& damage = _currentLevelEndWeaponProperties.BulletDamage;
+        damage = SaturatingAdd(damage, gain);
         _newGunParticle->Play();
     }
     _levelEndIndicatorController->UpdateYear(SaturatedInt(std::ceil(_increasingYear)));
@@ -131,6 +127,32 @@ void LevelEndController::HandleGateTrigger(LevelEndGateType levelEndGateType, in
     RestartShooting();
     if (_hasLevelEndCannon) {
         StartLevelEndCannon();
+    }
+}
+
+void LevelEndController::ApplyGateEffect(LevelEndGateType type, float value) {
+    LevelEndWeaponProperties& gun = _currentLevelEndWeaponProperties;
+    switch (type) {
+    case LevelEndGateType::FireRate:
+        gun.FireRate += value;
+        break;
+    case LevelEndGateType::Range:
+        gun.Range += value;
+        break;
+    case LevelEndGateType::DoubleGun:
+        HandeDoubleWeaponBuy();
+        break;
+    case LevelEndGateType::BurningBullets:
+        gun.HasBurningBullets = true;
+        break;
+    case LevelEndGateType::SplitGate:
+        gun.HasSplit = true;
+        break;
+    case LevelEndGateType::Cannon:
+        _hasLevelEndCannon = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -180,8 +202,10 @@ void LevelEndController::CreateWeapon() {
 }
 
 void LevelEndController::SetTextureForMeshRenderers(SceneObject& model, int index) const {
-    const TexturePtr& atlas = index < 90 ? _weaponAtlas01 : index < 131 ? _weaponAtlas02 : _weaponAtlas03;
-    if (index < 52 || index > 171 || !atlas) {
+    const TexturePtr& atlas = index < FirstOfAtlas02   ? _weaponAtlas01
+                              : index < FirstOfAtlas03 ? _weaponAtlas02
+                                                       : _weaponAtlas03;
+    if (index < FirstOfAtlas01 || index > LastOfAtlas03 || !atlas) {
         return;
     }
     for (MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>()) {
@@ -206,25 +230,24 @@ const SpritePtr& LevelEndController::GetNextLevelWeaponSprite() const {
 }
 
 void LevelEndController::ResetPrefabIndex() {
-    if (std::exchange(_stage, Stage::Ended) == Stage::Ended) {
-        return;
-    }
     LevelEndData record = Record();
     record.SuccessCount = SaturatingAdd(record.SuccessCount, 1);
     record.LevelPrefabIndex = 0;
     record.WeaponBaseDamage = 1;
-    SaveManager::Instance()->SetNewLevelEndData(record, true);
-    CloseYearIndicator();
+    EndWith(record);
 }
 
 void LevelEndController::IncreasePrefabIndex() {
-    if (std::exchange(_stage, Stage::Ended) == Stage::Ended) {
-        return;
-    }
     LevelEndData record = Record();
     record.LevelPrefabIndex = SaturatingAdd(record.LevelPrefabIndex, 1);
-    SaveManager::Instance()->SetNewLevelEndData(record, true);
-    CloseYearIndicator();
+    EndWith(record);
+}
+
+void LevelEndController::EndWith(const LevelEndData& record) {
+    if (std::exchange(_stage, Stage::Ended) != Stage::Ended) {
+        SaveManager::Instance()->SetNewLevelEndData(record, true);
+        CloseYearIndicator();
+    }
 }
 
 void LevelEndController::CloseYearIndicator() {

@@ -19,6 +19,7 @@ class LevelEndShooter;
 class LevelEndWeapon;
 class ParticleSystem;
 class SnakeController;
+struct LevelEndData;
 
 /// Marks the root of a layout: the gates, platforms and chest behind the finish line.
 class LevelEndPrefab final : public Component {};
@@ -35,6 +36,7 @@ public:
     std::vector<Template<LevelEndPrefab>> _levelEndPrefabs;
     Ref<Transform> _gunModelParent;
     Ref<Transform> _finishLine;
+    /// Built hidden; it takes over as the formation arrives.
     Ref<SceneObject> _loadingCam;
     /// Where loaded bullets are put away.
     Ref<Transform> _gunParent;
@@ -98,6 +100,8 @@ private:
     void CalculateWeaponProperties();
     void RestartShooting();
     void SelectBullet();
+    /// All that a gate does but move the year.
+    void ApplyGateEffect(LevelEndGateType type, float value);
     void SetAdditionalGuns(int amount);
     /// Replaces the model by the one of the present year.
     void CreateWeapon();
@@ -105,6 +109,8 @@ private:
 
     void ResetPrefabIndex();
     void IncreasePrefabIndex();
+    /// Saves the record, unless the level has ended already: the gun can touch two platforms at once.
+    void EndWith(const LevelEndData& record);
     void CloseYearIndicator();
 
     Stage _stage = Stage::Waiting;

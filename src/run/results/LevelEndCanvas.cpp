@@ -28,6 +28,10 @@ constexpr float GrowSeconds = 0.35F;
 constexpr float BarSeconds = 0.85F;
 constexpr float UnlockTextDelay = 0.5F;
 constexpr float RowInterval = 0.1F;
+constexpr float RowPunch = 0.6F;
+constexpr float RowPunchSeconds = 0.3F;
+constexpr float UnlockPunch = 1.3F;
+constexpr float UnlockPunchSeconds = 0.53F;
 
 /// `level` is the one after the level just won.
 bool IsCannonOffered(int level) {
@@ -40,7 +44,7 @@ bool IsCannonOffered(int level) {
 
 void Reveal(Transform& row) {
     row.object.SetActive(true);
-    TweenPunchScale(row, Vec3(0.6F), 0.3F, 1);
+    TweenPunchScale(row, Vec3(RowPunch), RowPunchSeconds, 1);
     SoundManager::Instance()->PlayDiamondSound();
 }
 
@@ -103,7 +107,7 @@ void LevelEndCanvas::FillSoldierBar(int level) {
     soldierImg->sprite = soldier.soldierSprite;
 
     // A bonus level leaves the index where it was, so this soldier's bar may have been filled before.
-    const int lastUnlock = std::min(Use<Preferences>().GetInt(LastSoldierUnlockKey), level - 1);
+    const int lastUnlock = std::clamp(Use<Preferences>().GetInt(LastSoldierUnlockKey), 0, level - 1);
     const auto percentAt = [&](int index) { return 100.0F * (index - lastUnlock) / (unlockAt - lastUnlock); };
     const float from = percentAt(level - 1);
     const float to = percentAt(level);
@@ -120,7 +124,7 @@ void LevelEndCanvas::FillSoldierBar(int level) {
 
 void LevelEndCanvas::AnnounceUnlock(const Soldier& soldier) {
     soldierUnlockParticle->Play();
-    TweenPunchScale(unlockPercentageLabel->transform, Vec3(1.3F), 0.53F, 2);
+    TweenPunchScale(unlockPercentageLabel->transform, Vec3(UnlockPunch), UnlockPunchSeconds, 2);
     const auto showName = [this, &soldier] { unlockPercentageLabel->SetText(soldier.name + " UNLOCKED!"); };
     ExtensionMethods::Delay(*this, showName, UnlockTextDelay);
 }

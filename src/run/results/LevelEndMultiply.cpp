@@ -18,6 +18,11 @@ namespace {
 
 constexpr int FirstWheelIndex = 3;
 constexpr float NextButtonDelay = 2;
+constexpr float WheelPunch = 0.6F;
+constexpr float WheelPunchSeconds = 0.3F;
+constexpr float NeedlePunch = 0.3F;
+constexpr float NeedlePunchSeconds = 0.35F;
+constexpr float NeedlePunchDelay = 0.2F;
 /// The game stands still behind a video, so one that has granted nothing after this much game time was closed.
 constexpr float GrantPatience = 0.3F;
 
@@ -40,7 +45,7 @@ void LevelEndMultiply::OpenPanel() {
     }
     _multiplyParent->SetActive(true);
     canvasGroup->alpha = 1;
-    TweenPunchScale(canvasGroup->transform, Vec3(0.6F), 0.3F, 1);
+    TweenPunchScale(canvasGroup->transform, Vec3(WheelPunch), WheelPunchSeconds, 1);
     const auto showNextButton = [this] { _nextLevelButton->object.SetActive(true); };
     ExtensionMethods::Delay(*this, showNextButton, NextButtonDelay);
     StartRoutine(NeedleSequence());
@@ -113,7 +118,7 @@ void LevelEndMultiply::TaskOnRVGranted() {
     if (std::exchange(_isResourcesMultiplied, true)) {
         return;
     }
-    TweenPunchScale(_needleTransform->Child(0), Vec3(0.3F), 0.35F, 1).SetDelay(0.2F);
+    TweenPunchScale(_needleTransform->Child(0), Vec3(NeedlePunch), NeedlePunchSeconds, 1).SetDelay(NeedlePunchDelay);
     ResourceManager::Instance()->MultiplyEndGameResources(_selectedMultiply);
     NextLevelButton();
 }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float FirstStarDelay = 0.1F;
 constexpr float StarInterval = 0.15F;
+constexpr float StarPunch = 0.3F;
+constexpr float StarPunchSeconds = 0.45F;
 
 } // namespace
 
@@ -16,7 +18,7 @@ Routine LevelResultUI::LightStars() {
     const int earned = SaveManager::Instance()->GetPreviousLevelStars();
     co_await Seconds(FirstStarDelay);
     for (int i = 0; i < earned && i < std::ssize(stars); ++i) {
-        TweenPunchScale(stars[i]->transform, Vec3(0.3F), 0.45F, 10, 0);
+        TweenPunchScale(stars[i]->transform, Vec3(StarPunch), StarPunchSeconds, 10, 0);
         stars[i]->color = Color();
         co_await Seconds(StarInterval);
     }

@@ -30,7 +30,7 @@ TEST_F(MergeTableDataTest, RefusesUnevenTicksAndMisplacedAreas) {
         for (int level = 1; level <= 7; ++level) {
             text += fmt::format("[[blocks]]\nshape = 'Level_1'\nbullets = 6\nper_tick = {}\n", perTick);
         }
-        MergeTableData{ParseData(text)};
+        MergeTableData{ParseData("tick_seconds = 0.1\nbelt_seconds = 0.3\n" + text)};
     };
     EXPECT_NO_THROW(read(3, "[2, 0]"));
     EXPECT_THROW(read(4, "[2, 0]"), DataError);

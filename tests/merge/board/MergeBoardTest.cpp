@@ -115,6 +115,7 @@ TEST_F(MergeBoardTest, ALevelWithoutATableWritesOnlyTheInventory) {
     LoadTable({{{2, 0}, 3}});
     LoadLevel([](SceneObject& root) { root.Add<MergeSaveSystem>(); });
     MergeTableLink::OnBlockWon(4);
+    EXPECT_THAT(SavedInventory(), ElementsAre(4)) << "saved with the video that won it";
     Save().SaveGame();
     EXPECT_EQ(SavedCells(), (CellLevels{{{2, 0}, 3}}));
     EXPECT_THAT(SavedInventory(), ElementsAre(4));

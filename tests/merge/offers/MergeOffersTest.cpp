@@ -77,6 +77,7 @@ TEST_F(MergeOffersTest, KeepItGivesTheTwoLevelsBelowAndThenAsksForAHigherMerge) 
     EXPECT_EQ(SavedSlots(), (SlotLevels{{1, 4}, {2, 3}}));
     EXPECT_FALSE(Tap(*offer._noThanks));
     Accept(*offer._keepItButton, "10_MergeKeepIt");
+    EXPECT_THAT(SavedInventory(), ElementsAre(2, 3)) << "saved with the video, ahead of the flight";
     ExpectEverySaveToHold({3, 4, 3, 3, 2}, 2);
     EXPECT_THAT(Inventory(), ElementsAre(3, 2));
 
@@ -113,6 +114,7 @@ TEST_F(MergeOffersTest, TheParachuteBringsTheHighestLevelOwnedWithinFourToSeven)
         ExpectEverySaveToHold({highest, 1}, 4);
         const OnObjectClickReceiver& parachute = *FindFirst<MergeParachuteOffer>()->_parachuteClick;
         Accept(parachute, "16_MergeParachuteOffer");
+        EXPECT_THAT(SavedInventory(), ElementsAre(offered));
         ExpectEverySaveToHold({highest, 1, offered}, 2);
         EXPECT_FALSE(parachute.object.ActiveSelf());
     }

@@ -1,4 +1,5 @@
 #include "merge/TableTest.h"
+#include "merge/tutorial/ConveyorStartNodeTutorial.h"
 #include "merge/tutorial/MergeTutorialHandler.h"
 
 namespace bw {
@@ -13,6 +14,7 @@ protected:
     void FollowHand(const std::string& caption) {
         RunFrames(2);
         EXPECT_EQ(Tutorial()._infoText->GetText(), caption);
+        EXPECT_EQ(Tutorial().placeHereLabel->object.ActiveSelf(), caption == "Place!");
         EXPECT_FALSE(Tap(*Buttons()._playButton));
         const MergeTutorialHandler::Gesture gesture = Tutorial().ShownGesture().value();
         Drag(PixelOf(gesture.from), PixelOf(gesture.to));
@@ -21,6 +23,7 @@ protected:
     void ExpectPlayToEndIt() {
         RunFrames();
         EXPECT_EQ(Tutorial()._infoText->GetText(), "Click!");
+        EXPECT_FALSE(Tutorial().placeHereLabel->object.ActiveSelf());
         EXPECT_TRUE(Tap(*Buttons()._playButton));
         Reload();
         EXPECT_EQ(FindFirst<MergeTutorialHandler>(), nullptr);

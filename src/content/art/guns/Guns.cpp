@@ -18,6 +18,7 @@ constexpr float MinLevelEndScale = 0.9f;
 constexpr float MaxLevelEndScale = 1.3f;
 /// They are driven from behind, where a slim body would be a mere stick.
 constexpr float MinLevelEndHalfWidth = 0.44f;
+constexpr float PaintTileSize = 2;
 
 struct GunRack final : Service {
     std::map<std::string, GunDesign, std::less<>> designs;
@@ -58,7 +59,13 @@ const GunDesign& DesignOf(std::string_view id) {
 
 MeshPtr Placed(const MeshBuilder& shapes, Vec3 position, Vec3 scale) {
     MeshBuilder placed;
-    return placed.At(position, {}, scale, [&] { placed.Add(shapes); }).Share();
+    Mesh mesh = placed.At(position, {}, scale, [&] { placed.Add(shapes); }).Build();
+    for (Vertex& vertex : mesh.vertices) {
+        // A paint job runs along the barrel and from the top down both sides; it also shows on faces seen from behind.
+        const Vec3 at = vertex.position;
+        vertex.uv = Vec2(at.z + at.y / 2, at.y - std::abs(at.x)) / PaintTileSize;
+    }
+    return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 GunModel MakeModel(std::string_view id) {

@@ -53,11 +53,6 @@ SceneObject& AddLoadingCamera(SceneObject& root) {
 
 } // namespace
 
-void ReadLevelEndData() {
-    Use<LevelEndTuning>();
-    LevelEndLayouts();
-}
-
 LevelEndController& BuildLevelEnd(SceneObject& level, float z, SceneryTheme theme) {
     const LevelEndTuning& tuning = Use<LevelEndTuning>();
     SceneObject& root = level.AddChild("LevelEnd", {0, 0, z});

@@ -6,9 +6,6 @@ namespace bw {
 
 class LevelEndController;
 
-/// Reads the level end's tuning and layouts; broken data throws DataError.
-void ReadLevelEndData();
-
 /// Adds everything from a finish line at `z` on: the track and its islands, the gun, the screen and, once the scene
 /// starts, the layout that is due.
 LevelEndController& BuildLevelEnd(SceneObject& level, float z, SceneryTheme theme);

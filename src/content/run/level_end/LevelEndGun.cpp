@@ -9,6 +9,7 @@
 #include "content/art/ui/UiMotion.h"
 #include "content/run/level_end/LevelEndModels.h"
 #include "content/run/level_end/LevelEndTuning.h"
+#include "content/run/level_end/WeaponAtlases.h"
 #include "core/Layers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/TrailRenderer.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/scene/Cached.h"
 #include "engine/ui/WorldCanvas.h"
 #include "run/level_end/LevelEndController.h"
 #include "run/level_end/gun/LevelEndBullet.h"
@@ -151,18 +151,12 @@ LevelEndShooter& AddShooter(SceneObject& gun) {
     return shooter;
 }
 
-/// The guns are coloured by their vertices, so an atlas is one even tint: the late guns' finish.
-TexturePtr Atlas(Color tint) {
-    return Cached(fmt::format("level_end/atlas/{}/{}/{}", tint.r, tint.g, tint.b),
-                  [tint] { return Texture::FromImage(Image(2, 2, Pixel::From(tint))); });
-}
-
 void SupplyModels(LevelEndController& controller) {
     controller._levelEndBullets = {Bullet(Palette::Orange), Bullet(Palette::Amber), Bullet(Palette::Copper)};
     controller._burningBullet = BuildBurningBullet;
-    controller._weaponAtlas01 = Atlas(Palette::Snow);
-    controller._weaponAtlas02 = Atlas(Palette::Lighter(Palette::Brass, 0.3F));
-    controller._weaponAtlas03 = Atlas(Palette::Lighter(Palette::Pink, 0.3F));
+    controller._weaponAtlas01 = WeaponAtlases::Frost();
+    controller._weaponAtlas02 = WeaponAtlases::Tiger();
+    controller._weaponAtlas03 = WeaponAtlases::Harlequin();
     for (const std::string& id : Use<LevelEndTuning>().extraGuns) {
         controller._levelEndDoubleGunPrefabs.emplace_back([id](SceneObject& root) { BuildGun(root, id); });
         controller._levelEndDoubleGunSprites.push_back(GunPicture(id));

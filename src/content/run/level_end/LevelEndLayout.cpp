@@ -48,9 +48,11 @@ LevelEndLayout::LevelEndLayout(const DataNode& file) {
         gates.push_back({pair.Float("z", Stretch()), ReadGate(pair, "left"), ReadGate(pair, "right")});
     }
     for (const DataNode& target : file.Items("targets")) {
+        target.AllowOnly({"x", "z", "health", "years"});
         targets.emplace_back(ReadObstacle(target)).years = target.Int("years", Between(-999, 0));
     }
     for (const DataNode& chest : file.Items("mini_chests")) {
+        chest.AllowOnly({"x", "z", "health"});
         miniChests.push_back(ReadObstacle(chest));
     }
     const Limits rows = Between(0, Use<LevelEndTuning>().rowCount - 1);

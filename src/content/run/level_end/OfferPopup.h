@@ -5,9 +5,7 @@
 
 /// The look that all offers for a video share: a title, the prize, a video button and "NO THANKS" under the panel.
 ///
-///     conveyor._popUpOffer = BuildOffer(root.AddChild("Offer"), PopUpOffer::PopupType::DoubleBullets,
-///                                       {.title = "DOUBLE BULLETS", .picture = Icon::Bullet, .note = "Twice as
-///                                       many!"});
+///     BuildOffer(root, PopUpOffer::PopupType::Cannon, {.title = "CANNON", .picture = cannon, .badge = "FOREVER"});
 namespace bw {
 
 struct OfferLook {

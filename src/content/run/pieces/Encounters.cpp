@@ -1,6 +1,7 @@
 #include "content/art/Effects.h"
 #include "content/art/Models.h"
 #include "content/art/ui/UiKit.h"
+#include "content/run/RunTuning.h"
 #include "content/run/Surroundings.h"
 #include "content/run/pieces/PieceBuilders.h"
 #include "core/Layers.h"
@@ -24,9 +25,6 @@ using namespace Palette;
 
 constexpr Vec2 SignSize{4.2F, 2.5F};
 
-constexpr float CrowdAlarmDistance = 30;
-constexpr float CrowdSightDistance = 230;
-constexpr float CrowdSpeed = 9;
 constexpr float RoomPerRunner = 2.6F;
 
 constexpr int WallCourses = 4;
@@ -169,16 +167,17 @@ float StandAside(SceneObject& root, const TrackPiece& piece) {
 } // namespace
 
 void BuildCrowd(SceneObject& root, const TrackPiece& piece) {
+    const RunTuning& tuning = Use<RunTuning>();
     auto& crowd = root.Add<CrowdMovement>();
     crowd.crowdSize = piece.count;
     crowd.samplePoints = CrowdPlaces(piece);
-    crowd.maxSpeed = CrowdSpeed;
-    crowd.triggerDistance = CrowdSightDistance;
+    crowd.maxSpeed = tuning.crowdSpeed;
+    crowd.triggerDistance = tuning.crowdSightDistance;
     crowd.target = root.AddChild("Target").transform;
     const Ui::SignView sign = AddCountSign(crowd.target->object, {0, 5.6F, crowd.samplePoints.back().z});
     crowd.countSign = sign.object;
     crowd.countLabel = sign.label;
-    AddFormationTrigger(root, {piece.width, CrowdAlarmDistance}, {0, 0, -CrowdAlarmDistance / 2});
+    AddFormationTrigger(root, {piece.width, tuning.crowdAlarmDistance}, {0, 0, -tuning.crowdAlarmDistance / 2});
 }
 
 void BuildWall(SceneObject& root, const TrackPiece& piece) {

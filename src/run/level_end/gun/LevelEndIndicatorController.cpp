@@ -9,6 +9,9 @@ namespace bw {
 namespace {
 
 constexpr float FloatHeight = 30;
+constexpr float FloatSeconds = 1;
+constexpr float FadeDelay = 0.8F;
+constexpr float FadeSeconds = 0.3F;
 
 } // namespace
 
@@ -32,10 +35,10 @@ void LevelEndIndicatorController::SetFloatingText(std::string_view text) {
     _floatingText->SetText(text);
     _floatingText->SetAlpha(1);
     const Vec3 rest = floating.LocalPosition();
-    TweenLocalMoveY(floating, rest.y + FloatHeight, 1).SetEase(Ease::OutExpo).OnComplete(&floating, [&floating, rest] {
-        floating.SetLocalPosition(rest);
-    });
-    TweenFade(*_floatingText, 0, 0.3F).SetDelay(0.8F);
+    TweenLocalMoveY(floating, rest.y + FloatHeight, FloatSeconds)
+        .SetEase(Ease::OutExpo)
+        .OnComplete(&floating, [&floating, rest] { floating.SetLocalPosition(rest); });
+    TweenFade(*_floatingText, 0, FadeSeconds).SetDelay(FadeDelay);
 }
 
 } // namespace bw

@@ -13,7 +13,15 @@ namespace {
 constexpr float SpeedUpSeconds = 1;
 constexpr float CameraBlendSeconds = 1;
 constexpr float JumpBackDistance = 16;
+constexpr float JumpBackHeight = 1;
+constexpr int JumpBackHops = 2;
+constexpr float JumpBackSeconds = 0.8F;
 constexpr float TipBackDistance = 5;
+constexpr float TipBackHeight = 5;
+constexpr float TipBackSeconds = 0.5F;
+constexpr Vec3 OnItsSide{0, 0, -90};
+constexpr float ToppleDelay = 0.4F;
+constexpr float ToppleSeconds = 0.4F;
 
 } // namespace
 
@@ -49,7 +57,7 @@ void LevelEndMovement::FixedUpdate() {
     }
     Vec3 target = _forwardTransform->Position();
     target.x = std::clamp(target.x + WorldInputHandler::DeltaX(), -_movementClamp, _movementClamp);
-    target.z += _speed * Time::Delta();
+    target.z += _speed * Time::FixedDelta();
     _forwardTransform->SetPosition(target);
     object.Require<Rigidbody>().MovePosition(Lerp(transform.Position(), target, _positionLerp));
 }
@@ -65,20 +73,21 @@ void LevelEndMovement::SetMoving(bool isMoving) {
 
 void LevelEndMovement::JumpBack(bool enableMovement) {
     const Vec3 landing = transform.Position() - JumpBackDistance * Axis::Forward;
-    TweenJump(transform, landing, 1, 2, 0.8F).OnComplete(this, [this, enableMovement] {
-        _forwardTransform->SetPosition(transform.Position());
-        if (enableMovement) {
-            SetMoving(true);
-        }
-    });
+    TweenJump(transform, landing, JumpBackHeight, JumpBackHops, JumpBackSeconds)
+        .OnComplete(this, [this, enableMovement] {
+            _forwardTransform->SetPosition(transform.Position());
+            if (enableMovement) {
+                SetMoving(true);
+            }
+        });
 }
 
 void LevelEndMovement::TipOver() {
     DisableMovement();
     // A row of guns ends up on its edge, and must land that much higher to stay above the ground.
     const float lift = _gunModelTransform->LocalPosition().x;
-    TweenJump(transform, transform.Position() + Vec3(0, lift, -TipBackDistance), 5, 1, 0.5F);
-    TweenRotate(transform, {0, 0, -90}, 0.4F).SetDelay(0.4F);
+    TweenJump(transform, transform.Position() + Vec3(0, lift, -TipBackDistance), TipBackHeight, 1, TipBackSeconds);
+    TweenRotate(transform, OnItsSide, ToppleSeconds).SetDelay(ToppleDelay);
 }
 
 } // namespace bw

@@ -31,6 +31,7 @@ void LevelEndShooter::StartShooting(LevelEndWeapon& weapon, const Template<Level
 void LevelEndShooter::StartShootingAdditionalWeapons(LevelEndWeaponProperties properties) {
     std::erase(_additionalShooters, nullptr);
     if (_additionalShooters.size() == 2) {
+        // The triple gun's extra guns deal half, rounded up.
         properties.BulletDamage -= properties.BulletDamage / 2;
     }
     for (LevelEndShooter* shooter : _additionalShooters) {

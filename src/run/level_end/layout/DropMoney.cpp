@@ -12,13 +12,15 @@ namespace bw {
 namespace {
 
 constexpr float RestingHeight = 0.5F;
+constexpr float HopHeight = 5;
+constexpr float HopSeconds = 0.5F;
 
 } // namespace
 
 void DropMoney::Drop() {
     transform.SetParent(nullptr);
     const Vec3 at = transform.Position();
-    TweenJump(transform, {at.x, RestingHeight, at.z}, 5, 1, 0.5F);
+    TweenJump(transform, {at.x, RestingHeight, at.z}, HopHeight, 1, HopSeconds);
     object.Require<Collider>().SetEnabled(true);
 }
 

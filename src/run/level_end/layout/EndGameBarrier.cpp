@@ -11,6 +11,12 @@
 #include "run/level_end/gun/LevelEndMovement.h"
 
 namespace bw {
+namespace {
+
+constexpr float HitPunch = 0.1F;
+constexpr float HitPunchSeconds = 0.1F;
+
+} // namespace
 
 void EndGameBarrier::Init(int hitPoint, Color hexagonColor) {
     HitPoint = hitPoint;
@@ -29,7 +35,7 @@ void EndGameBarrier::TakeDamage(int damage) {
     _countText->SetNumber(HitPoint);
     RewindTweens(transform);
     if (HitPoint > 0) {
-        TweenPunchScale(transform, Vec3(0.1F), 0.1F, 1);
+        TweenPunchScale(transform, Vec3(HitPunch), HitPunchSeconds, 1);
     } else {
         DestroyPlatform();
     }

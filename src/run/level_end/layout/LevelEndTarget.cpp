@@ -8,6 +8,12 @@
 #include "run/level_end/gun/LevelEndMovement.h"
 
 namespace bw {
+namespace {
+
+constexpr Vec3 Fallen{-90, -180, 0};
+constexpr float FallSeconds = 0.7F;
+
+} // namespace
 
 void LevelEndTarget::OnStart() {
     countLabel->SetNumber(count);
@@ -17,7 +23,7 @@ void LevelEndTarget::TakeDamage(int damage) {
     count = std::max(count - damage, 0);
     countLabel->SetNumber(count);
     if (count == 0) {
-        TweenLocalRotate(transform, {-90, -180, 0}, 0.7F).SetEase(Ease::OutBounce);
+        TweenLocalRotate(transform, Fallen, FallSeconds).SetEase(Ease::OutBounce);
         object.Require<Collider>().SetEnabled(false);
         SoundManager::Instance()->PlayEnemyHitSound();
     }

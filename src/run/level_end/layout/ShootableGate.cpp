@@ -11,6 +11,8 @@ namespace bw {
 namespace {
 
 constexpr float ShrinkSeconds = 0.3F;
+constexpr float HitPunch = 0.07F;
+constexpr float HitPunchSeconds = 0.15F;
 
 double PhysicsTime() {
     const World::Clock& clock = World::Current().GameClock();
@@ -31,7 +33,7 @@ bool ShootableGate::TakeTick() {
 
 void ShootableGate::Punch() {
     if (!IsTweening(transform)) {
-        TweenPunchScale(transform, Vec3(0.07F), 0.15F, 0).SetEase(Ease::OutQuart);
+        TweenPunchScale(transform, Vec3(HitPunch), HitPunchSeconds, 0).SetEase(Ease::OutQuart);
     }
 }
 
