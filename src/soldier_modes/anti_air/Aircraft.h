@@ -11,7 +11,7 @@ class PathGenerator;
 
 /// An enemy gunship or boat of the anti-air mission. Its own object stays put and holds the path and the
 /// `EnemyHealth`; the body below it moves. It fires bursts of three until it is destroyed.
-class Aircraft : public EnemyController {
+class Aircraft final : public EnemyController {
 public:
     enum class AircraftType { Boat, Gunship };
 

@@ -8,7 +8,7 @@ class Aircraft;
 
 /// A pooled tracer of the anti-air gun, tip along +z. It swings out to its barrel's side, curves after its target and
 /// always reaches it.
-class AntiAirBullet : public Component {
+class AntiAirBullet final : public Component {
 public:
     /// The heights added to the curve's two control points.
     float P1_y = 0;

@@ -11,7 +11,7 @@ class UiImage;
 
 /// The anti-air mission and its player in one. A drag turns the gun; while the finger is down
 /// and the sight is on an enemy, it fires volleys of two. It keeps its own magazine and drives the HUD itself.
-class AntiAirController : public SoldierModeController {
+class AntiAirController final : public SoldierModeController {
 public:
     /// The entries of `objectPool`.
     enum Pool { EnemyBulletPool, PlayerBulletPool, ExplosionPool };

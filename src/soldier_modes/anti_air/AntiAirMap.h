@@ -15,7 +15,7 @@ class AntiAirController;
 using AntiAirEnemyInitializer = EnemyInitializer;
 
 /// Makes a random fleet of gunships and boats, hidden, and lets them enter one by one, each on a path of its own.
-class AntiAirMap : public ModMap {
+class AntiAirMap final : public ModMap {
 public:
     using Waypoints = std::vector<Ref<Transform>>;
 

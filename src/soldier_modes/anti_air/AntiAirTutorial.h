@@ -7,7 +7,7 @@
 namespace bw {
 
 /// Shows the dragging hand from shortly after the mission's start until it is won.
-class AntiAirTutorial : public SoldierModTutorial {
+class AntiAirTutorial final : public SoldierModTutorial {
 private:
     static constexpr float HandDelay = 0.75F;
 

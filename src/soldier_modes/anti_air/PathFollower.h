@@ -8,7 +8,7 @@ class Aircraft;
 
 /// Moves an aircraft's body along its path, facing the way it goes. When the path changes it carries on from the
 /// nearest point of the new one.
-class PathFollower : public Component {
+class PathFollower final : public Component {
 public:
     Ref<Aircraft> aircraft;
     Ref<PathComponent> path;

@@ -5,7 +5,7 @@
 namespace bw {
 
 /// Lays the `PathComponent` on its object through waypoints.
-class PathGenerator : public Component {
+class PathGenerator final : public Component {
 public:
     bool closedLoop = true;
 

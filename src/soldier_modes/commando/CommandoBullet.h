@@ -5,7 +5,7 @@
 namespace bw {
 
 /// The commando's bullet, tip along +z. It flies straight to the tapped point and stops at the first thing it touches.
-class CommandoBullet : public SoldierBullet {
+class CommandoBullet final : public SoldierBullet {
 public:
     /// Units per second.
     float speed = 5;

@@ -16,7 +16,7 @@ protected:
 };
 
 /// Shows the HUD while the commando's mission is played, and feeds it his magazine, reloads and health.
-class CommandoCanvasController : public CommandoModeObject {
+class CommandoCanvasController final : public CommandoModeObject {
 public:
     Ref<SceneObject> _panel;
     Ref<ModCoreCanvasController> _coreCanvasController;

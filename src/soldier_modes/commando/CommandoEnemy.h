@@ -13,7 +13,7 @@ class ParticleSystem;
 
 /// Jumps into cover, where bullets can first hurt him, and then steps out and back over and over, firing a burst each
 /// time. His object also has an animator, an `EnemyHealth` and an `EnemyRagdoll`.
-class CommandoEnemy : public EnemyController {
+class CommandoEnemy final : public EnemyController {
 public:
     Ref<Transform> bulletSpawnPoint;
     Ref<ParticleSystem> bulletMuzzleParticle;

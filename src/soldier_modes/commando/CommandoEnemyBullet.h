@@ -8,7 +8,7 @@ class CommandoModeController;
 
 /// A pooled enemy bullet, tip along +z. A hit only hurts a soldier who is out of cover when it arrives, and otherwise
 /// flies past him; a miss ends in an impact beside him.
-class CommandoEnemyBullet : public Component {
+class CommandoEnemyBullet final : public Component {
 public:
     void Setup(Vec3 spawnPos, Vec3 target, float speed, CommandoModeController& modeController, bool isHit,
                float damage);

@@ -11,7 +11,7 @@ class CommandoSpawnPoint;
 
 /// The commando's enemies, in waves. All count towards the win from the start; a wave jumps in when the one before it
 /// is dead.
-class CommandoMap : public ModMap {
+class CommandoMap final : public ModMap {
 public:
     struct CommandoEnemyInitializer {
         Ref<CommandoSpawnPoint> SpawnPoint;

@@ -12,7 +12,7 @@ class ShellCasing;
 
 /// The commando's cover shooter. It keeps his health and magazine, and gives the shooter and the enemies what they
 /// share.
-class CommandoModeController : public SoldierModeController {
+class CommandoModeController final : public SoldierModeController {
 public:
     /// The mission's running values.
     struct ModeUpgrades {

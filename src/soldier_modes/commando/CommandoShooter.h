@@ -13,7 +13,7 @@ class ShellCasing;
 
 /// On the commando's model, beside its animator and look-at. Each tap takes him out of cover for one shot at the tapped
 /// point; the end of the shot's animation takes him back. He reloads by himself.
-class CommandoShooter : public Component {
+class CommandoShooter final : public Component {
 public:
     /// The animator's state for a shot, and the event at its end.
     static constexpr std::string_view ShotState = "Clip3";

@@ -9,7 +9,7 @@ class CommandoEnemy;
 class CommandoModeController;
 
 /// An enemy's place in cover on a commando map, and how he fights from it.
-class CommandoSpawnPoint : public EnemyInitializer {
+class CommandoSpawnPoint final : public EnemyInitializer {
 public:
     Ref<Transform> jumpFromPoint;
     /// From cover to the firing position, in the point's own space.

@@ -5,7 +5,7 @@
 namespace bw {
 
 /// Throws a spent case out of the commando's weapon.
-class ShellCasing : public Component {
+class ShellCasing final : public Component {
 public:
     Ref<ParticleSystem> shellCasingSystem;
 

@@ -7,7 +7,7 @@
 namespace bw {
 
 /// A map's orders for one patrol enemy, which must be a `PatrolEnemyController`.
-class PatrolEnemyInitializer : public EnemyInitializer {
+class PatrolEnemyInitializer final : public EnemyInitializer {
 public:
     /// The route, or a helicopter's shooting loop. Without any, the enemy waits where it is.
     std::vector<Ref<Transform>> _patrolTargets;

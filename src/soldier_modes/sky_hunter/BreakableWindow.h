@@ -10,7 +10,7 @@ class MeshRenderer;
 /// A pane of a tower, beside its collider. It is opaque and stops the player's bullets until its floor starts; then it
 /// clears, and they break it on their way through. An enemy's bullet breaks it at any time. The shards are the hidden
 /// bodies below it.
-class BreakableWindow : public Component, public IDamageable {
+class BreakableWindow final : public Component, public IDamageable {
 public:
     Ref<MeshRenderer> _wholeGlassMeshRenderer;
     /// The layer it moves to when it clears, so that rays can look through clear glass and not through opaque.

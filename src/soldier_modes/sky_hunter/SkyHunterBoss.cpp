@@ -47,7 +47,7 @@ Routine SkyHunterBoss::Shoot() {
         ExtensionMethods::ResetTransformAll(*_weapon);
     }
     co_await Seconds(AimSeconds);
-    for (;;) {
+    while (true) {
         co_await FireBurst(true);
         co_await Seconds(BurstPause);
     }
@@ -55,7 +55,7 @@ Routine SkyHunterBoss::Shoot() {
 
 Routine SkyHunterMilitaryBoss::Shoot() {
     co_await Awaken();
-    for (;;) {
+    while (true) {
         _animator->SetTrigger("fire");
         co_await Seconds(AimSeconds);
         co_await FireBurst(false);

@@ -17,7 +17,7 @@ private:
 };
 
 /// Takes a weapon in hand first, if he has one.
-class SkyHunterBoss : public SkyHunterBurstEnemy {
+class SkyHunterBoss final : public SkyHunterBurstEnemy {
 public:
     Ref<Transform> _weapon;
     /// The hand.
@@ -28,7 +28,7 @@ private:
 };
 
 /// Paces about between his bursts.
-class SkyHunterMilitaryBoss : public SkyHunterBurstEnemy {
+class SkyHunterMilitaryBoss final : public SkyHunterBurstEnemy {
 private:
     Routine Shoot() override;
 };

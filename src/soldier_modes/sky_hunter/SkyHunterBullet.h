@@ -6,7 +6,7 @@ namespace bw {
 
 /// The sky hunter's bullet, tip along +z, beside a kinematic body. It flies to the tapped point, and each surface on
 /// the way says whether it passes.
-class SkyHunterBullet : public SoldierBullet {
+class SkyHunterBullet final : public SoldierBullet {
 public:
     void Setup(Vec3 targetPos, float bulletSpeed, float damage);
     void OnTriggerEnter(Collider& other) override;

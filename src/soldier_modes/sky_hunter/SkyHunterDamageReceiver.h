@@ -9,7 +9,7 @@ class SkyHunterModeController;
 
 /// On the helicopter, beside the collider that enemies look for. It counts who sees it, and has it circle slowly while
 /// anyone does.
-class SkyHunterDamageReceiver : public Component {
+class SkyHunterDamageReceiver final : public Component {
 public:
     Ref<SkyHunterModeController> _skyHunterModeController;
     Ref<SkyHunterController> _skyHunterController;

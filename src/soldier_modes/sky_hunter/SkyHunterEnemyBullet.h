@@ -8,7 +8,7 @@ class SkyHunterDamageReceiver;
 
 /// An enemy's shot at the helicopter, tip along +z. It follows the helicopter, hits or passes beside the soldier as was
 /// decided when it was fired, and then destroys itself.
-class SkyHunterEnemyBullet : public Component {
+class SkyHunterEnemyBullet final : public Component {
 public:
     void FireBullet(Transform& playerTransform, float bulletSpeed, bool isHit, float damage,
                     SkyHunterDamageReceiver& damageReceiver);

@@ -6,7 +6,7 @@
 namespace bw {
 
 /// Starts its enemy, who must be a `SkyHunterEnemy`, when his floor starts.
-class SkyHunterEnemyInitializer : public EnemyInitializer {
+class SkyHunterEnemyInitializer final : public EnemyInitializer {
 public:
     bool _showPeek = false;
     /// Where a mini giant shows himself.

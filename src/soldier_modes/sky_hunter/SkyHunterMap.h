@@ -12,10 +12,10 @@ class SkyHunterModeController;
 class SkyHunterTnt;
 
 /// The middle of a floor's circle, at the height that the helicopter flies there.
-class SkyHunterMapFloorPoint : public Component {};
+class SkyHunterMapFloorPoint final : public Component {};
 
 /// A tower that is cleared floor by floor. Only the current floor fights; one with nobody left on it is passed over.
-class SkyHunterMap : public ModMap {
+class SkyHunterMap final : public ModMap {
 public:
     struct Floor {
         Ref<bw::SkyHunterMapFloorPoint> SkyHunterMapFloorPoint;

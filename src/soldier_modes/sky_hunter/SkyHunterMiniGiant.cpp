@@ -65,7 +65,7 @@ Routine SkyHunterMiniGiant::RaiseAlarm() {
 
 Routine SkyHunterMiniGiant::Shoot() {
     co_await Seconds(FirstShotDelay);
-    for (;;) {
+    while (true) {
         if (_isPlayerSight) {
             _animator->SetTrigger("aim");
             co_await Seconds(_shootDelay);

@@ -6,7 +6,7 @@ namespace bw {
 
 /// Looks out for the helicopter, may step into the open when he first spots it, and fires single aimed shots while he
 /// sees it.
-class SkyHunterMiniGiant : public SkyHunterEnemy {
+class SkyHunterMiniGiant final : public SkyHunterEnemy {
 public:
     LayerMask _searchPlayerLayer = AllLayers;
     /// The seconds of sight, glimpses added together, that it takes to spot the helicopter.

@@ -10,7 +10,7 @@ class SkyHunterMap;
 
 /// Flies the sky hunter's helicopter: to the tower, round and round its current floor, and back to the side it came
 /// from when the mission is over. The `SkyHunterController` is on the same object.
-class SkyHunterModeController : public ShooterModeController {
+class SkyHunterModeController final : public ShooterModeController {
 public:
     /// Carries the `SkyHunterDamageReceiver`.
     Ref<Transform> _helicopterRoot;

@@ -7,7 +7,7 @@ namespace bw {
 class SkyHunterDamageReceiver;
 
 /// Beside a `TNT`: slows the helicopter while the barrel is in its sight, looking from the object's first child.
-class SkyHunterTnt : public Component {
+class SkyHunterTnt final : public Component {
 public:
     LayerMask _searchPlayerLayer = AllLayers;
 

@@ -13,7 +13,7 @@ enum class SoldierBulletBehaviour {
 };
 
 /// Beside a collider: what the sky hunter's bullets do when they meet it.
-class SurfaceInformation : public Component {
+class SurfaceInformation final : public Component {
 public:
     bw::SoldierBulletBehaviour SoldierBulletBehaviour = bw::SoldierBulletBehaviour::Nothing;
 };

@@ -9,7 +9,7 @@ class ParticleSystem;
 
 /// An explosive barrel. Its object has the collider that shots hit, and under it are the kinematic pieces that it
 /// bursts into. It goes off once, and a moment later kills all that is near, setting off other barrels too.
-class TNT : public Component, public IDamageable {
+class TNT final : public Component, public IDamageable {
 public:
     Ref<ParticleSystem> _explosion;
     float _explosiveRadius = 12;
@@ -21,10 +21,8 @@ public:
     bool IsTriggered() const { return _isTriggered; }
     void TakeDamage(Vec3 forcePoint, Vec3 forceDirection, float baseDamage) override;
 
-protected:
-    void OnCreate() override { SetPiecesSolid(false); }
-
 private:
+    void OnCreate() override { SetPiecesSolid(false); }
     void SetPiecesSolid(bool isSolid);
     void DealAreaDamage();
 

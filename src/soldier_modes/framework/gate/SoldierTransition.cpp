@@ -150,7 +150,7 @@ Routine SoldierTransition::StartFillSequence() {
 }
 
 Routine SoldierTransition::ReadyTextSequence() {
-    for (;;) {
+    while (true) {
         _readyText->SetText("Ready");
         co_await Seconds(ReadyWordSeconds);
         for (int dot = 0; dot < ReadyDots; ++dot) {

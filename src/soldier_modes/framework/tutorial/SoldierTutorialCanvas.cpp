@@ -42,7 +42,7 @@ void SoldierTutorialCanvas::StartEternityHand() {
 
 Routine SoldierTutorialCanvas::EternitySequence() {
     PunchForever(*_eternityInfo, InfoPunch, InfoSeconds);
-    for (;;) {
+    while (true) {
         _eternityHand->SetActive(!Use<Pointer>().IsDown());
         co_await NextFrame();
     }

@@ -10,7 +10,7 @@ namespace bw {
 
 /// The hint of the tap-to-shoot missions: a moment after the start, the enemies that have appeared by then are marked
 /// whenever they can be hit.
-class TargetIconTutorial : public SoldierModTutorial {
+class TargetIconTutorial final : public SoldierModTutorial {
 public:
     /// What the line of sight to an enemy is tested against.
     LayerMask enemyLayer = MissionMasks::Limbs;
