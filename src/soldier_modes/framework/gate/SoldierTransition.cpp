@@ -12,6 +12,7 @@
 #include "core/soldiers/Soldier.h"
 #include "core/sound/HapticManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/tweens/Entrances.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/VirtualCamera.h"
@@ -49,11 +50,6 @@ constexpr float StarFadeSeconds = 0.15F;
 constexpr float StarSeconds = 0.2F;
 constexpr int FirstOfferLevel = 3;
 constexpr float RunResumeDelay = 0.5F;
-
-void PopIn(Transform& target, float seconds) {
-    target.SetLocalScale(0);
-    TweenScale(target, 1.0F, seconds).SetEase(Ease::OutBack);
-}
 
 Tween ShrinkAway(Transform& target) {
     return TweenScale(target, 0.0F, MoveSeconds).SetEase(Ease::InBack);
@@ -203,7 +199,7 @@ Routine SoldierTransition::SayGo() {
     _readyText->object.SetActive(false);
     _bulletCostText->object.SetActive(false);
     _goText->object.SetActive(true);
-    PopIn(_goText->transform, MoveSeconds);
+    GrowIn(_goText->transform, MoveSeconds);
     co_await Seconds(MoveSeconds);
 
     _snakeController->DisableMovement();
@@ -298,7 +294,7 @@ Routine SoldierTransition::ReturnToRun(float remainingHealth) {
 Routine SoldierTransition::SetStars(int starCount) {
     for (int i = 0; i < starCount && i < std::ssize(_stars); ++i) {
         TweenColor(*_stars[i], Color(), StarFadeSeconds);
-        PopIn(_stars[i]->transform, StarSeconds);
+        GrowIn(_stars[i]->transform, StarSeconds);
         SoundManager::Instance()->PlayStarSuccessSound();
         co_await Seconds(StarSeconds);
     }

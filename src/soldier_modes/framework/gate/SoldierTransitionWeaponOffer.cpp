@@ -9,8 +9,8 @@
 #include "core/save/SaveManager.h"
 #include "core/soldiers/DataTransferObject.h"
 #include "core/soldiers/Soldier.h"
+#include "core/tweens/Entrances.h"
 #include "engine/storage/Preferences.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -57,8 +57,7 @@ Routine SoldierTransitionWeaponOffer::WeaponOfferSequence(SoldierType soldierTyp
 
     _dimButton->object.SetActive(true);
     _offerParent->object.SetActive(true);
-    _offerParent->SetLocalScale(0);
-    TweenScale(*_offerParent, 1.0F, PopSeconds).SetEase(Ease::OutBack);
+    GrowIn(*_offerParent, PopSeconds);
     GameManager::Instance()->ChangeGameState(GameState::SoldierModWeaponPopup);
     co_await Until([this] { return _isOfferSequenceDone; });
     GameManager::Instance()->ChangeGameState(GameState::SoldierMod);
