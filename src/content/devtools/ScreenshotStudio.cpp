@@ -13,6 +13,8 @@
 #include "engine/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "content/meta/rewards/RewardsData.h"
+#include "meta/base_building/BaseBuilding.h"
 
 namespace bw {
 namespace {
@@ -44,6 +46,14 @@ void AddProps(ModelCatalog& catalog) {
         catalog.AddMesh(prop.first, [prop] { return CachedMesh("catalog/" + prop.first, prop.second); });
     }
     catalog.Add("vehicle/anti_air_gun", AddAntiAirGun);
+}
+
+void AddBases(ModelCatalog& catalog) {
+    const Framing fromAbove{.angles = {42, -20, 0}};
+    for (const BasePlan& plan : Use<RewardsData>().bases) {
+        const auto build = [&plan](SceneObject& root) { BuildBase(root, plan); };
+        catalog.Add("base/" + plan.file.substr(plan.file.find('/') + 1), build, fromAbove);
+    }
 }
 
 const ModelCatalog::Entry& RequireModel(const ModelCatalog& catalog, const std::string& name) {
@@ -84,6 +94,7 @@ ModelCatalog GameModels() {
     AddMergeModels(catalog);
     AddTrackModels(catalog);
     AddProps(catalog);
+    AddBases(catalog);
     return catalog;
 }
 

@@ -20,6 +20,7 @@
 #include "meta/shell/MainScreenResourceUI.h"
 #include "meta/shell/ResourceScreenUI.h"
 #include "meta/shell/ScreenUI.h"
+#include "core/tweens/GenericTweenUI.h"
 
 namespace bw {
 namespace {
@@ -136,7 +137,12 @@ void BuildMoneyChest(SceneObject& root) {
     const Ui::PopupView popup = Ui::AddPopup(canvas, "MORE MONEY", {860, 1040}, {.hasClose = true});
     const UiImage& window = Ui::AddShowcase(popup.panel, Ui::Top(0, 365, 750, 490));
     Ui::AddPicture(window, Ui::At(-50, 10, 440), ChestPicture(ChestTrim::Army));
-    Ui::Bob(Ui::AddPicture(window, Ui::At(170, -90, 260), Icon::MoneyPile));
+    auto& swell = Ui::AddPicture(window, Ui::At(170, -90, 260), Icon::MoneyPile).object.Add<GenericTweenUI>();
+    swell.posChange = false;
+    swell.scaleChange = swell.canLoop = true;
+    swell.endScale = Vec3(1.1F);
+    swell.animationTime = 0.6F;
+    swell.animationEase = Ease::InOutSine;
     Ui::AddAmount(popup.panel, Ui::Top(0, 696, 600, 110), Icon::Money, fmt::format("+{}", chest.moneyAmount));
     chest.adButton = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 170, 620, 170), "GET IT").button;
     chest.closeButton = popup.close;

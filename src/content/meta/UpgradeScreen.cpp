@@ -16,6 +16,7 @@
 #include "meta/soldiers/SoldierInventoryUI.h"
 #include "meta/soldiers/SoldierPreviewRotator.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
+#include "core/util/AdjustRectTransformSize.h"
 
 namespace bw {
 namespace {
@@ -195,6 +196,8 @@ SoldierInventoryUI& AddInventory(SoldierUpgradeScreenUI& screen) {
     grid.padding = {};
     grid.alignment = Anchor::Top;
     inventory.scrollContent = list.content;
+    // The inventory reckons its height in small tiles; this puts it right for the guns before a drag begins.
+    list.content.object.Add<AdjustRectTransformSize>();
     // The few guns are shown larger than the many pieces of gear.
     inventory.OnListOpened.Subscribe(&grid, [&grid](bool isWeaponList) {
         grid.columns = isWeaponList ? GunColumns : TileColumns;

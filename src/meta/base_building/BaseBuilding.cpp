@@ -14,6 +14,10 @@ namespace {
 using namespace BaseBuildingConstants;
 
 constexpr float PopSeconds = 0.3F;
+constexpr Vec3 OpeningPunch{0.3F};
+constexpr float OpeningPunchSeconds = 0.35F;
+constexpr Vec3 FillPunch{0.1F, 0.03F, 0.1F};
+constexpr float FillPunchSeconds = 0.4F;
 /// How far the button counts down while the first stars are still in the air.
 constexpr int LeadInStars = 20;
 
@@ -85,7 +89,7 @@ void BaseBuilding::BeginStage(BaseBuildingFillObject& stage, int collected, int 
     _baseBuildingResourceIndicator->UpdatePosition(stage.ProgressNormalized());
     UpdateProgressBar();
     if (hasAnimation) {
-        TweenPunchScale(stage.transform, Vec3(0.3F), 0.35F, 1, 1);
+        TweenPunchScale(stage.transform, OpeningPunch, OpeningPunchSeconds, 1);
     }
 }
 
@@ -124,7 +128,7 @@ void BaseBuilding::Fill(int stars) {
     _baseBuildingResourceIndicator->UpdatePosition(progress);
     SoundManager::Instance()->PlayVoxelSound(false);
     if (!IsTweening(_currentStage->transform)) {
-        TweenPunchScale(_currentStage->transform, {0.1F, 0.03F, 0.1F}, 0.4F, 1, 1);
+        TweenPunchScale(_currentStage->transform, FillPunch, FillPunchSeconds, 1);
     }
 }
 

@@ -28,12 +28,15 @@ constexpr float BrowseSeconds = 0.4F;
 constexpr float CelebrationSeconds = 1;
 constexpr float NextBaseSeconds = 0.6F;
 constexpr float ButtonSlideStart = 800;
+constexpr float ButtonSlideSeconds = 0.35F;
+constexpr Vec3 SpendPulse{0.08F};
+constexpr float SpendPulseSeconds = 1;
 
 void SlideIn(Transform& button, float fromX) {
     CompleteTweens(button);
     const float place = button.LocalPosition().x;
     ExtensionMethods::SetLocalPositionX(button, fromX);
-    TweenLocalMoveX(button, place, 0.35F).SetEase(Ease::OutBack);
+    TweenLocalMoveX(button, place, ButtonSlideSeconds).SetEase(Ease::OutBack);
 }
 
 } // namespace
@@ -109,9 +112,14 @@ void BaseBuildingScreen::ShowButtons() {
     if (isPopUp) {
         _bottomMenu->Hide();
     }
-    if (!_isStageTransitionBegan) {
-        _currentStarResource > 0 ? ShowSpendResourceButton() : OpenNavigationButtons();
-    }
+    if (_isStageTransitionBegan) {
+ return;
+ }
+ if (_currentStarResource > 0) {
+ ShowSpendResourceButton();
+ } else {
+ OpenNavigationButtons();
+ }
 }
 
 void BaseBuildingScreen::ShowSpendResourceButton() {
@@ -120,7 +128,7 @@ void BaseBuildingScreen::ShowSpendResourceButton() {
     _spendResourcesButton->object.SetActive(true);
     _spendResourcesButton->SetEnabled(true);
     _spendResourceButtonTween =
-        TweenPunchScale(_spendResourcesButton->transform, Vec3(0.08F), 1, 1, 1).SetLoops(LoopForever);
+        TweenPunchScale(_spendResourcesButton->transform, SpendPulse, SpendPulseSeconds, 1).SetLoops(LoopForever);
 }
 
 void BaseBuildingScreen::OpenNavigationButtons() {

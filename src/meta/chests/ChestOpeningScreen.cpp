@@ -13,6 +13,7 @@
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
 #include "meta/shell/ScreenUI.h"
+#include "meta/shell/ScrollPattern.h"
 
 namespace bw {
 namespace {
@@ -52,8 +53,7 @@ void ChestOpeningScreen::OnCreate() {
 }
 
 void ChestOpeningScreen::Update() {
-    const Vec2 step = _xy * Time::Delta();
-    _img->uvRect = {_img->uvRect.min + step, _img->uvRect.max + step};
+    ScrollPattern(*_img, _xy);
 }
 
 void ChestOpeningScreen::ResetChestScene() {
@@ -119,6 +119,9 @@ std::vector<Ref<Transform>> ChestOpeningScreen::CreateRewards(const std::vector<
             for (const SoldierItemData* item : reward.BundleItems) {
                 addTile().InsertItemSprite(item->ButtonSprite, item->ItemName);
             }
+            // The set's first piece flies out last.
+            const auto first = tiles.end() - std::ssize(reward.BundleItems);
+            std::rotate(first, first + 1, tiles.end());
         } else if (reward.ItemType == ChestItemType::SoldierCard) {
             addTile().InsertItemSprite(GetItemSpriteByType(reward), fmt::format("X{}", reward.Amount), *reward.Soldier);
         } else {

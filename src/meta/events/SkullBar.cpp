@@ -21,6 +21,8 @@ constexpr float PopSeconds = 0.53F;
 constexpr float FlightSeconds = 0.55F;
 constexpr float ArrivalScale = 0.65F;
 constexpr float CountSeconds = 0.8F;
+constexpr Vec3 GiftPunch{0.6F};
+constexpr float GiftPunchSeconds = 0.3F;
 
 int Skulls() {
     return std::max(Use<Preferences>().GetInt(LevelEndCanvas::SkullBarKey), 0);
@@ -94,7 +96,7 @@ void SkullBar::UpdateSkullAmountText() {
 void SkullBar::CheckGiftCondition() {
     if (Skulls() >= Threshold()) {
         giftButton->object.SetActive(true);
-        TweenPunchScale(giftButton->transform, Vec3(0.6F), 0.3F, 1, 1);
+        TweenPunchScale(giftButton->transform, GiftPunch, GiftPunchSeconds, 1);
     }
 }
 

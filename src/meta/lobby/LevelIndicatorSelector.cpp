@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiImage.h"
+#include "core/startup/VariantHandler.h"
 
 namespace bw {
 namespace {
@@ -18,7 +19,7 @@ constexpr Vec2 RunPreviewSize{2075.5F, 2075.5F};
 } // namespace
 
 LevelIndicatorSelector::Look LevelIndicatorSelector::ChosenLook() {
-    const int choice = Use<Preferences>().GetInt("SagaMap");
+    const int choice = Use<Preferences>().GetInt(VariantHandler::SagaMapKey);
     return choice == 1 || choice == 2 ? static_cast<Look>(choice) : Look::Default;
 }
 

@@ -1,6 +1,7 @@
 #include "meta/shell/BackgroundCanvas.h"
 
 #include "engine/ui/UiImage.h"
+#include "meta/shell/ScrollPattern.h"
 
 namespace bw {
 
@@ -20,8 +21,7 @@ void BackgroundCanvas::OnDisable() {
 }
 
 void BackgroundCanvas::Update() {
-    const Vec2 corner = glm::fract(img->uvRect.min + Vec2(x, y) * Time::Delta());
-    img->uvRect = {corner, corner + img->uvRect.Size()};
+    ScrollPattern(*img, {x, y});
 }
 
 void BackgroundCanvas::Show(bool isShown) {

@@ -2,16 +2,14 @@
 
 #include "engine/scene/Component.h"
 
+/// The three steps that teach upgrading a soldier, once, before level 2: the soldiers tab, the first card, and the
+/// upgrade button. Each sits on an object of its own, which holds its hand.
 namespace bw {
 
 class Button;
 class MiniCard;
 class SoldiersScreenUI;
 class TutorialHand;
-
-/// The three steps that teach upgrading a soldier, once, before level 2: the soldiers tab, the first card, and the
-/// upgrade button. Each sits on an object of its own, which holds its hand.
-
 class UpgradeTut_SoldierScreen;
 
 /// Keeps the play button off until the soldiers tab has been pressed.
@@ -29,6 +27,7 @@ private:
     void LateUpdate() override;
 };
 
+/// Keeps the back button off until the first card has been pressed.
 class UpgradeTut_SoldierScreen final : public Component {
 public:
     Ref<SoldiersScreenUI> soldierScreenUI;
@@ -44,6 +43,7 @@ private:
     Ref<MiniCard> miniCard;
 };
 
+/// Points at the upgrade screen's button, and holds nothing back.
 class UpgradeTut_BigCard final : public Component {
 public:
     Ref<Button> upgradeButton;

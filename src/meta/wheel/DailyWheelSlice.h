@@ -27,10 +27,14 @@ public:
             _saveAction();
         }
         SoundManager::Instance()->PlayStarSuccessSound();
-        TweenPunchScale(*_scaleUpParent, Vec3(0.3F), 0.35F, 1, 1).SetLoops(3);
+        TweenPunchScale(*_scaleUpParent, Vec3(Punch), PunchSeconds, 1).SetLoops(Punches);
     }
 
 private:
+    static constexpr float Punch = 0.3F;
+    static constexpr float PunchSeconds = 0.35F;
+    static constexpr int Punches = 3;
+
     std::function<void()> _saveAction;
 };
 

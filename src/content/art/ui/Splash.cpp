@@ -3,6 +3,7 @@
 #include "content/art/ui/Logo.h"
 #include "content/art/ui/Painter.h"
 #include "content/art/ui/UiKit.h"
+#include "core/util/LabelTextChanger.h"
 
 namespace bw {
 namespace {
@@ -36,6 +37,10 @@ SplashView BuildSplashView(SceneObject& root) {
     Placement sea = Placement::BottomBand(480);
     sea.size.x = 520;
     Ui::Bob(Ui::AddImage(Ui::AddGroup(backdrop, "Sea", Placement::Fill({.bottom = -20})), sea, SeaSprite()));
+    auto& caption = backdrop.Add<LabelTextChanger>();
+    caption.label = Ui::AddLabel(backdrop, Ui::At(60, -420, 400, 80), "", Ui::Size::Body, Palette::White, Anchor::Left);
+    caption.textArray = {"LOADING", "LOADING.", "LOADING..", "LOADING..."};
+    caption.changeInterval = 0.3f;
     UiImage& logo = Ui::AddPicture(screen, Ui::At(0, 160, 960, 800), LogoSprite());
     Ui::Bob(logo, 10);
     return {Ui::AddImage(screen, Ui::Fill(), nullptr, Color{0, 0, 0, 1}), logo, backdrop.Require<UiImage>()};

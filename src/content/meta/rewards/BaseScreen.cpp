@@ -18,6 +18,7 @@
 #include "meta/shell/BottomMenuItem.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
+#include "core/tweens/GenericTween.h"
 
 namespace bw {
 namespace {
@@ -31,13 +32,24 @@ constexpr float ViewAngle = 36;
 constexpr int FlyingStars = 20;
 constexpr float ButtonY = 150;
 
+void AddRockingBoat(SceneObject& world) {
+    SceneObject& boat = world.AddChild("Boat", {-1, BaseSeaLevel, 25});
+    AddScenery(boat, SceneryTheme::Meadow, {{.kind = "boat", .scale = 0.2F}});
+    auto& rocking = boat.Add<GenericTween>();
+    rocking.posChange = false;
+    rocking.rotChange = rocking.canLoop = true;
+    rocking.startRot = {-3, 70, -6};
+    rocking.endRot = {3, 70, 6};
+    rocking.animationTime = 1.8F;
+    rocking.animationEase = Ease::InOutSine;
+}
+
 void AddSea(SceneObject& world) {
     const float sea = BaseSeaLevel;
     AddScenery(world, SceneryTheme::Meadow,
                {{.kind = "water", .at = {0, sea, 0}, .size = Vec3(400, 1, 400)},
                 {.kind = "isle", .at = {-12, sea, 23}, .scale = 0.26F},
                 {.kind = "isle", .at = {12, sea, 29}, .scale = 0.3F, .seed = 2},
-                {.kind = "boat", .at = {-1, sea, 25}, .yaw = 70, .scale = 0.2F},
                 {.kind = "buoy", .at = {-6.5F, sea, -20}, .scale = 0.25F},
                 {.kind = "rock", .at = {7, sea, -21}, .scale = 0.35F}});
 }
@@ -45,6 +57,7 @@ void AddSea(SceneObject& world) {
 void BuildScene(BaseBuildingScreen& screen) {
     SceneObject& world = screen.object.AddChild("Scene", {}, SceneLean);
     AddSea(world);
+    AddRockingBoat(world);
     screen._baseBuildingsRoot = world.AddChild("Bases").transform;
     for (const BasePlan& plan : Use<RewardsData>().bases) {
         screen._baseBuildingPrefabs.emplace_back(

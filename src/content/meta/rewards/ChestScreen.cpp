@@ -9,6 +9,7 @@
 #include "meta/chests/ChestRewardView.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
+#include "core/tweens/GenericTweenUI.h"
 
 namespace bw {
 namespace {
@@ -46,7 +47,13 @@ void AddDoublingPopup(ChestOpeningScreen& screen) {
         Ui::AddPopup(screen, "DOUBLE IT?", {860, 720}, {.ribbon = Palette::Amber, .popsIn = false, .y = -410});
     popup.dim.SetAlpha(0.3F);
     const UiImage& window = Ui::AddShowcase(popup.panel, Ui::Top(0, 280, 750, 320));
-    Ui::Bob(Ui::AddPicture(window, Ui::At(-130, 4, 250), Icon::Gift));
+    auto& rattle = Ui::AddPicture(window, Ui::At(-130, 4, 250), Icon::Gift).object.Add<GenericUITween>();
+    rattle.posChange = false;
+    rattle.rotChange = rattle.canLoop = true;
+    rattle.startRot.z = 7;
+    rattle.endRot.z = -7;
+    rattle.animationTime = 0.4F;
+    rattle.animationEase = Ease::InOutSine;
     Ui::AddLabel(window, Ui::At(140, 0, 280, 190), "x2", 170, Palette::Brass);
     const Ui::TextButtonView decline = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -90, 500, 120), "NO THANKS");
     screen._doubleRewards = popup.object;
