@@ -5,6 +5,7 @@
 #include "content/art/guns/Guns.h"
 #include "content/art/soldiers/SoldierStyles.h"
 #include "content/merge/TableModels.h"
+#include "content/meta/rewards/RewardsData.h"
 #include "content/run/level_end/LevelEndModels.h"
 #include "content/run/pieces/TrackPiece.h"
 #include "content/soldier_modes/anti_air/AntiAirGun.h"
@@ -13,7 +14,6 @@
 #include "engine/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
-#include "content/meta/rewards/RewardsData.h"
 #include "meta/base_building/BaseBuilding.h"
 
 namespace bw {

@@ -7,6 +7,7 @@
 #include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
 #include "content/meta/LobbyTuning.h"
+#include "core/tweens/GenericTweenUI.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -20,7 +21,6 @@
 #include "meta/shell/MainScreenResourceUI.h"
 #include "meta/shell/ResourceScreenUI.h"
 #include "meta/shell/ScreenUI.h"
-#include "core/tweens/GenericTweenUI.h"
 
 namespace bw {
 namespace {

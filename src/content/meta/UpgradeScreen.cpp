@@ -7,6 +7,7 @@
 #include "content/meta/Podium.h"
 #include "core/soldiers/Soldier.h"
 #include "core/soldiers/SoldiersHolder.h"
+#include "core/util/AdjustRectTransformSize.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ModelView.h"
 #include "meta/shell/BackgroundCanvas.h"
@@ -16,7 +17,6 @@
 #include "meta/soldiers/SoldierInventoryUI.h"
 #include "meta/soldiers/SoldierPreviewRotator.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
-#include "core/util/AdjustRectTransformSize.h"
 
 namespace bw {
 namespace {

@@ -1,9 +1,15 @@
 #include "meta/base_building/BaseBuildingResourceIndicator.h"
 
+#include "core/tweens/Entrances.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
 namespace bw {
+namespace {
+
+constexpr float PopSeconds = 0.4F;
+
+} // namespace
 
 void BaseBuildingResourceIndicator::SetupIndicator(const Transform& fillObjectTransform, const Bounds& objectBounds) {
     // Beside the building rather than under it, so that its punches leave the number alone.
@@ -13,10 +19,7 @@ void BaseBuildingResourceIndicator::SetupIndicator(const Transform& fillObjectTr
     _targetPosition = _startPosition + Axis::Up * objectBounds.Size().y;
     UpdatePosition(0);
 
-    _indicatorRoot->object.SetActive(true);
-    KillTweens(*_indicatorRoot);
-    _indicatorRoot->SetLocalScale(0);
-    TweenScale(*_indicatorRoot, 1.0F, 0.4F).SetEase(Ease::OutBack);
+    OpenPopup(_indicatorRoot->object, *_indicatorRoot, PopSeconds);
 }
 
 void BaseBuildingResourceIndicator::UpdateResourceText(int resourceAmount) {

@@ -113,13 +113,13 @@ void BaseBuildingScreen::ShowButtons() {
         _bottomMenu->Hide();
     }
     if (_isStageTransitionBegan) {
- return;
- }
- if (_currentStarResource > 0) {
- ShowSpendResourceButton();
- } else {
- OpenNavigationButtons();
- }
+        return;
+    }
+    if (_currentStarResource > 0) {
+        ShowSpendResourceButton();
+    } else {
+        OpenNavigationButtons();
+    }
 }
 
 void BaseBuildingScreen::ShowSpendResourceButton() {

@@ -3,6 +3,7 @@
 #include "core/ads/AdManager.h"
 #include "core/ads/AdPlacement.h"
 #include "core/sound/SoundManager.h"
+#include "core/tweens/Entrances.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,6 @@ constexpr float TileFlightSeconds = 0.3F;
 constexpr float SecondsBetweenTiles = 0.1F;
 constexpr float AdmireSeconds = 1;
 constexpr float FadeSeconds = 0.3F;
-constexpr float DeclineDelay = 2;
 
 } // namespace
 
@@ -149,10 +149,9 @@ Routine ChestOpeningScreen::AnimateCards(std::vector<Ref<Transform>> tiles) {
 void ChestOpeningScreen::ShowDoubleRewardsPopup() {
     _isDoubleRewardAccepted = false;
     _isDoubleRewardResponded = false;
-    _doubleRewards->SetActive(true);
-    _doubleRewardsPanel->SetLocalScale(0);
-    TweenScale(*_doubleRewardsPanel, 1.0F, FadeSeconds).SetEase(Ease::OutBack);
+    OpenPopup(*_doubleRewards, *_doubleRewardsPanel, FadeSeconds);
 
+    // Unlike `FadeInDecline`, this way out answers only once it has fully appeared.
     KillTweens(*_declineButtonGroup);
     _declineDoubleRewardButton->SetEnabled(false);
     _declineButtonGroup->alpha = 0;

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/tweens/Entrances.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -70,10 +71,9 @@ void SkullBar::FlySkull() {
     dim->SetAlpha(DimAlpha);
     skull.object.SetActive(true);
     skull.SetPosition(waypoints.front());
-    skull.SetLocalScale(0);
 
     Sequence(*this)
-        .Append(TweenScale(skull, 1.0F, PopSeconds).SetEase(Ease::OutBack))
+        .Append(GrowIn(skull, PopSeconds))
         .Append(TweenFade(*dim, 0, PopSeconds))
         .Join(TweenScale(skull, ArrivalScale, PopSeconds))
         .Join(TweenPath(skull, waypoints, FlightSeconds))

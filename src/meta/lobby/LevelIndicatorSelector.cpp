@@ -2,11 +2,11 @@
 
 #include "core/levels/LevelManager.h"
 #include "core/save/SaveManager.h"
+#include "core/startup/VariantHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiImage.h"
-#include "core/startup/VariantHandler.h"
 
 namespace bw {
 namespace {

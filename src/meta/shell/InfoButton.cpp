@@ -1,5 +1,6 @@
 #include "meta/shell/InfoButton.h"
 
+#include "core/tweens/Entrances.h"
 #include "engine/platform/Pointer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -15,10 +16,7 @@ constexpr float CloseSeconds = 0.25F;
 
 void InfoButton::OpenInfoPanel() {
     _button->SetEnabled(false);
-    _infoParent->object.SetActive(true);
-    KillTweens(*_infoParent);
-    _infoParent->SetLocalScale(0);
-    TweenScale(*_infoParent, 1.0F, OpenSeconds).SetEase(Ease::OutBack);
+    OpenPopup(_infoParent->object, *_infoParent, OpenSeconds);
     StartRoutine(CloseOnNextPress());
 }
 

@@ -6,6 +6,7 @@
 #include "core/equipment/SoldierItemData.h"
 #include "core/resources/ResourceManager.h"
 #include "core/soldiers/Soldier.h"
+#include "core/tweens/Entrances.h"
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -110,10 +111,7 @@ void SoldierInventoryUI::WearSelected() {
 }
 
 void SoldierInventoryUI::ShowPurchaseTypeContainer() {
-    purchaseVeil->SetActive(true);
-    KillTweens(*purchaseTypeContainer);
-    purchaseTypeContainer->transform.SetLocalScale(0);
-    TweenScale(purchaseTypeContainer->transform, 1.0F, PopupSeconds).SetEase(Ease::OutBack);
+    OpenPopup(*purchaseVeil, purchaseTypeContainer->transform, PopupSeconds);
     requiredGemLabel->SetNumber(upgradeDiamondCost);
     gemButton->interactable = ResourceManager::Instance()->TotalMoney() >= upgradeDiamondCost;
     adButton->interactable = true;

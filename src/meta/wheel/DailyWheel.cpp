@@ -3,6 +3,7 @@
 #include "core/ads/AdManager.h"
 #include "core/ads/AdPlacement.h"
 #include "core/save/SaveManager.h"
+#include "core/tweens/Entrances.h"
 #include "core/util/Saturating.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Random.h"
@@ -55,9 +56,7 @@ bool DailyWheel::HasFreeSpin() {
 }
 
 void DailyWheel::OpenScreen() {
-    object.SetActive(true);
-    _wheelRoot->SetLocalScale(0);
-    TweenScale(*_wheelRoot, 1.0F, OpenSeconds).SetEase(Ease::OutBack);
+    OpenPopup(object, *_wheelRoot, OpenSeconds);
     _needleTransform->SetLocalPosition(_needleStartPosition);
 
     SaveManager& save = *SaveManager::Instance();

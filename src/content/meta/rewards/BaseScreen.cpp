@@ -4,6 +4,7 @@
 #include "content/art/Treasures.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/rewards/RewardsData.h"
+#include "core/tweens/GenericTween.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -18,7 +19,6 @@
 #include "meta/shell/BottomMenuItem.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
-#include "core/tweens/GenericTween.h"
 
 namespace bw {
 namespace {

@@ -3,13 +3,13 @@
 #include "content/art/Effects.h"
 #include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
+#include "core/tweens/GenericTweenUI.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/UiParticles.h"
 #include "meta/chests/ChestOpeningScreen.h"
 #include "meta/chests/ChestRewardView.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
-#include "core/tweens/GenericTweenUI.h"
 
 namespace bw {
 namespace {
