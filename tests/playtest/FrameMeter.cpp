@@ -2,12 +2,12 @@
 
 #include "core/flow/GameManager.h"
 #include "core/levels/SceneManagement.h"
+#include "core/save/SaveManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "merge/board/MergeController.h"
 #include "playtest/Player.h"
 #include "run/formation/SnakeController.h"
-#include "soldier_modes/framework/mission/SoldierModeController.h"
 
 #include <ctime>
 
@@ -29,8 +29,8 @@ std::string CurrentPhase() {
         return "level end";
     }
     if (game->gameState != GameState::Runner) {
-        const auto* mission = FindFirst<SoldierModeController>();
-        return mission ? fmt::format("mission {}", ToString(mission->SoldierType)) : "mission";
+        const std::vector<SoldierType> soldiers = SaveManager::Instance()->LoadSelectedSoldiers();
+        return !soldiers.empty() ? fmt::format("mission {}", ToString(soldiers.front())) : "mission";
     }
     const SnakeController* snake = SnakeController::Instance();
     return MergeController::Instance() && !(snake && snake->CanMove()) ? "table" : "run";

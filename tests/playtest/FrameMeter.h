@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace bw {
 
@@ -35,7 +35,7 @@ struct FrameCost {
 /// quality that a window on this machine has. It takes over the player's two frame hooks, and must not outlive it.
 class FrameMeter {
 public:
-    using Phases = std::map<std::string, std::vector<FrameCost>>;
+    using Phases = std::map<std::string, std::deque<FrameCost>>;
 
     /// The phase of the frames in which a scene was built.
     static constexpr const char* SceneLoad = "scene load";

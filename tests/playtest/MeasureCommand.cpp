@@ -11,6 +11,8 @@
 namespace bw {
 namespace {
 
+constexpr int MostDrawCalls = 150;
+constexpr int MostTriangles = 200'000;
 constexpr int MapsPerSoldier = 3;
 constexpr int LevelsBetweenMemoryLines = 10;
 
@@ -33,7 +35,7 @@ private:
     std::multiset<double> _values;
 };
 
-void PrintPhase(const std::string& name, const std::vector<FrameCost>& frames) {
+void PrintPhase(const std::string& name, const std::deque<FrameCost>& frames) {
     Spread simulation, frame, thread, process, calls, triangles;
     for (const FrameCost& cost : frames) {
         simulation.Add(cost.simulation.thread);
@@ -56,6 +58,18 @@ void PrintPhases(const FrameMeter::Phases& phases) {
     fmt::print("{:<23} frames |  mean   99% worst |  mean   99% worst |thread   all | most |   mean   most\n", "phase");
     for (const auto& [name, frames] : phases) {
         PrintPhase(name, frames);
+    }
+}
+
+/// Times depend on the machine, so only the counts are held to their budgets.
+void RequireCountsInBudget(const FrameMeter::Phases& phases) {
+    for (const auto& [name, frames] : phases) {
+        for (const FrameCost& cost : frames) {
+            if (cost.drawCalls > MostDrawCalls || cost.triangles > MostTriangles) {
+                throw PlaytestFailure(fmt::format("a frame ({}) has {} draw calls and {} triangles; the most is {} and {}",
+                                                  name, cost.drawCalls, cost.triangles, MostDrawCalls, MostTriangles));
+            }
+        }
     }
 }
 
@@ -124,6 +138,7 @@ void MeasureCommand(const PlaytestArguments& arguments) {
     FrameMeter::Phases phases;
     (arguments.soldier.empty() ? MeasureCampaign : MeasureMissions)(arguments, phases);
     PrintPhases(phases);
+    RequireCountsInBudget(phases);
 }
 
 } // namespace bw

@@ -1,11 +1,11 @@
 #include "content/art/Models.h"
 
-#include "engine/scene/Cached.h"
+#include "engine/scene/Recent.h"
 
 namespace bw {
 
 MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe) {
-    return Cached(key, [&] {
+    return Recent(key, [&] {
         MeshBuilder builder;
         recipe(builder);
         return builder.Share();

@@ -100,6 +100,9 @@ void AddInkOutline(Image& image, float width) {
         }
     }
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        if (ink.pixels[i].a == 0 || image.pixels[i].a == 255) {
+            continue;
+        }
         const Color over = image.pixels[i].ToColor();
         const float alpha = over.a + ink.pixels[i].ToColor().a * (1 - over.a);
         image.pixels[i] = Pixel::From(Lerp(Palette::Ink, over, alpha > 0 ? over.a / alpha : 0).WithAlpha(alpha));

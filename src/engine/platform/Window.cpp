@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/Errors.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -42,6 +43,7 @@ bool IsUnaskedBlindDriver() {
 } // namespace
 
 Window::Window(const std::string& title, Vec2Int size, Mode mode) {
+    PrepareHeapForDrawing();
     try {
         Open(title, size, mode);
     } catch (...) {

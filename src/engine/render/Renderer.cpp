@@ -66,9 +66,10 @@ struct Renderer::State {
     bool windowHasDepth = false;
 
     const RenderTarget& ScreenTarget();
-    void DrawFrame(const Destination& screen);
-    void DrawCamera(const Camera& camera, const Destination& destination);
-    void DrawOverlay(const Destination& screen);
+    void DrawFrame(const Destination& screen, bool isPaced);
+    void DrawTargetTextures();
+    void DrawWorld(const Destination& screen);
+    void DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges = false);
 };
 
 const RenderTarget& Renderer::State::ScreenTarget() {
@@ -79,17 +80,41 @@ const RenderTarget& Renderer::State::ScreenTarget() {
     return *screenTarget;
 }
 
-void Renderer::State::DrawFrame(const Destination& screen) {
+void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     device.stats = {};
-    device.store.FreeUnused();
+    device.store.BeginFrame(isPaced);
 
     // An insertion sort keeps equals in the order of enabling and, unlike std::stable_sort, allocates nothing.
-    const auto order = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
     cameras.clear();
     for (Camera* camera : Use<RenderScene>().cameras) {
-        cameras.insert(std::ranges::upper_bound(cameras, order(camera), {}, order), camera);
+        cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
     }
+    DrawTargetTextures();
 
+    const Vec2 pixels(screen.width, screen.height);
+    const Stage stage = Stage::Studio(OverlayView(pixels));
+    overlay.Begin(stage.view);
+    overlay.SetOnTop(true);
+    Use<RenderScene>().OnDrawOverlay(overlay);
+    if (!overlay.HidesWorld()) {
+        DrawWorld(screen);
+    }
+    device.shaders->SetFrame(stage.Uniforms(pixels));
+    screen.Bind();
+    overlay.Draw(screen);
+}
+
+void Renderer::State::DrawTargetTextures() {
+    for (const Camera* camera : cameras) {
+        const TexturePtr& texture = camera->targetTexture;
+        if (const RenderTarget* target = texture ? device.store.Target(*texture, device.quality.samples) : nullptr) {
+            DrawCamera(*camera, target->GetDestination());
+            target->Resolve();
+        }
+    }
+}
+
+void Renderer::State::DrawWorld(const Destination& screen) {
     if (const Camera* first = Camera::Main(); !first || first->clearMode == ClearMode::DepthOnly) {
         screen.Bind();
         glClearColor(NoCameraColor.r, NoCameraColor.g, NoCameraColor.b, NoCameraColor.a);
@@ -97,32 +122,16 @@ void Renderer::State::DrawFrame(const Destination& screen) {
     }
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture) {
-            DrawCamera(*camera, screen);
-        } else if (const RenderTarget* target = device.store.Target(*camera->targetTexture, device.quality.samples)) {
-            DrawCamera(*camera, target->GetDestination());
-            target->Resolve();
+            DrawCamera(*camera, screen, device.quality.smoothEdges && camera->clearMode != ClearMode::DepthOnly);
         }
     }
-    DrawOverlay(screen);
 }
 
-void Renderer::State::DrawCamera(const Camera& camera, const Destination& destination) {
+void Renderer::State::DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges) {
     const Vec2 pixels(destination.width, destination.height);
     cameraPass.Begin(StageFor(camera, pixels), pixels);
     cameraPass.AddScene(Use<RenderScene>(), camera.cullingMask);
-    cameraPass.Draw(destination);
-}
-
-void Renderer::State::DrawOverlay(const Destination& screen) {
-    const Vec2 pixels(screen.width, screen.height);
-    const Stage stage = Stage::Studio(OverlayView(pixels));
-    overlay.Begin(stage.view);
-    overlay.SetOnTop(true);
-    Use<RenderScene>().OnDrawOverlay(overlay);
-
-    device.shaders->SetFrame(stage.Uniforms(pixels));
-    screen.Bind();
-    overlay.Draw();
+    cameraPass.Draw(destination, smoothEdges);
 }
 
 Renderer::Renderer() {
@@ -149,11 +158,11 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
     if (Quality().samples == 1 && _state->windowHasDepth) {
         const Vec2Int size = ScreenPixels();
-        _state->DrawFrame({0, size.x, size.y});
+        _state->DrawFrame({0, size.x, size.y}, true);
         return;
     }
     const RenderTarget& target = _state->ScreenTarget();
-    _state->DrawFrame(target.GetDestination());
+    _state->DrawFrame(target.GetDestination(), true);
     target.CopyToWindow();
 }
 
@@ -163,7 +172,7 @@ void Renderer::Finish() {
 
 Image Renderer::Capture() {
     const RenderTarget& target = _state->ScreenTarget();
-    _state->DrawFrame(target.GetDestination());
+    _state->DrawFrame(target.GetDestination(), false);
     return target.Read();
 }
 
@@ -172,6 +181,7 @@ Image Renderer::Capture(const Camera& camera, int width, int height) {
         return {};
     }
     const RenderTarget target(width, height, PictureSamples);
+    _state->device.store.BeginFrame(false);
     _state->DrawCamera(camera, target.GetDestination());
     return target.Read();
 }

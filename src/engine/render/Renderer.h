@@ -16,8 +16,10 @@ struct RenderQuality {
     int shadowMapSize = 1024;
     /// Wider shadow edges and smoother minification, which software rendering cannot afford.
     bool fineFiltering = false;
+    /// Filters the edges of the screen's models once they are drawn: a cheap stand-in for multisampling.
+    bool smoothEdges = false;
 
-    static RenderQuality Software() { return {}; }
+    static RenderQuality Software() { return {.smoothEdges = true}; }
     static RenderQuality Best() { return {4, 2048, true}; }
 };
 

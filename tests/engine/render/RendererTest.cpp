@@ -211,20 +211,84 @@ TEST_F(RendererTest, SpritesGlyphsAndPlainQuadsShareOneCallAndArePaintedOnce) {
 }
 
 TEST_F(RendererTest, SpritesThatOverflowAnAtlasPageKeepTheirPictures) {
-    std::vector<SpritePtr> sprites;
     const std::array colors{Red, Green, Blue};
-    for (const Color& color : colors) {
-        sprites.push_back(Sprite::FromImage(Image(1100, 1100, Pixel::From(color))));
+    std::vector<SpritePtr> sprites;
+    for (std::size_t i = 0; i < 150; ++i) {
+        sprites.push_back(Sprite::FromImage(Image(180, 180, Pixel::From(colors.at(i / 50)))));
     }
     OnOverlay([&](DrawList& list) {
         for (std::size_t i = 0; i < sprites.size(); ++i) {
-            list.AddQuad({.sprite = sprites[i].get()}, Square({20 * i, 0, 0}, 20));
+            list.AddQuad({.sprite = sprites[i].get()}, Square({20 * (i / 50), 0, 0}, 20));
         }
     });
     const Image picture = renderer.Capture();
     for (int i = 0; i < 3; ++i) {
         EXPECT_THAT(ColorAt(picture, 20 * i + 19, 19), Is(colors.at(static_cast<std::size_t>(i))));
     }
+}
+
+TEST_F(RendererTest, LargeSpritesArePaintedOneAFrameAndKeptOnlyWhileThereIsRoomOrTheyShow) {
+    constexpr int Count = 5;
+    int paintings = 0;
+    std::vector<SpritePtr> sprites;
+    for (int i = 0; i < Count; ++i) {
+        sprites.push_back(Sprite::Painted(900, 900, [&] {
+            ++paintings;
+            return Image(900, 900, Pixel::From(Red));
+        }));
+    }
+    bool isShown = true;
+    OnOverlay([&](DrawList& list) {
+        for (const SpritePtr& sprite : isShown ? sprites : std::vector<SpritePtr>()) {
+            list.AddQuad({.sprite = sprite.get()}, Square({0, 0, 0}, 20));
+        }
+    });
+    for (int frame = 1; frame <= 2 * Count; ++frame) {
+        renderer.Draw();
+        EXPECT_EQ(paintings, std::min(frame, Count));
+    }
+
+    isShown = false;
+    for (int frame = 0; frame < Count; ++frame) {
+        renderer.Draw();
+    }
+    isShown = true;
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Red));
+    EXPECT_EQ(paintings, Count + 2);
+}
+
+TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {
+    AddCard({50, 50, 0}, 100, Material::Unlit(Blue));
+    float side = Side;
+    SpritePtr sprite = Sprite::FromImage(Image(4, 4, Pixel::From(Red)));
+    OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = sprite.get()}, Square({0, 0, 0}, side)); });
+    EXPECT_THAT(ColorAt(renderer.Capture(), 50, 50), Is(Red));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+
+    side = Side - 2;
+    renderer.Capture();
+    EXPECT_GT(renderer.Stats().drawCalls, 1);
+
+    side = Side;
+    sprite = Sprite::FromImage(Image(4, 4, Pixel::From(Red.WithAlpha(0.5F))));
+    renderer.Capture();
+    EXPECT_GT(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, SmoothingBlendsASlantedEdgeAndLeavesPlainAreasAlone) {
+    AddCard({50, 50, 0}, 60, Material::Unlit(Red)).transform.SetLocalRotation(Euler(0, 0, 15));
+    const auto countColors = [&](const RenderQuality& quality) {
+        renderer.SetQuality(quality);
+        const Image picture = renderer.Capture();
+        EXPECT_THAT(ColorAt(picture, 50, 60), Is(Red));
+        std::set<int> reds;
+        for (const Pixel& pixel : picture.pixels) {
+            reds.insert(pixel.r);
+        }
+        return reds.size();
+    };
+    EXPECT_EQ(countColors({}), 2U);
+    EXPECT_GT(countColors(RenderQuality::Software()), 4U);
 }
 
 TEST_F(RendererTest, APictureHasStraightAlphaAndMayBeTakenInTheMiddleOfAFrame) {

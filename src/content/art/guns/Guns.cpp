@@ -4,7 +4,7 @@
 #include "content/art/Pictures.h"
 #include "content/art/guns/GunDesign.h"
 #include "engine/Errors.h"
-#include "engine/scene/Cached.h"
+#include "engine/scene/Recent.h"
 #include "engine/storage/DataNode.h"
 
 namespace bw {
@@ -87,8 +87,8 @@ GunModel MakeModel(std::string_view id) {
     return model;
 }
 
-const GunModel& ModelOf(std::string_view id) {
-    return Cached(id, [id] { return MakeModel(id); });
+GunModel ModelOf(std::string_view id) {
+    return Recent(id, [id] { return MakeModel(id); });
 }
 
 } // namespace
@@ -110,7 +110,7 @@ const std::string& GunName(std::string_view id) {
 }
 
 void BuildGun(SceneObject& root, std::string_view id) {
-    const GunModel& model = ModelOf(id);
+    const GunModel model = ModelOf(id);
     root.Add<MeshRenderer>(model.body);
     root.AddChild("Muzzle", model.muzzle);
     if (model.barrels)

@@ -22,6 +22,30 @@ int CellsFor(int pixels) {
     return (pixels + 2 * Margin + Cell - 1) / Cell;
 }
 
+Vec2Int CellsFor(const Image& image) {
+    return {CellsFor(image.width), CellsFor(image.height)};
+}
+
+void Allocate(GLuint texture, Vec2Int size, GLint minifyFilter) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, MipLevels, GL_RGBA8, size.x, size.y);
+    SetSampling(minifyFilter, GL_CLAMP_TO_EDGE);
+}
+
+TextureRegion Write(GLuint texture, Vec2 textureSize, Vec2Int corner, const Image& image) {
+    const Vec2Int size = CellsFor(image) * Cell;
+    Texels texels(image, size.x, size.y, Margin);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (int level = 0; level < MipLevels; ++level) {
+        if (level > 0) {
+            texels = texels.Halved();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, texels.width, texels.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, texels.values.data());
+    }
+    return {texture, Vec2(corner + Margin) / textureSize, Vec2(image.width, image.height) / textureSize};
+}
+
 } // namespace
 
 struct Atlas::Page {
@@ -31,9 +55,7 @@ struct Atlas::Page {
 
     explicit Page(GLint minifyFilter) {
         stbrp_init_target(&packer, CellsAcross, CellsAcross, nodes.data(), CellsAcross);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexStorage2D(GL_TEXTURE_2D, MipLevels, GL_RGBA8, PageSide, PageSide);
-        SetSampling(minifyFilter, GL_CLAMP_TO_EDGE);
+        Allocate(texture, Vec2Int(PageSide), minifyFilter);
     }
 
     std::optional<TextureRegion> Add(const Image& image) {
@@ -43,22 +65,15 @@ struct Atlas::Page {
         if (stbrp_pack_rects(&packer, &place, 1) == 0) {
             return std::nullopt;
         }
-
-        const int x = place.x * Cell;
-        const int y = place.y * Cell;
-        Texels texels(image, place.w * Cell, place.h * Cell, Margin);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        for (int level = 0; level < MipLevels; ++level) {
-            if (level > 0) {
-                texels = texels.Halved();
-            }
-            glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, texels.width, texels.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, texels.values.data());
-        }
-        const Vec2 page(PageSide, PageSide);
-        return TextureRegion{texture, Vec2(x + Margin, y + Margin) / page, Vec2(image.width, image.height) / page};
+        return Write(texture, Vec2(PageSide), Vec2Int(place.x, place.y) * Cell, image);
     }
 };
+
+TextureRegion Atlas::AddAlone(GLuint texture, const Image& image, GLint minifyFilter) {
+    const Vec2Int size = CellsFor(image) * Cell;
+    Allocate(texture, size, minifyFilter);
+    return Write(texture, size, {0, 0}, image);
+}
 
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;

@@ -5,6 +5,7 @@
 #include "engine/render/gl/GlObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace bw {
 
@@ -13,13 +14,18 @@ struct TextureRegion {
     GLuint texture = 0;
     Vec2 origin{0, 0};
     Vec2 size{1, 1};
+    bool opaque = false;
+    /// The colour of a nine-slice sprite's middle, if it has only one.
+    std::optional<Color> middle;
 };
 
 /// Packs images into large mipmapped textures, opening a new page when none has room.
 class Atlas {
 public:
-    /// Larger images are better off in a texture of their own.
-    static constexpr int MaxSide = 1200;
+    static constexpr int MaxSide = 1024;
+
+    /// Makes `texture` a page that holds this one image, of any size.
+    static TextureRegion AddAlone(GLuint texture, const Image& image, GLint minifyFilter);
 
     Atlas();
     ~Atlas();

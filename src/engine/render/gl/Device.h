@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/EdgeSmoother.h"
 #include "engine/render/gl/GpuStore.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -11,6 +12,7 @@ struct Device {
     RenderQuality quality;
     std::unique_ptr<Shaders> shaders;
     GpuStore store;
+    EdgeSmoother smoother;
     FrameStats stats;
 
     void CountDraw(std::size_t indices) {

@@ -5,13 +5,48 @@
 #include <algorithm>
 
 namespace bw {
+namespace {
+
+constexpr int PaintedPixelsPerFrame = 60'000;
+/// Skins and icons are smaller than this. They are quickly painted, and a screen looks broken without them.
+constexpr int LargeSpritePixels = 36'000;
+/// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back.
+constexpr int KeptPicturePixels = 3'000'000;
+constexpr int IdleFramesOfAMesh = 120;
+
+bool IsLarge(int width, int height) {
+    return width * height >= LargeSpritePixels || std::max(width, height) > Atlas::MaxSide;
+}
+
+std::optional<Color> MiddleColor(const Image& image, const SpriteBorder& border) {
+    const Vec2Int first(border.left, border.top);
+    const Vec2Int end = Vec2Int(image.width, image.height) - Vec2Int(border.right, border.bottom);
+    if (first.x >= end.x || first.y >= end.y) {
+        return std::nullopt;
+    }
+    const Pixel pixel = image.At(first.x, first.y);
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            if (image.At(x, y) != pixel) {
+                return std::nullopt;
+            }
+        }
+    }
+    return pixel.ToColor();
+}
+
+} // namespace
+
+void GpuResource::Release() {
+    store = nullptr;
+    mesh.reset();
+    texture.reset();
+    target.reset();
+}
 
 GpuStore::~GpuStore() {
     for (const auto& resource : _resources) {
-        resource->store = nullptr;
-        resource->mesh.reset();
-        resource->texture.reset();
-        resource->target.reset();
+        resource->Release();
     }
 }
 
@@ -39,21 +74,32 @@ GLuint GpuStore::Get(const Texture& texture) {
     return resource.region.texture;
 }
 
-TextureRegion GpuStore::Get(const Sprite& sprite) {
+std::optional<TextureRegion> GpuStore::Get(const Sprite& sprite) {
     if (sprite._texture) {
-        return {.texture = Get(*sprite._texture)};
+        return TextureRegion{.texture = Get(*sprite._texture)};
     }
     if (const GpuResource* resource = Find(sprite._gpu)) {
         return resource->region;
     }
 
+    if (_paintAllowance) {
+        if (IsLarge(sprite.Width(), sprite.Height()) && *_paintAllowance <= 0) {
+            return std::nullopt;
+        }
+        *_paintAllowance -= sprite.Width() * sprite.Height();
+    }
+
     const Image image = sprite.Paint();
     GpuResource& resource = Create(sprite._gpu);
-    if (std::max(image.width, image.height) > Atlas::MaxSide) {
-        Upload(resource, image, GL_CLAMP_TO_EDGE);
+    if (IsLarge(image.width, image.height)) {
+        resource.region = Atlas::AddAlone(resource.texture.emplace(), image, minifyFilter);
+        resource.picturePixels = image.width * image.height;
     } else {
         resource.region = _atlas.Add(image, minifyFilter);
     }
+    resource.region.opaque =
+        !image.Empty() && std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
+    resource.region.middle = MiddleColor(image, sprite.Border());
     return resource.region;
 }
 
@@ -69,17 +115,44 @@ const RenderTarget* GpuStore::Target(const Texture& texture, int samples) {
     return &*resource->target;
 }
 
-void GpuStore::FreeUnused() {
-    std::erase_if(_resources, [](const auto& resource) { return resource.use_count() == 1; });
+void GpuStore::BeginFrame(bool isPaced) {
+    _paintAllowance = isPaced ? std::optional(PaintedPixelsPerFrame) : std::nullopt;
+    ReleaseIdle();
+    std::erase_if(_resources, [](const auto& resource) { return resource.use_count() == 1 || !resource->store; });
+    ++_frame;
+}
+
+void GpuStore::ReleaseIdle() {
+    int picturePixels = 0;
+    GpuResource* stalestPicture = nullptr;
+    for (const auto& resource : _resources) {
+        if (resource->mesh && _frame - resource->lastUsedFrame > IdleFramesOfAMesh) {
+            resource->Release();
+        }
+        picturePixels += resource->picturePixels;
+        if (resource->picturePixels > 0 &&
+            resource->lastUsedFrame < (stalestPicture ? stalestPicture->lastUsedFrame : _frame)) {
+            stalestPicture = resource.get();
+        }
+    }
+    // One a frame keeps up with the pace of painting.
+    if (picturePixels > KeptPicturePixels && stalestPicture) {
+        stalestPicture->Release();
+    }
 }
 
 GpuResource* GpuStore::Find(const GpuLink& link) const {
-    return link.resource && link.resource->store == this ? link.resource.get() : nullptr;
+    if (!link.resource || link.resource->store != this) {
+        return nullptr;
+    }
+    link.resource->lastUsedFrame = _frame;
+    return link.resource.get();
 }
 
 GpuResource& GpuStore::Create(const GpuLink& link) {
     link.resource = _resources.emplace_back(std::make_shared<GpuResource>());
     link.resource->store = this;
+    link.resource->lastUsedFrame = _frame;
     return *link.resource;
 }
 

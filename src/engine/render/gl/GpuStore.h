@@ -13,15 +13,21 @@ class GpuStore;
 
 /// What a GpuLink points to. Only the members for its kind of owner are set.
 struct GpuResource {
-    /// Null once the store has gone, and the GL objects with it.
+    /// Null once the store has released it, and the GL objects with it.
     const GpuStore* store = nullptr;
     std::optional<GpuMesh> mesh;
     std::optional<GlTexture> texture;
     std::optional<RenderTarget> target;
     TextureRegion region;
+    /// The size of a large sprite; 0 for all else.
+    int picturePixels = 0;
+    std::int64_t lastUsedFrame = 0;
+
+    void Release();
 };
 
-/// Uploads meshes, textures and sprites when they are first asked for, and frees the copies of those that have gone.
+/// Uploads meshes, textures and sprites when they are first asked for, and frees the copies of those that have gone,
+/// and of meshes and large sprites that are no longer drawn. Small sprites share the atlas for good.
 /// Asking may paint, and painting may render; so it changes GL's bindings, and is done before drawing begins.
 class GpuStore {
 public:
@@ -35,14 +41,18 @@ public:
 
     const GpuMesh& Get(const Mesh& mesh);
     GLuint Get(const Texture& texture);
-    TextureRegion Get(const Sprite& sprite);
+    /// Empty for a large sprite that has to wait for a later frame to be painted.
+    std::optional<TextureRegion> Get(const Sprite& sprite);
     /// Null unless the texture is a render target.
     const RenderTarget* Target(const Texture& texture, int samples);
 
-    /// Call between frames: it invalidates what was handed out.
-    void FreeUnused();
+    /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
+    /// pictures fills in over some frames instead of stopping the game.
+    void BeginFrame(bool isPaced);
 
 private:
+    void ReleaseIdle();
+    /// Counts as a use.
     GpuResource* Find(const GpuLink& link) const;
     GpuResource& Create(const GpuLink& link);
     void Upload(GpuResource& resource, const Image& image, GLint wrap) const;
@@ -51,6 +61,9 @@ private:
     std::vector<std::shared_ptr<GpuResource>> _resources;
     Atlas _atlas;
     std::uint32_t _nextMeshId = 0;
+    std::int64_t _frame = 0;
+    /// How many more pixels this frame may paint; empty for no limit.
+    std::optional<int> _paintAllowance;
 };
 
 } // namespace bw

@@ -2,14 +2,17 @@
 
 #include "engine/render/gl/Device.h"
 
+#include <bit>
+
 namespace bw {
 namespace {
 
-// A sort key holds, from the top: blended or not, shader, surface, mesh, depth, and the item's index.
+// A sort key holds, from the top: blended or not, shader, surface, footprint, mesh, depth, and the item's index.
 constexpr unsigned IndexBits = 20;
 constexpr unsigned DepthBits = 12;
-constexpr unsigned MeshBits = 20;
-constexpr unsigned SurfaceBits = 9;
+constexpr unsigned MeshBits = 18;
+constexpr unsigned FootprintBits = 5;
+constexpr unsigned SurfaceBits = 6;
 constexpr std::uint64_t BlendedKey = std::uint64_t{1} << 63U;
 constexpr float DepthStepsPerUnit = 4;
 
@@ -17,10 +20,17 @@ constexpr std::uint64_t Mask(unsigned bits) {
     return (std::uint64_t{1} << bits) - 1;
 }
 
+/// Small things stand on large ones, so drawing them first saves shading the ground that they hide.
+std::uint64_t FootprintClass(const GpuMesh& mesh) {
+    constexpr float Largest = 1e9F;
+    return std::bit_width(static_cast<std::uint32_t>(std::min(mesh.extents.x * mesh.extents.z, Largest)));
+}
+
 std::uint64_t OpaqueKey(const MeshDraw& draw, std::size_t surface, float depth) {
     const float steps = std::clamp(depth * DepthStepsPerUnit, 0.0F, static_cast<float>(Mask(DepthBits)));
     auto key = static_cast<std::uint64_t>(draw.surface.shader);
     key = key << SurfaceBits | (surface & Mask(SurfaceBits));
+    key = key << FootprintBits | FootprintClass(*draw.mesh);
     key = key << MeshBits | (draw.mesh->id & Mask(MeshBits));
     key = key << DepthBits | static_cast<std::uint64_t>(steps);
     return key << IndexBits;

@@ -1,12 +1,13 @@
 #include "engine/render/gl/PaintList.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Frustum.h"
 
 namespace bw {
 namespace {
 
-/// In overlay pixels. Above this, a draw call costs less than sampling a texture that the quad does not use.
-constexpr float LargeQuadArea = 60'000;
+/// A draw call costs less than reading a texture in vain over this share of the screen.
+constexpr float MostWastedArea = 0.05F;
 constexpr std::size_t InstancedCallsPerModel = 1;
 
 float Area(std::span<const QuadVertex> corners) {
@@ -14,9 +15,26 @@ float Area(std::span<const QuadVertex> corners) {
     return glm::length(glm::cross(corners[1].position - first, corners[2].position - first));
 }
 
+/// Whether a convex polygon has the whole screen inside it.
+bool Covers(std::span<const QuadVertex> corners, const Vec2& screen) {
+    // No pixel's centre is this near the screen's edge.
+    constexpr float Inset = 0.25F;
+    const auto contains = [&](Vec2 share) {
+        const Vec3 point(Inset + share * (screen - 2 * Inset), 0);
+        std::size_t onTheLeft = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec3& from = corners[i].position;
+            onTheLeft += glm::cross(corners[(i + 1) % corners.size()].position - from, point - from).z > 0 ? 1 : 0;
+        }
+        return onTheLeft == 0 || onTheLeft == corners.size();
+    };
+    return corners.size() == 4 && Area(corners) > 0 &&
+           std::ranges::all_of(std::array<Vec2, 4>{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, contains);
+}
+
 /// Whether two runs' textures of one kind can share a draw call.
-bool Compatible(GLuint a, bool aIsLarge, GLuint b, bool bIsLarge) {
-    return a == b || (a == 0 && !aIsLarge) || (b == 0 && !bIsLarge);
+bool Compatible(GLuint a, GLuint b) {
+    return a == b || a == 0 || b == 0;
 }
 
 } // namespace
@@ -24,6 +42,7 @@ bool Compatible(GLuint a, bool aIsLarge, GLuint b, bool bIsLarge) {
 void PaintList::Begin(const View& view) {
     _view = view;
     _onTop = false;
+    _hidesWorld = false;
     _steps.clear();
     _quads.Clear();
     _batchesUsed = 0;
@@ -33,11 +52,23 @@ void PaintList::AddPolygon(const QuadStyle& style, std::span<const QuadVertex> c
     if (corners.size() < 3 || std::ranges::all_of(corners, [](const QuadVertex& v) { return v.color.a <= 0; })) {
         return;
     }
-    const QuadRun run = _quads.Add(_device.store, style, corners);
-    const bool large = !_owner && Area(corners) > LargeQuadArea;
-    Step* last = LastStep(Step::Kind::Quads);
-    if (!last || !Join(*last, run, large)) {
-        _steps.push_back({.kind = Step::Kind::Quads, .onTop = _onTop, .quads = run, .large = large});
+    const std::optional<QuadRun> run = _quads.Add(_device.store, style, corners);
+    if (!run) {
+        return;
+    }
+    Step step{.kind = Step::Kind::Quads, .onTop = _onTop, .quads = *run};
+    if (!_owner) {
+        const Vec2 screen = 2.0F * _view.HalfSizeAt(0);
+        step.area = Area(corners) / (screen.x * screen.y);
+        step.spriteArea = run->sprites != 0 ? step.area : 0;
+        step.glyphArea = run->glyphs != 0 ? step.area : 0;
+        if (run->opaque && Covers(corners, screen)) {
+            _hidesWorld = true;
+            _steps.clear();
+        }
+    }
+    if (Step* last = LastStep(Step::Kind::Quads); !last || !Join(*last, step)) {
+        _steps.push_back(step);
     }
 }
 
@@ -60,23 +91,37 @@ void PaintList::AddModel(const Transform& root, const Mat4& toScreen, const std:
     step.clip = clip;
     ForEachShownMesh(root, [&](const MeshRenderer& part) {
         const Mat4 matrix = toScreen * part.transform.Matrix();
-        step.meshes->Add({{part, matrix}, _device.store});
+        const MeshDraw draw({part, matrix}, _device.store);
+        const CullBox box = CullBox{draw.mesh->center, draw.mesh->extents}.Moved(matrix);
+        const Rect own{box.center - box.extents, box.center + box.extents};
+        step.box = step.meshes->Empty() ? own : Rect{glm::min(step.box.min, own.min), glm::max(step.box.max, own.max)};
+        step.meshes->Add(draw);
     });
+    if (clip) {
+        step.box = {glm::max(step.box.min, clip->min), glm::min(step.box.max, clip->max)};
+    }
 }
 
 PaintList::Step* PaintList::LastStep(Step::Kind kind) {
     return !_steps.empty() && _steps.back().kind == kind && _steps.back().onTop == _onTop ? &_steps.back() : nullptr;
 }
 
-bool PaintList::Join(Step& step, const QuadRun& run, bool large) {
-    if (!Compatible(step.quads.sprites, step.large, run.sprites, large) ||
-        !Compatible(step.quads.glyphs, step.large, run.glyphs, large)) {
+bool PaintList::Join(Step& step, const Step& next) {
+    Step both = step;
+    both.quads.sprites = std::max(step.quads.sprites, next.quads.sprites);
+    both.quads.glyphs = std::max(step.quads.glyphs, next.quads.glyphs);
+    both.quads.indexCount += next.quads.indexCount;
+    both.area += next.area;
+    both.spriteArea += next.spriteArea;
+    both.glyphArea += next.glyphArea;
+
+    const float wasted = (both.quads.sprites != 0 ? both.area - both.spriteArea : 0) +
+                         (both.quads.glyphs != 0 ? both.area - both.glyphArea : 0);
+    if (wasted > MostWastedArea || !Compatible(step.quads.sprites, next.quads.sprites) ||
+        !Compatible(step.quads.glyphs, next.quads.glyphs)) {
         return false;
     }
-    step.quads.sprites = std::max(step.quads.sprites, run.sprites);
-    step.quads.glyphs = std::max(step.quads.glyphs, run.glyphs);
-    step.quads.indexCount += run.indexCount;
-    step.large = step.large || large;
+    step = both;
     return true;
 }
 
@@ -89,7 +134,7 @@ PaintList::Step& PaintList::AddMeshStep(Step::Kind kind) {
     return _steps.emplace_back(Step{.kind = kind, .onTop = _onTop, .meshes = &batch});
 }
 
-void PaintList::Draw() {
+void PaintList::Draw(const Destination& destination) {
     _quads.Upload();
     for (const Step& step : _steps) {
         SetEnabled(GL_DEPTH_TEST, !step.onTop || step.kind == Step::Kind::Model);
@@ -98,12 +143,12 @@ void PaintList::Draw() {
         } else if (step.kind == Step::Kind::Meshes) {
             step.meshes->Draw(_device, MeshBatch::Pass::Color, 0);
         } else {
-            DrawModel(step);
+            DrawModel(step, destination);
         }
     }
 }
 
-void PaintList::DrawModel(const Step& step) {
+void PaintList::DrawModel(const Step& step, const Destination& destination) {
     if (step.meshes->Empty()) {
         return;
     }
@@ -117,6 +162,9 @@ void PaintList::DrawModel(const Step& step) {
     }
     step.meshes->Draw(_device, MeshBatch::Pass::Color, InstancedCallsPerModel);
     glDisable(GL_SCISSOR_TEST);
+    if (_device.quality.smoothEdges) {
+        _device.smoother.Apply(_device, destination, step.box);
+    }
 }
 
 } // namespace bw

@@ -28,7 +28,10 @@ public:
     /// What follows is painted without depth test or fog.
     void SetOnTop(bool onTop) { _onTop = onTop; }
     void AddBlended(const MeshDraw& draw);
-    void Draw();
+    /// Whether an opaque quad covers the whole overlay. What was added before it has been dropped.
+    bool HidesWorld() const { return _hidesWorld; }
+    /// The destination must be bound.
+    void Draw(const Destination& destination);
 
     const View& GetView() const override { return _view; }
     void AddPolygon(const QuadStyle& style, std::span<const QuadVertex> corners) override;
@@ -42,21 +45,26 @@ private:
         Kind kind;
         bool onTop;
         QuadRun quads;
-        /// Holds a quad so large that the run's shader must not do more than that quad needs.
-        bool large = false;
+        /// The shares of the screen that its quads cover: all of them, and those that read each texture.
+        float area = 0;
+        float spriteArea = 0;
+        float glyphArea = 0;
         MeshBatch* meshes = nullptr;
         std::optional<Rect> clip;
+        /// Around a model, in screen pixels.
+        Rect box;
     };
 
     Step* LastStep(Step::Kind kind);
-    static bool Join(Step& step, const QuadRun& run, bool large);
+    static bool Join(Step& step, const Step& next);
     Step& AddMeshStep(Step::Kind kind);
-    void DrawModel(const Step& step);
+    void DrawModel(const Step& step, const Destination& destination);
 
     Device& _device;
     Owner* _owner;
     View _view;
     bool _onTop = false;
+    bool _hidesWorld = false;
     std::vector<Step> _steps;
     QuadBuffer _quads;
     std::deque<MeshBatch> _batches;

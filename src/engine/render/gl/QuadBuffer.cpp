@@ -16,6 +16,17 @@ Pixel Premultiplied(const Color& color, bool additive) {
     return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
 }
 
+bool LiesInMiddle(const Sprite& sprite, std::span<const QuadVertex> corners) {
+    constexpr float Slack = 0.01F;
+    const SpriteBorder& border = sprite.Border();
+    const Vec2 low = Vec2(border.left, border.bottom) - Slack;
+    const Vec2 high = sprite.Size() - Vec2(border.right, border.top) + Slack;
+    return std::ranges::all_of(corners, [&](const QuadVertex& corner) {
+        const Vec2 texel = corner.uv * sprite.Size();
+        return glm::clamp(texel, low, high) == texel;
+    });
+}
+
 } // namespace
 
 QuadBuffer::QuadBuffer() {
@@ -32,23 +43,36 @@ void QuadBuffer::Clear() {
     _indices.clear();
 }
 
-QuadRun QuadBuffer::Add(GpuStore& store, const QuadStyle& style, std::span<const QuadVertex> corners) {
+std::optional<QuadRun> QuadBuffer::Add(GpuStore& store, const QuadStyle& style, std::span<const QuadVertex> corners) {
     QuadRun run{.firstIndex = _indices.size(), .indexCount = (corners.size() - 2) * 3};
+    run.opaque = !style.additive && !style.distanceField &&
+                 std::ranges::all_of(corners, [](const QuadVertex& corner) { return corner.color.a >= 1; });
     TextureRegion region;
+    Color tint;
     Vec4 packedStyle(0, 0, CoverAll, 0);
     if (style.distanceField) {
         run.glyphs = store.Get(*style.distanceField);
         packedStyle = {0, 0, style.edge, style.softness};
     } else if (style.sprite) {
-        region = store.Get(*style.sprite);
-        run.sprites = region.texture;
-        packedStyle = {1, style.silhouette ? -1 : style.grey, CoverAll, 0};
+        const std::optional<TextureRegion> painted = store.Get(*style.sprite);
+        if (!painted) {
+            return std::nullopt;
+        }
+        region = *painted;
+        run.opaque = run.opaque && region.opaque;
+        // Most of a panel is its middle, which is much cheaper to fill without the texture.
+        if (region.middle && !style.silhouette && LiesInMiddle(*style.sprite, corners)) {
+            tint = Greyed(*region.middle, style.grey);
+        } else {
+            run.sprites = region.texture;
+            packedStyle = {1, style.silhouette ? -1 : style.grey, CoverAll, 0};
+        }
     }
 
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     for (const QuadVertex& corner : corners) {
         _vertices.push_back({corner.position, region.origin + corner.uv * region.size,
-                             Premultiplied(Greyed(corner.color, style.grey), style.additive), packedStyle});
+                             Premultiplied(Greyed(corner.color, style.grey) * tint, style.additive), packedStyle});
     }
     for (std::uint32_t i = 2; i < corners.size(); ++i) {
         _indices.insert(_indices.end(), {base, base + i - 1, base + i});

@@ -11,6 +11,8 @@ struct QuadRun {
     GLuint glyphs = 0;
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
+    /// Whether nothing shows through; only told of a single polygon.
+    bool opaque = false;
 };
 
 /// The vertices of all the quads of one picture. Its memory is kept from frame to frame.
@@ -19,8 +21,8 @@ public:
     QuadBuffer();
 
     void Clear();
-    /// Adds a fan of at least three corners, and returns the run that holds just it.
-    QuadRun Add(GpuStore& store, const QuadStyle& style, std::span<const QuadVertex> corners);
+    /// Adds a fan of at least three corners, and returns the run that holds just it; empty if its sprite is not painted yet.
+    std::optional<QuadRun> Add(GpuStore& store, const QuadStyle& style, std::span<const QuadVertex> corners);
 
     void Upload() const;
     void Draw(Device& device, const QuadRun& run, bool fogged) const;

@@ -122,7 +122,7 @@ void ScenePass::AddLooseMesh(const MeshSource& source) {
     }
 }
 
-void ScenePass::Draw(const Destination& destination) {
+void ScenePass::Draw(const Destination& destination, bool smoothEdges) {
     RecordTransparent();
     glEnable(GL_DEPTH_TEST);
     if (_shadowFloor) {
@@ -137,7 +137,10 @@ void ScenePass::Draw(const Destination& destination) {
     if (_stage.drawSky) {
         DrawSky();
     }
-    _paint.Draw();
+    if (smoothEdges) {
+        _device.smoother.Apply(_device, destination, {Vec2(0), Vec2(destination.width, destination.height)});
+    }
+    _paint.Draw(destination);
 }
 
 void ScenePass::RecordTransparent() {

@@ -20,7 +20,8 @@ public:
     void AddScene(const RenderScene& scene, LayerMask layers);
     /// A mesh that casts no shadow.
     void Add(const MeshSource& source);
-    void Draw(const Destination& destination);
+    /// Smoothing comes before what is transparent, so that it leaves text sharp. It needs an opaque background.
+    void Draw(const Destination& destination, bool smoothEdges = false);
 
 private:
     /// A mesh's place in the picture.

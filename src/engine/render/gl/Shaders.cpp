@@ -65,16 +65,17 @@ Shaders::Shaders(bool fineShadows) : _prelude(ReadSource("frame.glsl")) {
     for (const char* shader : {"PLAIN", "TEXTURED", "FILL", "WATER"}) {
         for (const bool shadows : {false, true}) {
             _mesh.push_back(
-                Link("mesh", DefineIf(true, shader) + DefineIf(shadows, "SHADOWS") + DefineIf(fineShadows, "FINE")));
+                Link("mesh", "mesh", DefineIf(true, shader) + DefineIf(shadows, "SHADOWS") + DefineIf(fineShadows, "FINE")));
         }
     }
     for (const bool sprites : {false, true}) {
         for (const bool glyphs : {false, true}) {
-            _quads.push_back(Link("quad", DefineIf(sprites, "SPRITES") + DefineIf(glyphs, "GLYPHS")));
+            _quads.push_back(Link("quad", "quad", DefineIf(sprites, "SPRITES") + DefineIf(glyphs, "GLYPHS")));
         }
     }
-    _shadow = Link("shadow", "");
-    _sky = Link("sky", "");
+    _shadow = Link("shadow", "shadow", "");
+    _sky = Link("screen", "sky", "");
+    _smoothing = Link("screen", "smooth", "");
 }
 
 Shaders::~Shaders() {
@@ -86,12 +87,13 @@ Shaders::~Shaders() {
     }
     glDeleteProgram(_shadow.name);
     glDeleteProgram(_sky.name);
+    glDeleteProgram(_smoothing.name);
 }
 
-Shaders::Program Shaders::Link(const std::string& name, const std::string& defines) const {
+Shaders::Program Shaders::Link(const std::string& vertex, const std::string& name, const std::string& defines) const {
     const std::string head = "#version 300 es\n" + defines + _prelude;
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, name + ".vert", head);
+    Attach(program, GL_VERTEX_SHADER, vertex + ".vert", head);
     Attach(program, GL_FRAGMENT_SHADER, name + ".frag", head);
     glLinkProgram(program);
     Require<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS, name);
@@ -130,6 +132,10 @@ void Shaders::UseShadow() const {
 
 void Shaders::UseSky() const {
     _sky.Use();
+}
+
+void Shaders::UseSmoothing(const Vec2& pixel) const {
+    _smoothing.Use({pixel, 0, 0});
 }
 
 } // namespace bw

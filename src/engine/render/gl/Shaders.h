@@ -50,6 +50,8 @@ public:
     void UseQuads(bool sprites, bool glyphs, bool fogged) const;
     void UseShadow() const;
     void UseSky() const;
+    /// `pixel` is the size of one in texture coordinates.
+    void UseSmoothing(const Vec2& pixel) const;
 
 private:
     struct Program {
@@ -59,13 +61,14 @@ private:
         void Use(const Vec4& value = Vec4(0)) const;
     };
 
-    Program Link(const std::string& name, const std::string& defines) const;
+    Program Link(const std::string& vertex, const std::string& name, const std::string& defines) const;
 
     std::string _prelude;
     std::vector<Program> _mesh;
     std::vector<Program> _quads;
     Program _shadow;
     Program _sky;
+    Program _smoothing;
     GlBuffer _frame;
 };
 

@@ -1,0 +1,34 @@
+#include "engine/platform/Heap.h"
+
+#include <cstddef>
+#include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace bw {
+
+void PrepareHeapForDrawing() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    // The most that the allocator allows; an atlas page is smaller.
+    constexpr int LargestHeapBlock = 32 * Megabyte;
+    // Addresses only: a page takes up memory once it is used.
+    constexpr int Reserve = 256 * Megabyte;
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
+    mallopt(M_TOP_PAD, Reserve);
+
+    auto* const start = static_cast<char*>(sbrk(0));
+    void* volatile growth = std::malloc(LargestHeapBlock - Megabyte);
+    std::free(growth);
+    if (const std::ptrdiff_t grown = static_cast<char*>(sbrk(0)) - start; grown > 0) {
+        madvise(start, static_cast<std::size_t>(grown), MADV_HUGEPAGE);
+    }
+#endif
+}
+
+} // namespace bw
