@@ -66,8 +66,9 @@ void RequireCountsInBudget(const FrameMeter::Phases& phases) {
     for (const auto& [name, frames] : phases) {
         for (const FrameCost& cost : frames) {
             if (cost.drawCalls > MostDrawCalls || cost.triangles > MostTriangles) {
-                throw PlaytestFailure(fmt::format("a frame ({}) has {} draw calls and {} triangles; the most is {} and {}",
-                                                  name, cost.drawCalls, cost.triangles, MostDrawCalls, MostTriangles));
+                throw PlaytestFailure(
+                    fmt::format("a frame ({}) has {} draw calls and {} triangles; the most is {} and {}", name,
+                                cost.drawCalls, cost.triangles, MostDrawCalls, MostTriangles));
             }
         }
     }

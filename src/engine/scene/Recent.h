@@ -24,8 +24,9 @@ T Recent(std::string_view key, Make&& make) {
     auto& cache = Use<RecentOf<T>>();
     const int scene = Use<Scenes>().LoadCount();
     if (std::exchange(cache.sweptIn, scene) != scene) {
-        std::erase_if(cache.entries,
-                      [scene](const auto& entry) { return scene - entry.second.lastAskedIn > RecentOf<T>::ScenesKept; });
+        std::erase_if(cache.entries, [scene](const auto& entry) {
+            return scene - entry.second.lastAskedIn > RecentOf<T>::ScenesKept;
+        });
     }
     auto found = cache.entries.find(key);
     if (found == cache.entries.end()) {

@@ -66,6 +66,7 @@ class RendererTest : WithContext, public WorldTest {
 protected:
     RendererTest() {
         Screen::SetSize({Side, Side});
+        renderer.SetQuality({});
         camera.transform.SetPosition({Side / 2, Side / 2, -50});
         camera.lens = {.orthographic = true, .orthographicSize = Side / 2};
         camera.clearMode = ClearMode::SolidColor;
@@ -183,7 +184,8 @@ TEST_F(RendererTest, AFillMaterialShowsItsColourFromTheGroundUp) {
     EXPECT_GT(ColorAt(picture, 50, 32).b, 0.6F);
 }
 
-TEST_F(RendererTest, SpritesGlyphsAndPlainQuadsShareOneCallAndArePaintedOnce) {
+TEST_F(RendererTest, SmallSpritesGlyphsAndPlainQuadsShareOneCallAndArePaintedOnce) {
+    Screen::SetSize({5 * Side, 5 * Side});
     int paintings = 0;
     const SpritePtr flag = Sprite::Painted(16, 16, [&] { return ++paintings, RedOverBlue(); });
     const SpritePtr green = Sprite::FromImage(Image(8, 8, Pixel::From(Green)));

@@ -21,7 +21,8 @@ public:
     QuadBuffer();
 
     void Clear();
-    /// Adds a fan of at least three corners, and returns the run that holds just it; empty if its sprite is not painted yet.
+    /// Adds a fan of at least three corners, and returns the run that holds just it; empty if its sprite is not painted
+    /// yet.
     std::optional<QuadRun> Add(GpuStore& store, const QuadStyle& style, std::span<const QuadVertex> corners);
 
     void Upload() const;

@@ -64,8 +64,8 @@ void BindTexture(TextureUnit unit, GLuint texture) {
 Shaders::Shaders(bool fineShadows) : _prelude(ReadSource("frame.glsl")) {
     for (const char* shader : {"PLAIN", "TEXTURED", "FILL", "WATER"}) {
         for (const bool shadows : {false, true}) {
-            _mesh.push_back(
-                Link("mesh", "mesh", DefineIf(true, shader) + DefineIf(shadows, "SHADOWS") + DefineIf(fineShadows, "FINE")));
+            _mesh.push_back(Link(
+                "mesh", "mesh", DefineIf(true, shader) + DefineIf(shadows, "SHADOWS") + DefineIf(fineShadows, "FINE")));
         }
     }
     for (const bool sprites : {false, true}) {
