@@ -28,7 +28,7 @@ namespace {
 constexpr float DeckHeight = 4;
 constexpr Vec3 HidePoint{0.2F, DeckHeight, 0};
 constexpr Vec3 RevealPoint{-3.9F, DeckHeight, 0};
-constexpr MissionView View{.eye = {0, 19, -20}, .pitch = 17.5F, .fieldOfView = 52, .soldierAt = HidePoint};
+constexpr MissionView View{.eye = {0, 19, -20}, .pitch = 17, .fieldOfView = 49, .soldierAt = HidePoint};
 /// The shot is over when he starts to kneel again.
 constexpr float ShotSeconds = 0.4F;
 constexpr float BulletSpeed = 170;
@@ -44,6 +44,7 @@ void PaintPost(MeshBuilder& m) {
     AddSceneryShapes(m, {.kind = "sandbags", .at = {1.7F, DeckHeight, 3.7F}, .size = Vec3(6, 4.2F, 2)});
     AddSceneryShapes(m, {.kind = "sandbags", .at = {0, DeckHeight, 4.2F}, .size = Vec3(20, 1, 2)});
     AddSceneryShapes(m, {.kind = "crate", .at = {5.2F, DeckHeight, 0.6F}, .yaw = 20, .scale = 0.7F});
+    AddSceneryShapes(m, {.kind = "ammo_box", .at = {3.4F, DeckHeight, -2.2F}, .yaw = -15, .scale = 0.7F});
 }
 
 CommandoShooter& BuildShooterRig(SceneObject& character) {

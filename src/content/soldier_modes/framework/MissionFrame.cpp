@@ -24,7 +24,7 @@ constexpr float StripWidth = 90;
 constexpr float IndicatorSize = 620;
 // In world units.
 constexpr float ArrowWidth = 2.1F;
-constexpr float ArrowLift = 4.2F;
+constexpr float ArrowLift = 3.7F;
 
 SpritePtr CrosshairSprite() {
     return PaintedSprite("mission/crosshair", {100, 100}, 1.6F, [](Painter& p) {

@@ -142,7 +142,8 @@ void BuildTutorialOverlay(SceneObject& root) {
     overlay._eternityHand = hand.object;
     overlay._eternityInfo = Ui::AddLabel(hand, Ui::Top(0, 60, 900, 110), "HOLD AND DRAG", Ui::Size::Heading).transform;
 
-    overlay._tapToAimText = Ui::AddLabel(screen, Ui::Bottom(0, 480, 900, 100), "HOLD TO AIM", Ui::Size::Heading);
+    // Beside the aim button, where it hides neither the enemies nor the soldier's weapon.
+    overlay._tapToAimText = Ui::AddLabel(screen, Ui::Bottom(305, 300, 310, 180), "HOLD TO AIM", Ui::Size::Heading);
     overlay._tapToAimText->object.SetActive(false);
 }
 
