@@ -32,7 +32,7 @@ void PassGate(Player& player) {
 
 /// The first gate has no offer to cover its stars.
 void TourGate(Player& player) {
-    player.KeepOnlyShots({"gate_"});
+    player.KeepOnlyShots({"gate_arrival", "gate_paying", "gate_go", "gate_stars", "gate_leaving"});
     EnterMission(player, SoldierType::Sniper, 0);
     PassGate(player);
     player.Wait(1);
@@ -40,7 +40,7 @@ void TourGate(Player& player) {
 }
 
 void TourGateOffers(Player& player) {
-    player.KeepOnlyShots({"offer_weapon", "offer_loot"});
+    player.KeepOnlyShots({"gate_swing", "offer_weapon", "offer_loot"});
     player.Frame();
     SaveManager::Instance()->SaveSoldierLevel(SoldierType::Sniper, SoldierLevelWithNewWeapon);
     EnterLevel(player, OfferLevel, SoldierType::Sniper);

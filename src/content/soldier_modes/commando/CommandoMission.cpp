@@ -44,7 +44,7 @@ void PaintPost(MeshBuilder& m) {
     AddSceneryShapes(m, {.kind = "sandbags", .at = {1.7F, DeckHeight, 3.7F}, .size = Vec3(6, 4.2F, 2)});
     AddSceneryShapes(m, {.kind = "sandbags", .at = {0, DeckHeight, 4.2F}, .size = Vec3(20, 1, 2)});
     AddSceneryShapes(m, {.kind = "crate", .at = {5.2F, DeckHeight, 0.6F}, .yaw = 20, .scale = 0.7F});
-    AddSceneryShapes(m, {.kind = "ammo_box", .at = {3.4F, DeckHeight, -2.2F}, .yaw = -15, .scale = 0.7F});
+    AddSceneryShapes(m, {.kind = "ammo_box", .at = {4.8F, DeckHeight + 2.45F, 0.6F}, .yaw = -15, .scale = 0.6F});
 }
 
 CommandoShooter& BuildShooterRig(SceneObject& character) {

@@ -19,7 +19,7 @@
 namespace bw {
 namespace {
 
-constexpr Vec3 HoverPoint{0, 43, 0};
+constexpr Vec3 HoverPoint{0, 51, 0};
 constexpr float CircleRadius = 39;
 constexpr float UnseenSpeed = 46;
 constexpr float SeenSpeed = 14;
