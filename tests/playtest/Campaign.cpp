@@ -11,6 +11,7 @@
 #include "run/formation/SnakeController.h"
 #include "run/level_end/LevelEndController.h"
 #include "run/level_end/gun/LevelEndMovement.h"
+#include "soldier_modes/framework/mission/SoldierModeController.h"
 
 namespace bw {
 namespace {
@@ -27,6 +28,9 @@ public:
         }
         SceneManagementEvents::OnSceneLoaded.Subscribe(this, &LevelWatcher::Begin);
         GameManager::OnGameStateChanged.Subscribe(this, &LevelWatcher::CountBullets);
+        GameManager::OnGameStateChanged.Subscribe(this, &LevelWatcher::WatchMission);
+        GameManager::OnRunnerStart.Subscribe(
+            this, [this] { _report.startBullets = SnakeController::Instance()->GetTotalCount(); });
         GameEvents::OnArriveChest.Subscribe(this, [this] { _report.hasReachedChest = true; });
         GameManager::OnGameWin.Subscribe(this, [this] { End(true); });
         GameManager::OnGameLose.Subscribe(this, [this] { End(false); });
@@ -52,6 +56,18 @@ private:
     void Begin(int level) {
         _report = {.level = level};
         _startTime = _player.Seconds();
+    }
+
+    void WatchMission(GameState state) {
+        auto* mission = state == GameState::SoldierMod ? FindFirst<SoldierModeController>(true) : nullptr;
+        if (!mission) {
+            return;
+        }
+        const auto note = [this, type = mission->SoldierType](float health) {
+            _report.mission = fmt::format("{} {:.0f}%", ToString(type), Clamp01(health) * 100);
+        };
+        mission->OnObjectiveAccomplished.Subscribe(this, note);
+        mission->OnObjectiveFailed.Subscribe(this, note);
     }
 
     void CountBullets(GameState state) {
@@ -84,11 +100,11 @@ private:
 } // namespace
 
 std::string Describe(const LevelReport& report) {
-    return fmt::format("{} {:>2}  {:<4}  {:>3} s  bullets {:>4}  drive {:>5}  year {}  "
-                       "money {:>6}  diamonds {:>4}  buttons {:>3}  stars {:>4}",
+    return fmt::format("{} {:>2}  {:<4}  {:>3} s  bullets {:>4} -> {:>4}  drive {:>5}  year {}  "
+                       "money {:>6}  diamonds {:>4}  buttons {:>3}  stars {:>4}  {}",
                        report.isBonus ? "bonus" : "level", report.level, report.isWon ? "won" : "lost", report.seconds,
-                       report.bullets, report.hasReachedChest ? "chest" : std::to_string(report.drive), report.year,
-                       report.money, report.diamonds, report.buttons, report.stars);
+                       report.startBullets, report.bullets, report.hasReachedChest ? "chest" : std::to_string(report.drive), report.year,
+                       report.money, report.diamonds, report.buttons, report.stars, report.mission);
 }
 
 std::vector<LevelReport> PlayCampaign(Player& player, int levels,

@@ -15,6 +15,10 @@ struct LevelReport {
     bool isWon = false;
     /// From the level scene's start to the outcome.
     int seconds = 0;
+    /// What the formation set off with.
+    int startBullets = 0;
+    /// The soldier and the health he was left with, as "Sniper 80%"; empty in a level without a mission.
+    std::string mission;
     /// Loaded into the weapon; 0 in a level that did not get to the finish.
     int bullets = 0;
     /// How far the gun drove from the finish line, and whether that was up to the chest.

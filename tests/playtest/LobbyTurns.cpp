@@ -74,11 +74,13 @@ bool UpgradeSoldiers(Player& player) {
     return true;
 }
 
-/// Buys the best gun that the selected soldier's level and the money allow.
+/// Gets the best gun that the selected soldier's level and the money allow, unless there are diamonds to buy it with at
+/// the gate.
 bool BuyGun(Player& player) {
     const Soldier& soldier = *FindFirst<SoldierStandUI>(true)->currentSoldier;
     const auto gun = std::find_if(soldier.weaponList.rbegin(), soldier.weaponList.rend(), [](const auto* item) {
-        return item->IsUnlocked || (item->IsAvailable && item->ItemCost <= Money());
+        return item->IsUnlocked || (item->IsAvailable && item->ItemCost <= Money() &&
+ item->ItemCost > ResourceManager::Instance()->TotalDiamonds());
     });
     if (soldier.IsItemEquipped(**gun) || !player.FirstTime("lobby gun")) {
         return false;
@@ -90,12 +92,15 @@ bool BuyGun(Player& player) {
         std::ranges::find(inventory.inventoryItems, *gun, [](auto item) { return item->soldierItemData; });
     TapAndSettle(player, (*tile)->object.Require<Button>());
     TapAndSettle(player, *inventory.equipButton);
+    if (player.WantsVideos() && player.TryTap(inventory.adButton)) {
+        player.Wait(SettleSeconds);
+    }
     player.TryTap(inventory.gemButton);
     player.Wait(SettleSeconds);
     return true;
 }
 
-/// Keeps the price of a soldier's upgrade in hand.
+/// Keeps the price of a soldier's upgrade in hand. Short of money, it asks for the money chest if it likes videos.
 bool UpgradeWeapon(Player& player) {
     if (!player.FirstTime("lobby weapon")) {
         return false;
@@ -107,11 +112,11 @@ bool UpgradeWeapon(Player& player) {
     player.Shot("lobby_visit_weapons");
     const std::vector<WeaponUpgradeCard*> cards = FindAll<WeaponUpgradeCard>();
     const WeaponUpgradeCard& card = *player.Whim().Pick(cards);
-    if (Money() - card.price >= SoldierUpgradePrice) {
-        TapAndSettle(player, *card.upgradeButton);
-    }
     if (player.WantsVideos()) {
         TapAny<WeaponCard>(player, &WeaponCard::adButton);
+    }
+    if (Money() - card.price >= SoldierUpgradePrice || (Money() < card.price && player.WantsVideos())) {
+        TapAndSettle(player, *card.upgradeButton);
     }
     return true;
 }

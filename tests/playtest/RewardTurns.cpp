@@ -15,6 +15,7 @@
 #include "playtest/LobbyTurns.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
+#include "playtest/TableTurns.h"
 #include "run/results/LevelEndCanvas.h"
 
 namespace bw {
@@ -85,11 +86,12 @@ void BuyChest(Player& player, const ShopChestButton& offer) {
 
 /// Buys the dearest chest that leaves some money over, or else takes the one for a video.
 bool Shop(Player& player) {
+    const int reserve = std::max(MoneyReserve, SavingsForTheTable());
     const ShopChestButton* best = nullptr;
     for (const ShopChestButton* offer : FindAll<ShopChestButton>(true)) {
         const int price = offer->chestSO->Price;
         const bool isWanted =
-            price == 0 ? player.WantsVideos() : price + MoneyReserve <= ResourceManager::Instance()->TotalMoney();
+            price == 0 ? player.WantsVideos() : price + reserve <= ResourceManager::Instance()->TotalMoney();
         if (isWanted && (!best || price > best->chestSO->Price)) {
             best = offer;
         }

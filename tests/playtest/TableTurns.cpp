@@ -44,6 +44,11 @@ constexpr int MostDetours = 4;
 /// Money that is kept for the lobby while there is room on the grid.
 constexpr int Savings = 2000;
 
+/// The price of the area that the player is saving up for; 0 while the grid has room.
+struct SavingsGoal final : Service {
+    int price = 0;
+};
+
 using Blocks = std::vector<BulletButton*>;
 
 MergeController& Board() {
@@ -122,10 +127,13 @@ bool IsCrowded() {
     return BestArrangement().size() < Board().GetAllButtons().size();
 }
 
-/// A merge that gives fewer bullets than its two blocks is only for making room.
-bool IsWorthMerging(const BulletButton& block) {
-    return block.Level < Board().MaxLevel() &&
-           (Use<MergeTableData>().blocks.at(block.Level).bullets > 2 * block.ButtonValue || IsCrowded());
+int PriceOfNextArea() {
+    for (const UnlockableArea* area : Board()._unlockAreas) {
+        if (!area->IsUnlocked && area->_unlockType != UnlockableArea::UnlockType::Ads) {
+            return area->_unlockCost;
+        }
+    }
+    return 0;
 }
 
 /// One visit to the table. Each move returns whether there was anything to do.
@@ -144,6 +152,7 @@ public:
             MergeAndArrange();
             OpenArea();
             MergeAndArrange();
+            Use<SavingsGoal>().price = IsCrowded() ? PriceOfNextArea() : 0;
         }
         _player.Wait(ReadingSeconds);
         _player.Shot(fmt::format("table_level_{:02}", SaveManager::Instance()->LevelIndex()));
@@ -252,7 +261,7 @@ private:
         std::ranges::stable_sort(blocks, {}, &BulletButton::Level);
         for (std::size_t i = blocks.size(); i-- > 1;) {
             const BulletButton& block = *blocks[i - 1];
-            if (block.Level != blocks[i]->Level || !IsWorthMerging(block)) {
+            if (block.Level != blocks[i]->Level || block.Level == Board().MaxLevel()) {
                 continue;
             }
             if (const MergeSocket* slot = SlotOf(*blocks[i]) ? SlotOf(*blocks[i]) : Board().GetEmptyNode()) {
@@ -384,6 +393,10 @@ bool PlayTable(Player& player) {
     return true;
 }
 
+int SavingsForTheTable() {
+    return Use<SavingsGoal>().price;
+}
+
 void SaveTypicalBoard(int level) {
     if (level <= FirstTableLevel) {
         return;
@@ -391,15 +404,16 @@ void SaveTypicalBoard(int level) {
     const GameBalance& balance = Use<GameBalance>();
     const int buysPerLevel = (balance.EndGameButtonRandomness.x + balance.EndGameButtonRandomness.y) / 2;
     const int buys = 1 + (level - FirstTableLevel) * buysPerLevel;
-    // Counted in blocks of level 1, the board is a binary number; the tutorial gives seven.
+    // Counted in blocks of level 1, of which the tutorial gives seven.
     int units = 7;
     for (int buy = 0; buy < buys; ++buy) {
         units += 1 << std::min(buy / balance.ButtonUpgradeThreshold, balance.MaximumButtonUpgradeLevel - 1);
     }
+    const int buyLevel = std::min(buys / balance.ButtonUpgradeThreshold + 1, balance.MaximumButtonUpgradeLevel);
     std::map<int, int> slots;
     for (int blockLevel = static_cast<int>(Use<MergeTableData>().blocks.size()); blockLevel > 0; --blockLevel) {
-        if ((units >> (blockLevel - 1)) % 2 == 1 && std::ssize(slots) < TableLayout::SlotCount &&
-            blockLevel > buys / balance.ButtonUpgradeThreshold) {
+        const int worth = 1 << (blockLevel - 1);
+        for (; units >= worth && std::ssize(slots) < TableLayout::SlotCount && blockLevel >= buyLevel; units -= worth) {
             slots.emplace(slots.size(), blockLevel);
         }
     }

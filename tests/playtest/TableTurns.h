@@ -19,4 +19,7 @@ void DragToSlot(Player& player, const BulletButton& block, const MergeSocket& sl
 /// Saves the board that an ordinary player has on reaching `level`, for a play-through that starts there.
 void SaveTypicalBoard(int level);
 
+/// Money that the player means to spend on room at the table, rather than in the shop.
+int SavingsForTheTable();
+
 } // namespace bw

@@ -53,4 +53,15 @@ void BuildSoundManagers(SceneObject& root) {
     wire(manager._starSuccessAudioClip, manager._volumeStarSuccess, Sound::StarSuccess, "star_success");
 }
 
+void BuildButtonClicks(SceneObject& root) {
+    auto& source = root.AddChild("Clicks").Add<AudioSource>();
+    source.clip = SoundClip(Sound::Click);
+    Button::OnAnyClick.Subscribe(&source, [&source](const Button& button) {
+        // The tab bar plays the click itself, and only when the tab changes.
+        if (!button.object.Get<BottomMenuItem>()) {
+            source.Play();
+        }
+    });
+}
+
 } // namespace bw

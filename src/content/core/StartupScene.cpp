@@ -3,6 +3,7 @@
 #include "content/art/ui/Splash.h"
 #include "content/core/PublisherCards.h"
 #include "content/core/SceneBasics.h"
+#include "content/core/SoundManagers.h"
 #include "content/core/WeaponRegistry.h"
 #include "core/ads/AdManager.h"
 #include "core/levels/LevelManager.h"
@@ -25,6 +26,7 @@ void BuildPersistentManagers(SceneObject& root) {
     root.Add<AdManager>();
     BuildWeaponRegistry(root);
     BuildPublisherCards(root);
+    BuildButtonClicks(root);
 }
 
 void BuildSplash(SceneObject& root) {

@@ -17,7 +17,9 @@ constexpr float DepthAt30Hz = 7;
 
 float WorldInputHandler::DeltaX() {
     const WorldInputHandler* handler = Instance();
-    return handler ? handler->_deltaX : 0;
+    // A late frame holds more steps than the depth allows for; the same drag must not steer further for that.
+    const float lateness = std::max(1.0F, Time::UnscaledDelta() * static_cast<float>(Screen::TargetFrameRate()));
+    return handler ? handler->_deltaX / lateness : 0;
 }
 
 void WorldInputHandler::OnCreate() {

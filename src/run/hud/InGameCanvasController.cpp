@@ -6,6 +6,7 @@
 #include "core/save/SaveManager.h"
 #include "core/sound/HapticManager.h"
 #include "core/tweens/Entrances.h"
+#include "core/sound/SoundManager.h"
 #include "engine/publisher/Publisher.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -112,12 +113,12 @@ void InGameCanvasController::CloseSettingsPanel() {
 }
 
 void InGameCanvasController::LoadPreferences() {
-    SetSound(IsOn(SOUND_STATE));
+    SetSound(IsOn(SoundManager::StateKey));
     SetHaptic(IsOn(HapticManager::StateKey));
 }
 
 void InGameCanvasController::SoundButton() {
-    IsOn(SOUND_STATE) ? DisableSound() : EnableSound();
+    IsOn(SoundManager::StateKey) ? DisableSound() : EnableSound();
 }
 
 void InGameCanvasController::HapticButton() {
@@ -125,7 +126,7 @@ void InGameCanvasController::HapticButton() {
 }
 
 void InGameCanvasController::SetSound(bool isOn) {
-    SetSwitch(SOUND_STATE, isOn, *_soundOn, *_soundOff);
+    SetSwitch(SoundManager::StateKey, isOn, *_soundOn, *_soundOff);
     (isOn ? SoundManagerEvents::OnSoundOn : SoundManagerEvents::OnSoundOff)();
 }
 

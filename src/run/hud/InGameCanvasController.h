@@ -15,8 +15,6 @@ class RectTransform;
 /// away during a mission and at the end of the level.
 class InGameCanvasController final : public Component {
 public:
-    static constexpr std::string_view SOUND_STATE = "SOUND_STATE";
-
     Ref<Button> _openSettingsButton;
     Ref<Button> _closeSettingsPanel;
     Ref<Button> _exitButton;

@@ -60,6 +60,13 @@ TEST_F(WorldInputHandlerTest, TheDepthFollowsTheFrameRate) {
     }
 }
 
+TEST_F(WorldInputHandlerTest, AFrameThatTakesThriceAsLongGivesAThirdOfTheDragToEachStep) {
+    Finger(Press, 200);
+    Use<Pointer>().Push(Move, {260, 300});
+    world.Step(3.0F / 60);
+    EXPECT_NEAR(WorldInputHandler::DeltaX(), WorldWidthOf(20, 13.8F), 1e-4);
+}
+
 TEST_F(WorldInputHandlerTest, TheSimpleMoverStaysInItsLane) {
     auto& mover = NewObject().Add<MovementWorldInput_Trevane>();
     mover.ForwardSpeed = 60;

@@ -45,6 +45,12 @@ protected:
     std::vector<HapticPreset> felt;
 };
 
+TEST_F(SoundManagerTest, AGameThatWasMutedStartsSilent) {
+    Use<Preferences>().SetInt(SoundManager::StateKey, 0);
+    StartScene();
+    EXPECT_EQ(Use<Audio>().ListenerVolume(), 0);
+}
+
 TEST_F(SoundManagerTest, TheThreeBurstSoundsShareOneGuard) {
     SoundManager& sound = StartScene();
     sound.PlayDiamondSound();
