@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "content/art/sound/Sounds.h"
+#include "engine/scene/World.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "run/hud/InGameCanvasController.h"
