@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "content/art/sound/Sounds.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Template.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "run/hud/InGameCanvasController.h"
@@ -15,10 +15,15 @@ namespace bw {
 namespace {
 
 TEST(CampaignTest, EveryVideoOfferIsMetInPlay) {
-    // Some offers only follow a video that was watched, and some only come while others were not.
+    // Some offers only follow a video that was watched, some only come while others were not, and the money chest is for
+    // those who have no money.
     std::set<std::string> requested;
-    for (const auto& [habit, levels] : {std::pair(AdsHabit::Accept, 6), {AdsHabit::Close, 9}}) {
+    for (const auto& [habit, first, levels] :
+         {std::tuple(AdsHabit::Accept, 1, 6), {AdsHabit::Close, 1, 8}, {AdsHabit::Close, 7, 1}}) {
         Player player({.ads = habit});
+        if (first > 1) {
+            EnterLobby(player, first);
+        }
         PlayCampaign(player, levels);
         const std::vector<std::string>& placements = LocalPublisher::Current().GetHistory().requestedPlacements;
         requested.insert(placements.begin(), placements.end());

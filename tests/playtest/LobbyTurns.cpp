@@ -1,6 +1,7 @@
 #include "playtest/LobbyTurns.h"
 
 #include "core/resources/ResourceManager.h"
+#include "core/save/SaveManager.h"
 #include "core/soldiers/DataTransferObject.h"
 #include "core/soldiers/Soldier.h"
 #include "engine/scene/Template.h"
@@ -29,6 +30,7 @@ namespace bw {
 namespace {
 
 constexpr float SettleSeconds = 0.45F;
+constexpr int LevelsBetweenGuns = 5;
 
 const Button& TabButton(LobbyTab tab) {
     return *FindFirst<BottomMenuUI>()->menuItems.at(static_cast<std::size_t>(tab))->button;
@@ -74,15 +76,15 @@ bool UpgradeSoldiers(Player& player) {
     return true;
 }
 
-/// Gets the best gun that the selected soldier's level and the money allow, unless there are diamonds to buy it with at
-/// the gate.
+/// Every few levels, gets the best gun that the selected soldier's level and the money allow. In between it leaves the
+/// guns to the offer at the gate.
 bool BuyGun(Player& player) {
     const Soldier& soldier = *FindFirst<SoldierStandUI>(true)->currentSoldier;
     const auto gun = std::find_if(soldier.weaponList.rbegin(), soldier.weaponList.rend(), [](const auto* item) {
-        return item->IsUnlocked || (item->IsAvailable && item->ItemCost <= Money() &&
- item->ItemCost > ResourceManager::Instance()->TotalDiamonds());
+        return item->IsUnlocked || (item->IsAvailable && item->ItemCost <= Money());
     });
-    if (soldier.IsItemEquipped(**gun) || !player.FirstTime("lobby gun")) {
+    const bool isDue = SaveManager::Instance()->LevelIndex() % LevelsBetweenGuns == 0;
+    if (!isDue || soldier.IsItemEquipped(**gun) || !player.FirstTime("lobby gun")) {
         return false;
     }
     OpenTab(player, LobbyTab::Play);

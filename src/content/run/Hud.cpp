@@ -72,7 +72,7 @@ IncomePopup& AddIncomePopup(Canvas& screen) {
     Bob(AddPicture(window, At(240, 120, 160), Icon::Upgrade), 22);
     income.levelLabel = AddBadge(window, BottomRight(184, 80, 320, 112), "", Palette::Green).label;
     income.descLabel = AddNote(popup.panel, Top(0, 688, 760, 76), "", 62);
-    AddNote(popup.panel, Top(0, 758, 760, 60), "More money from every pickup", 46);
+    AddNote(popup.panel, Top(0, 758, 760, 60), "More money from every mission", 46);
     income.getButton = AddVideoButton(popup.panel, Bottom(0, 155, 620, 170), "GET").button;
     income.cancelButton = AddTextButton(popup.panel, Bottom(0, -100, 500, 110), "NO THANKS").button;
     return income;

@@ -9,14 +9,15 @@ namespace {
 
 using MergeTableDataTest = WorldTest;
 
-TEST_F(MergeTableDataTest, EveryMergePaysInBulletsOrRoomAndEveryBlockStaysOnItsCells) {
+TEST_F(MergeTableDataTest, EveryMergeSavesRoomWithoutLosingBulletsAndEveryBlockStaysOnItsCells) {
     const std::vector<BlockDesign>& blocks = Use<MergeTableData>().blocks;
     for (int level = 1; level <= std::ssize(blocks); ++level) {
         const BlockDesign& block = blocks[level - 1];
         if (level > 1) {
             const BlockDesign& part = blocks[level - 2];
-            const bool freesABlocksRoom = block.shape.BlockDimension().size() == part.shape.BlockDimension().size();
-            EXPECT_GT(block.bullets, level > 6 && freesABlocksRoom ? part.bullets : 2 * part.bullets);
+            const auto cells = [](const BlockDesign& each) { return each.shape.BlockDimension().size(); };
+            EXPECT_GE(block.bullets, 2 * part.bullets);
+            EXPECT_TRUE(level == 2 || cells(block) < 2 * cells(part)) << level;
         }
         const Vec3 size = BlockMesh(level)->LocalBounds().Size();
         EXPECT_THAT(Vec2(size.x, size.z), IsNear(Vec2(block.shape.Extent()) * TableLayout::Cell - 0.08F, 0.05F));

@@ -33,33 +33,33 @@ protected:
 
 TEST_F(WeaponScreenTest, OnlyTheNextWeaponIsOnOfferAndItsEraIsInView) {
     Enter(7, 0, {.ads = AdsHabit::Accept});
-    ReachWeapon(31);
+    ReachWeapon(47);
     Open(LobbyTab::Weapons);
     auto& screen = The<WeaponScreenUI>();
-    EXPECT_THAT(OnOffer(), testing::ElementsAre(32));
+    EXPECT_THAT(OnOffer(), testing::ElementsAre(48));
 
     Tap(*screen.gridYearMaps[4].weaponCards[0]->adButton);
-    EXPECT_THAT(OnOffer(), testing::ElementsAre(33));
-    EXPECT_EQ(Save().CurrentWeaponYear(), WeaponScreenUI::GetYearByIndex(32));
-    EXPECT_EQ(screen.gridYearMaps[4].unlockCountLabel->GetText(), "1/8");
+    EXPECT_THAT(OnOffer(), testing::ElementsAre(49));
+    EXPECT_EQ(Save().CurrentWeaponYear(), WeaponScreenUI::GetYearByIndex(48));
+    EXPECT_EQ(screen.gridYearMaps[4].unlockCountLabel->GetText(), "1/12");
 
-    ReachWeapon(70);
+    ReachWeapon(100);
     screen.OpenScreen();
     EXPECT_THAT(OnOffer(), testing::IsEmpty());
-    EXPECT_EQ(screen.gridYearMaps.back().unlockCountLabel->GetText(), "8/8");
+    EXPECT_EQ(screen.gridYearMaps.back().unlockCountLabel->GetText(), "12/12");
     EXPECT_THROW(screen.GetGridByYear(0), GameError);
 }
 
 TEST_F(WeaponScreenTest, APartlyFilledRowCountsInFull) {
     Enter(7);
     GridYearMap grid = The<WeaponScreenUI>().gridYearMaps.front();
-    const float twoRows = grid.gridTransform->Size().y;
-    grid.weaponCards.resize(5);
+    const float threeRows = grid.gridTransform->Size().y;
+    grid.weaponCards.resize(9);
     grid.AdjustGridSize();
-    EXPECT_EQ(grid.gridTransform->Size().y, twoRows);
-    grid.weaponCards.resize(4);
+    EXPECT_EQ(grid.gridTransform->Size().y, threeRows);
+    grid.weaponCards.resize(8);
     grid.AdjustGridSize();
-    EXPECT_LT(grid.gridTransform->Size().y, twoRows);
+    EXPECT_LT(grid.gridTransform->Size().y, threeRows);
 }
 
 TEST_F(WeaponScreenTest, EachCardSellsItsOwnStatWhileTheMoneyLasts) {

@@ -60,7 +60,7 @@ RemainingEnemyView& BuildKillCounter(SceneObject& root) {
 void AddTopRow(ModCoreCanvasController& hud) {
     RectTransform& row = Ui::AddGroup(hud.object, "InGame", Ui::Top(0, TopRow, 1000, 120));
     hud._inGameParent = row;
-    hud.healthBarImage = Ui::AddBar(row, Ui::Left(370, 0, 560, 68), Palette::Green).fill;
+    hud.healthBarImage = Ui::AddBar(row, Ui::Left(388, 0, 524, 68), Palette::Green).fill;
     Ui::AddPicture(row, Ui::Left(75, 0, 130), Icon::Heart);
     hud._remainingEnemyViewParent = Ui::AddGroup(row, "Kills", Ui::Right(145, 0, 270, 88)).transform;
     hud._remainingEnemyViewPrefab = BuildKillCounter;

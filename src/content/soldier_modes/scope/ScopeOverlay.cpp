@@ -26,6 +26,7 @@ CanvasGroup& AddScopeOverlay(SceneObject& parent, SpritePtr sight) {
         Ui::AddImage(scope, Ui::At(side, 0, SurroundSize, SightSize), nullptr, Palette::Ink.WithAlpha(Opacity));
         Ui::AddImage(scope, Ui::At(0, side, 2 * SurroundSize, SurroundSize), nullptr, Palette::Ink.WithAlpha(Opacity));
     }
+    Ui::AddLabel(scope, Ui::At(0, SightSize / 2 + 70, 900, 100), "LET GO TO FIRE", Ui::Size::Heading);
     scope.Add<InteractableButton>();
     return scope.Add<CanvasGroup>();
 }
