@@ -1,9 +1,9 @@
 #include "playtest/Campaign.h"
 
+#include "content/art/sound/Sounds.h"
 #include "core/ads/AdPlacement.h"
 #include "engine/audio/Audio.h"
 #include "engine/publisher/LocalPublisher.h"
-#include "content/art/sound/Sounds.h"
 #include "engine/scene/Template.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
@@ -15,8 +15,8 @@ namespace bw {
 namespace {
 
 TEST(CampaignTest, EveryVideoOfferIsMetInPlay) {
-    // Some offers only follow a video that was watched, some only come while others were not, and the money chest is for
-    // those who have no money.
+    // Some offers only follow a video that was watched, some only come while others were not, and the money chest is
+    // for those who have no money.
     std::set<std::string> requested;
     for (const auto& [habit, first, levels] :
          {std::tuple(AdsHabit::Accept, 1, 6), {AdsHabit::Close, 1, 8}, {AdsHabit::Close, 7, 1}}) {

@@ -103,8 +103,9 @@ std::string Describe(const LevelReport& report) {
     return fmt::format("{} {:>2}  {:<4}  {:>3} s  bullets {:>4} -> {:>4}  drive {:>5}  year {}  "
                        "money {:>6}  diamonds {:>4}  buttons {:>3}  stars {:>4}  {}",
                        report.isBonus ? "bonus" : "level", report.level, report.isWon ? "won" : "lost", report.seconds,
-                       report.startBullets, report.bullets, report.hasReachedChest ? "chest" : std::to_string(report.drive), report.year,
-                       report.money, report.diamonds, report.buttons, report.stars, report.mission);
+                       report.startBullets, report.bullets,
+                       report.hasReachedChest ? "chest" : std::to_string(report.drive), report.year, report.money,
+                       report.diamonds, report.buttons, report.stars, report.mission);
 }
 
 std::vector<LevelReport> PlayCampaign(Player& player, int levels,

@@ -104,13 +104,15 @@ bool BuyGun(Player& player) {
 
 /// Keeps the price of a soldier's upgrade in hand. Short of money, it asks for the money chest if it likes videos.
 bool UpgradeWeapon(Player& player) {
+    // The screen may open with a lesson, which comes first.
+    if (player.FirstTime("lobby weapon screen")) {
+        OpenTab(player, LobbyTab::Weapons);
+        return true;
+    }
     if (!player.FirstTime("lobby weapon")) {
         return false;
     }
     OpenTab(player, LobbyTab::Weapons);
-    if (HintedButton()) {
-        return true;
-    }
     player.Shot("lobby_visit_weapons");
     const std::vector<WeaponUpgradeCard*> cards = FindAll<WeaponUpgradeCard>();
     const WeaponUpgradeCard& card = *player.Whim().Pick(cards);
