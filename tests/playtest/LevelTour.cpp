@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::array Themes{"meadow", "desert", "snow", "town", "harbour"};
 
+constexpr const char* ShortTrack = "preset = 30\nfinish = { z = 100 }\npieces = []";
+
 struct Exhibit {
     const char* kind;
     const char* keys;
@@ -79,7 +81,7 @@ void TourSplash(Player& player) {
 }
 
 void TourToast(Player& player) {
-    EnterTrack(player, 9, "preset = 30\nfinish = { z = 100 }\npieces = []");
+    EnterTrack(player, 9, ShortTrack);
     const AdsNotReadyUI& toast = *AdsNotReadyUI::Instance();
     PlayUntil(player, "the toast", [&toast] { return toast.canvasGroup->alpha > 0.9F; });
     player.Wait(0.4F);
@@ -144,6 +146,14 @@ void TourLevelEnd(Player& player, int layout) {
     PlayOutScene(player);
 }
 
+/// With the cannon owned, the finish's two offers are the other ones.
+void TourFinishOffers(Player& player) {
+    player.Frame();
+    SaveManager::Instance()->EnableLevelEndCannon();
+    EnterTrack(player, 9, ShortTrack);
+    PlayOutScene(player);
+}
+
 } // namespace
 
 std::vector<TourStop> LevelStops() {
@@ -152,7 +162,9 @@ std::vector<TourStop> LevelStops() {
         {.name = "toast", .visit = TourToast, .ads = AdsHabit::Unavailable},
         {"table tutorial", TourFirstTable},
         {"table offers", TourTableOffers},
+        {.name = "table interstitial", .visit = TourTableOffers, .ads = AdsHabit::Decline},
         {"hud", TourHud},
+        {.name = "finish offers", .visit = TourFinishOffers, .ads = AdsHabit::Decline},
     };
     for (const char* theme : Themes) {
         stops.push_back({fmt::format("track {}", theme), [theme](Player& player) { TourTrack(player, theme); }});

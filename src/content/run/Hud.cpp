@@ -98,8 +98,9 @@ void BuildMovementTutorial(SceneObject& root) {
     auto& tutorial = root.AddChild("MovementTutorial").Add<MovementTutorial>();
     tutorial.delayBeforeShow = TutorialDelay;
     Canvas& panel = AddScreen(tutorial, "Hint", Order::Hud - 1);
-    Pulse(AddLabel(panel, Bottom(0, 450, 900, 130), "DRAG TO STEER", Size::Title), 0.04F);
-    AddSwipeHint(panel, Bottom(0, 270, 640, 240));
+    AddBox(panel, Bottom(0, 285, 860, 400), ShadeColor, 70);
+    Pulse(AddLabel(panel, Bottom(0, 400, 780, 130), "DRAG TO STEER", Size::Title), 0.04F);
+    AddSwipeHint(panel, Bottom(0, 240, 640, 240));
     panel.object.SetActive(false);
     tutorial.panel = panel.object;
 }

@@ -50,7 +50,7 @@ ShootableGate& BuildValueGate(SceneObject& root, const LevelEndLayout::Gate& ent
     gate._startAmount = entry.start;
     gate._increasePerBulletHit = entry.perHit;
     gate._positiveColor = Palette::Green.WithAlpha(PaneAlpha);
-    gate._negativeColor = Palette::Red.WithAlpha(PaneAlpha);
+    gate._negativeColor = Palette::Lighter(Palette::Red, 0.3F).WithAlpha(PaneAlpha); // Red numbers stand on it.
     gate._gateNameText = AddFrame(root, Palette::Navy, "");
     gate._gateSprite = root.AddChild("Pane", {0, PaneSize.y / 2, 0}).Add<SpriteRenderer>(nullptr, PaneSize);
     // Well in front, or the pane, whose middle is nearer to a camera above, would be painted over the lower line.

@@ -202,7 +202,8 @@ void BuildTower(SceneObject& root, const TrackPiece& piece) {
     tower.towerTransform = AddModel(root, "run/tower", Tower, {0, 0.5F, 0}).transform;
     tower.shootingPoint = tower.towerTransform->object.AddChild("Target", {0, TowerHeight - 1, 0}).transform;
     tower.endPosition = root.AddChild("Sunk", {0, 2.5F - TowerHeight, 0}).transform;
-    tower.requiredBulletLabel = AddCountSign(tower.towerTransform->object, {0, TowerHeight + 3, 0}).label;
+    // Over the track's side of it, where it stays in the picture for longer.
+    tower.requiredBulletLabel = AddCountSign(tower.towerTransform->object, {-2 * side, TowerHeight + 2.6F, 0}).label;
 
     ParticleSystem& dust = Effects::Add(root, Effect::Smoke, {1.8F, Sand});
     dust.playOnEnable = true;
