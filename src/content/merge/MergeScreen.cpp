@@ -95,12 +95,12 @@ void AddFlights(Canvas& screen, MergeUI& ui, MergeController& board) {
     board._mergeAreaUpgradedText->object.SetActive(false);
 }
 
-/// Beyond the spot, where the hand does not cover it.
+/// Over the middle of the free cells, clear of the locked areas and their prices.
 ConveyorStartNodeTutorial& AddPlaceHereLabel(SceneObject& spot) {
-    SceneObject& root = spot.AddChild("Label", {0, 1.5F, 2.6F});
+    SceneObject& root = spot.AddChild("Label", {-TableLayout::Cell / 2, 0.8F, 0});
     root.SetActive(false);
     auto& label = root.Add<ConveyorStartNodeTutorial>();
-    label._textLabel = root.AddChild("Text", {}, {TableLayout::CameraPitch, 0, 0}).Add<WorldText>("PLACE HERE", 1.5F);
+    label._textLabel = root.AddChild("Text", {}, {TableLayout::CameraPitch, 0, 0}).Add<WorldText>("HERE", 1.9F);
     label._textLabel->color = Palette::Lime;
     return label;
 }
