@@ -42,6 +42,7 @@ TEST_F(TrackPiecesTest, OnlyOneGateOfAPairIsTakenEvenDownTheMiddle) {
             R"({ z = 20, kind = "gates", left = { type = "Length", by = 10 }, right = { type = "Length", by = -4 } })");
         RunTo(30, x);
         EXPECT_EQ(Snake().GetTotalCount(), total) << "at x = " << x;
+        EXPECT_EQ(FindFirst<Gate>(), nullptr) << "the other one would hide the formation from the camera";
     }
 }
 
