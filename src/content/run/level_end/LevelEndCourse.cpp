@@ -114,6 +114,16 @@ void AddClaimPopup(LevelEndChest& chest) {
     chest._popupParent = popup.object;
 }
 
+/// Wherever its turning has got to, the prize shows the close-up its side rather than its muzzle.
+void TurnSideOn(const Transform& turntable) {
+    constexpr float AlmostSideOn = 65;
+    for (Transform* prize : turntable.Children()) {
+        const Vec3 offset = glm::inverse(prize->Rotation()) * (prize->Position() - turntable.Position());
+        prize->SetRotation(Euler(0, AlmostSideOn, 0));
+        prize->SetPosition(turntable.Position() + prize->Rotation() * offset);
+    }
+}
+
 void AddChest(SceneObject& parent, float z) {
     SceneObject& root = parent.AddChild("Chest", {0, 0, z});
     SceneObject& model = root.AddChild("Model", {0, 1.2F, 0});
@@ -130,6 +140,7 @@ void AddChest(SceneObject& parent, float z) {
     auto& chest = root.Add<LevelEndChest>();
     chest._chestRootPosition = root.AddChild("Prize", PrizeAt, {0, 0, 0}).transform;
     chest._chestRootPosition->SetLocalScale(1.6F / LevelEndChest::PrizeScale);
+    GameEvents::OnArriveChest.Subscribe(&chest, [&chest] { TurnSideOn(*chest._chestRootPosition); });
     chest._chestCam = root.AddChild("ChestCamera", {0, 13, -26}, {13, 0, 0}).Add<VirtualCamera>().object;
     chest._chestCam->SetActive(false);
     AddClaimPopup(chest);
