@@ -13,6 +13,7 @@ struct PlaytestArguments {
     int map = 0;
     bool isIdle = false;
     float minutes = 5;
+    int rounds = 20;
     std::string stops;
     int drawEvery = 1;
     double reportAbove = 1e9;
@@ -23,5 +24,8 @@ void TourCommand(const PlaytestArguments& arguments);
 void MissionCommand(const PlaytestArguments& arguments);
 void MeasureCommand(const PlaytestArguments& arguments);
 void RunCommand(const PlaytestArguments& arguments);
+void MonkeyCommand(const PlaytestArguments& arguments);
+void KillCommand(const PlaytestArguments& arguments);
+void SpoilCommand(const PlaytestArguments& arguments);
 
 } // namespace bw

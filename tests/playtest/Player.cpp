@@ -87,7 +87,7 @@ void Player::Step(float seconds) {
 
 void Player::SeeOffCards() {
     const LocalPublisher& publisher = LocalPublisher::Current();
-    if (_isSeeingOffCard || publisher.CurrentCard() == PublisherCard::None) {
+    if (!seesOffCards || _isSeeingOffCard || publisher.CurrentCard() == PublisherCard::None) {
         return;
     }
     _isSeeingOffCard = true;

@@ -65,7 +65,8 @@ public:
     double Seconds() const { return _seconds; }
     const Log::Capture& Logged() const { return _log; }
 
-    void Frame(float seconds = FrameSeconds);
+    void Frame() { Frame(frameLength ? frameLength() : FrameSeconds); }
+    void Frame(float seconds);
     void Wait(float seconds);
     /// Fails, naming `what`, if it takes longer than `patience` seconds.
     void WaitUntil(const std::string& what, const std::function<bool()>& isDone, float patience = DefaultPatience);
@@ -107,6 +108,10 @@ public:
     /// Called around every frame, for measurements.
     std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
+    /// When set, it gives the length of each frame. Waits and glides still count in frames of the usual length.
+    std::function<float()> frameLength;
+    /// Off, the publisher's cards are left to the script.
+    bool seesOffCards = true;
 
 private:
     void Step(float seconds);

@@ -71,5 +71,16 @@ int main(int argc, char** argv) {
     measure.add_option("--list-above", arguments.reportAbove, "List the frames that keep the game's thread longer")
         ->type_name("MS");
 
+    CLI::App& monkey = AddCommand(program, arguments, "monkey", MonkeyCommand,
+                                  "Tap, hold and drag at random; each game's seed picks its save, variant and screen");
+    monkey.add_option("--minutes", arguments.minutes, "Of the monkey's play, five to a game")
+        ->check(CLI::PositiveNumber);
+
+    CLI::App& kill = AddCommand(program, arguments, "kill", KillCommand, "Kill a campaign's process again and again");
+    kill.add_option("--times", arguments.rounds, "How often")->check(CLI::PositiveNumber);
+
+    CLI::App& spoil = AddCommand(program, arguments, "spoil", SpoilCommand, "Play on saves with unsound values");
+    spoil.add_option("--times", arguments.rounds, "How many saves")->check(CLI::PositiveNumber);
+
     return RunProgram(program, argc, argv);
 }

@@ -19,6 +19,9 @@ public:
     bool HasKey(std::string_view key) const { return _store->Find(key) != nullptr; }
     void DeleteKey(std::string_view key) { _store->Erase(key); }
 
+    /// For tools that look at all keys.
+    ValueStore& Store() { return *_store; }
+
 private:
     std::shared_ptr<ValueStore> _store;
 };

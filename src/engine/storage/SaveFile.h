@@ -40,6 +40,9 @@ public:
     /// Forgets every key.
     void DeleteAll() { _store->Clear(); }
 
+    /// For tools that look at all keys.
+    ValueStore& Store() { return *_store; }
+
 private:
     std::shared_ptr<ValueStore> _store;
 };

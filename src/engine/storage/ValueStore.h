@@ -35,6 +35,7 @@ public:
 
     /// Null when the key is absent.
     const SaveValue* Find(std::string_view key) const;
+    const Values& All() const { return _values; }
     /// The keys put or erased since `MarkWritten`.
     const Keys& Unwritten() const { return _unwritten; }
     void MarkWritten() { _unwritten.clear(); }
