@@ -49,7 +49,19 @@ void Monkey::Play(float seconds) {
     _player.frameLength = nullptr;
     _player.seesOffCards = true;
     LocalPublisher::Current().SetAdsReady(_player.Options().ads != AdsHabit::Unavailable);
-    _player.Frame();
+    ClosePanels();
+}
+
+/// The scripted player knows its way out of only those panels that it opens.
+void Monkey::ClosePanels() {
+    constexpr int MostTaps = 20;
+    for (int taps = 0; taps < MostTaps; ++taps) {
+        _player.Wait(0.4F);
+        if (!_player.TryTap(Player::FindButton("Close"))) {
+            return;
+        }
+    }
+    _player.Fail("a panel does not close");
 }
 
 void Monkey::Act() {
@@ -195,6 +207,7 @@ void ForEachSeed(PlayerOptions options, int count, const std::function<std::stri
             ++failures;
             fmt::print("FAILED: {}\n", failure.what());
         }
+        std::fflush(stdout);
     }
     if (failures > 0) {
         throw PlaytestFailure(fmt::format("{} of {} games failed", failures, count));

@@ -12,10 +12,11 @@ class Monkey {
 public:
     explicit Monkey(Player& player) : _player(player), _whim(player.Whim()) {}
 
-    /// Leaves the game wherever it has got to, with the finger up.
+    /// Leaves the game wherever it has got to, with the finger up and no panel open that has a close button.
     void Play(float seconds);
 
 private:
+    void ClosePanels();
     void Act();
     void Meddle();
     void Idle(float seconds);

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
@@ -382,6 +383,10 @@ void DragToSlot(Player& player, const BulletButton& block, const MergeSocket& sl
 
 bool PlayTable(Player& player) {
     if (!MergeController::Instance() || !player.FirstTime("table")) {
+        return false;
+    }
+    // Someone else may have pressed Play.
+    if (const Transform& bar = *Board()._mergeUI->_buttonsParent; !bar.object.ActiveInHierarchy() || IsTweening(bar)) {
         return false;
     }
     TableVisit(player).Play();
