@@ -26,12 +26,13 @@ const std::vector<Price> Prices{
     {"buttons", {"blocks"}},
     {"cards", {"soldier levels"}},
     {"stars", {"base"}},
+    {"spins", ChestGoods},
     {"skulls", ChestGoods},
     {"golden videos", ChestGoods},
 };
 
 /// What these grant is used up within the level, and a kill ends the level.
-constexpr std::array PassingRewards{AdPlacement::LevelEndBulletMultiply, AdPlacement::MergeDoubleBullet,
+constexpr std::array PassingRewards{AdPlacement::LevelEndBulletMultiply, AdPlacement::MergeDoubleBullet, AdPlacement::DoubleGun, AdPlacement::PopUpDoubleGun, AdPlacement::TripleGun,
                                     AdPlacement::BonusLevel};
 
 template <class T>
@@ -78,6 +79,8 @@ void CountProgress(Holdings& holdings, std::string_view key, const SaveValue& va
         holdings["cards"] += Read<int>(value);
     } else if (key.starts_with("SoldierItemUnlock_") || key == "LevelEndCannonStatus") {
         holdings["items"] += Read<bool>(value) ? 1 : 0;
+    } else if (key == "IsDailySpinPaid") {
+        holdings["spins"] = Read<bool>(value) ? 1 : 0;
     } else if (key == "SoldierLevelData") {
         for (const auto& [type, level] : Read<std::map<int, int>>(value)) {
             holdings["soldier levels"] += level;
@@ -87,7 +90,6 @@ void CountProgress(Holdings& holdings, std::string_view key, const SaveValue& va
         holdings["weapon upgrades"] =
             data.InitialYearUpgradeCount + data.FireRateUpgradeCount + data.FireRangeUpgradeCount;
         holdings["years"] = data.BulletYear;
-        holdings["extra guns"] = data.AdditionalWeaponCount;
     } else if (key == "BaseBuilding") {
         constexpr std::int64_t Digit = 1'000'000;
         const auto base = Read<BaseBuildingData>(value);
@@ -129,8 +131,8 @@ bool AuditPayments(const Holdings& change) {
     const auto hasRisen = [&change](std::string_view name) { return change.contains(name) && change.at(name) > 0; };
     bool hasPaid = false;
     for (const auto& [name, amount] : change) {
-        // Extra guns last for a level, and the slot's time follows a clock that may be set back.
-        if (amount > 0 || name == "extra guns" || name == "extra slot") {
+        // The slot's time follows a clock that may be set back.
+        if (amount > 0 || name == "extra slot") {
             continue;
         }
         hasPaid = true;
@@ -143,7 +145,8 @@ bool AuditPayments(const Holdings& change) {
 }
 
 void AuditVideo(const Holdings& change, std::string_view placement) {
-    const auto isReward = [](const auto& entry) { return entry.second > 0 && entry.first != "golden videos"; };
+    const auto isReward = [](const auto& entry) { 
+        return entry.first == "extra slot" || (entry.second > 0 && entry.first != "golden videos"); };
     if (std::ranges::count(PassingRewards, placement) == 0 && std::ranges::none_of(change, isReward)) {
         Log::Error("The commit at the end of the video \"{}\" holds no reward", placement);
     }

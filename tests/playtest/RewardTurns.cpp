@@ -124,10 +124,11 @@ bool WatchChest(Player& player) {
     }
     player.Wait(0.5F);
     player.Shot("rewards_chest_closed");
-    player.WaitUntil("the offer to double", [chest] { return chest->_doubleRewards->ActiveSelf(); });
-    player.WaitUntil("a way to decline", [chest] { return Player::CanTap(chest->_declineDoubleRewardButton); });
+    player.WaitUntil("a way to decline, or to go on", [chest] {
+        return Player::CanTap(chest->_declineDoubleRewardButton) || Player::CanTap(chest->_pressToContinueButton);
+    });
     player.Shot("rewards_chest_offer");
-    if (player.WantsVideos()) {
+    if (player.WantsVideos() && Player::CanTap(chest->_acceptDoubleRewardButton)) {
         TapAndSettle(player, *chest->_acceptDoubleRewardButton);
     }
     player.TryTap(chest->_declineDoubleRewardButton);

@@ -11,6 +11,7 @@ namespace bw {
 namespace {
 
 constexpr float MonkeySeconds = 40;
+constexpr int ManyBases = 10;
 constexpr float ShareOfKeys = 0.3F;
 constexpr float ShareOfParts = 0.5F;
 
@@ -109,7 +110,10 @@ std::string PlaySpoiltSave(PlayerOptions options, SaveContents contents) {
     Monkey(player).Play(MonkeySeconds);
     GameManager::OnGameWin.Subscribe(&listener, [&hasOutcome] { hasOutcome = true; });
     GameManager::OnGameLose.Subscribe(&listener, [&hasOutcome] { hasOutcome = true; });
-    PlayUntil(player, "a level's outcome", [&hasOutcome] { return hasOutcome; }, 900);
+    // The scripted player spends all its stars first, which with a million of them would take days.
+    const auto basesBuilt = [] { return SaveManager::Instance()->LoadBaseBuildingData().BuildingIndex; };
+    const int basesBefore = basesBuilt();
+    PlayUntil(player, "a level's outcome", [&] { return hasOutcome || basesBuilt() - basesBefore > ManyBases; }, 900);
     return fmt::format("level {}  warnings {}", SaveManager::Instance()->LevelIndex(), player.Logged().warnings.size());
 }
 

@@ -185,6 +185,7 @@ private:
     /// Answers the popups and sits out the flights.
     void Settle() {
         _player.Frame();
+        SitOutFlights();
         if (const auto& offer = Board().object.Require<MergeButtonUnlockOffer>(); offer._popupPanel->ActiveSelf()) {
             Answer("table_offer_keep_it", *offer._keepItButton, *offer._noThanks);
         }
@@ -192,6 +193,10 @@ private:
             _player.WaitUntil("the extra slot's offer", [this] { return Player::CanTap(_extraSlot._acceptButton); });
             Answer("table_offer_extra_slot", *_extraSlot._acceptButton, *_extraSlot._declineButton);
         }
+        SitOutFlights();
+    }
+
+    void SitOutFlights() {
         if (_ui._buttonsBlocker->ActiveSelf()) {
             _player.WaitUntil("the flight", [this] {
                 return _ui._rewardDim->object.ActiveSelf() || !_ui._buttonsBlocker->ActiveSelf();

@@ -35,9 +35,10 @@ void MergeFreeButtonPackOffer::TaskOnWatchAdButtonClick() {
 }
 
 void MergeFreeButtonPackOffer::WatchAdTask() {
+    // Before the flight, which the game's closing could cut short.
+    ResourceManager::Instance()->IncreaseButton(PackSize, true);
     RewardFlight flight{.targetTransform = _buyButton};
     flight.onStart = [this] { _offerRoot->SetLocalScale(0); };
-    flight.onItemArrived.assign(PackSize, [] { ResourceManager::Instance()->IncreaseButton(1, true); });
     flight.onCompleted = [this] {
         ClosePanel();
         SaveSystemEvents::MergeSavableAction();

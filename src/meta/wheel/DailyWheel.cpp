@@ -7,6 +7,7 @@
 #include "core/util/Saturating.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Random.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "meta/wheel/DailyWheelSlice.h"
@@ -25,6 +26,13 @@ constexpr float PushBackDegrees = 10;
 constexpr float PushBackSeconds = 1;
 constexpr float PushBackWait = 0.2F;
 constexpr float PickRadius = 0.2F;
+
+/// Set from the end of a video to the prize, so that a spin which the game's closing cuts short is still owed.
+constexpr std::string_view SpinPaidKey = "IsDailySpinPaid";
+
+bool IsSpinPaid() {
+    return Use<SaveFile>().Load(SpinPaidKey, false);
+}
 
 } // namespace
 
@@ -52,7 +60,7 @@ void DailyWheel::SetSaveAction(DailyWheelProperties& properties) {
 
 bool DailyWheel::HasFreeSpin() {
     const SaveManager& save = *SaveManager::Instance();
-    return save.LoadDailySpinCount() == 0 || save.LoadDailySpinDateTime() <= Use<WallClock>().Now();
+    return IsSpinPaid() || save.LoadDailySpinCount() == 0 || save.LoadDailySpinDateTime() <= Use<WallClock>().Now();
 }
 
 void DailyWheel::OpenScreen() {
@@ -76,8 +84,13 @@ void DailyWheel::CloseScreen() {
 
 void DailyWheel::TaskOnAdButtonClick() {
     if (!_isSpinning) {
-        OfferVideo(this, &DailyWheel::TurnWheel, AdPlacement::DailyWheel);
+        OfferVideo(this, &DailyWheel::GrantSpin, AdPlacement::DailyWheel);
     }
+}
+
+void DailyWheel::GrantSpin() {
+    Use<SaveFile>().Save(SpinPaidKey, true);
+    TurnWheel();
 }
 
 void DailyWheel::TurnWheel() {
@@ -103,6 +116,7 @@ Routine DailyWheel::Spin() {
         slice->TaskOnSelected();
     }
     _isSpinning = false;
+    Use<SaveFile>().Save(SpinPaidKey, false);
     _currentTickets = SaturatingAdd(_currentTickets, 1);
     SaveManager::Instance()->SaveDailySpinCount(_currentTickets);
     UpdateTicketCount();
@@ -115,9 +129,10 @@ void DailyWheel::UpdateTicketCount() {
         ticket->sprite = isUsed ? _tickSprite : _wheelSprite;
         ticket->color = isUsed ? Color{0, 1, 0} : Color{1, 1, 1};
     }
-    _spinButton->object.SetActive(_currentTickets == 0);
-    _spinWithAds->object.SetActive(_currentTickets > 0 && _currentTickets < SpinsPerDay);
-    _waitUntilTomorrowText->SetActive(_currentTickets >= SpinsPerDay);
+    const bool isFree = _currentTickets == 0 || IsSpinPaid();
+    _spinButton->object.SetActive(isFree);
+    _spinWithAds->object.SetActive(!isFree && _currentTickets < SpinsPerDay);
+    _waitUntilTomorrowText->SetActive(!isFree && _currentTickets >= SpinsPerDay);
 }
 
 void DailyWheel::RefreshTickets() {

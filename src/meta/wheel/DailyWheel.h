@@ -56,6 +56,7 @@ private:
     void TurnWheel();
     Routine Spin();
     void TaskOnAdButtonClick();
+    void GrantSpin();
     void UpdateTicketCount();
     void RefreshTickets();
     void StartUpdateTimeSequence();

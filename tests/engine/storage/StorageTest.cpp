@@ -4,11 +4,10 @@
 #include "engine/platform/WallClock.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "support/FullDisk.h"
 #include "support/WorldTest.h"
 
-#include <csignal>
 #include <fstream>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,22 +31,6 @@ struct Base {
 
 struct CellOrder {
     bool operator()(Vec2Int a, Vec2Int b) const { return std::tie(a.x, a.y) < std::tie(b.x, b.y); }
-};
-
-/// While it lives, no file of this process can take another byte.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 class StorageTest : public testing::Test {
