@@ -32,8 +32,9 @@ const std::vector<Price> Prices{
 };
 
 /// What these grant is used up within the level, and a kill ends the level.
-constexpr std::array PassingRewards{AdPlacement::LevelEndBulletMultiply, AdPlacement::MergeDoubleBullet, AdPlacement::DoubleGun, AdPlacement::PopUpDoubleGun, AdPlacement::TripleGun,
-                                    AdPlacement::BonusLevel};
+constexpr std::array PassingRewards{
+    AdPlacement::LevelEndBulletMultiply, AdPlacement::MergeDoubleBullet, AdPlacement::DoubleGun,
+    AdPlacement::PopUpDoubleGun,         AdPlacement::TripleGun,         AdPlacement::BonusLevel};
 
 template <class T>
 T Read(const SaveValue& value) {
@@ -145,8 +146,9 @@ bool AuditPayments(const Holdings& change) {
 }
 
 void AuditVideo(const Holdings& change, std::string_view placement) {
-    const auto isReward = [](const auto& entry) { 
-        return entry.first == "extra slot" || (entry.second > 0 && entry.first != "golden videos"); };
+    const auto isReward = [](const auto& entry) {
+        return entry.first == "extra slot" || (entry.second > 0 && entry.first != "golden videos");
+    };
     if (std::ranges::count(PassingRewards, placement) == 0 && std::ranges::none_of(change, isReward)) {
         Log::Error("The commit at the end of the video \"{}\" holds no reward", placement);
     }

@@ -69,8 +69,8 @@ void Monkey::Act() {
     const int roll = _whim.Range(0, 100);
     if (isVideoUp && roll < 70) {
         // The taps that follow meet the very first frames after the reward.
-        _player.WaitUntil("the video's end",
-                          [] { return LocalPublisher::Current().CurrentCard() != PublisherCard::Video; }, 60);
+        _player.WaitUntil(
+            "the video's end", [] { return LocalPublisher::Current().CurrentCard() != PublisherCard::Video; }, 60);
     } else if (roll < 35) {
         Tap(TargetPixel());
     } else if (roll < 45) {
@@ -189,7 +189,8 @@ std::string PlayMonkeyGame(PlayerOptions options, float minutes) {
         PlayUntil(player, "the monkey's next turn", [&] { return left <= 0 || player.Seconds() > handBack; });
     }
     const int lastLevel = SaveManager::Instance()->LevelIndex();
-    PlayUntil(player, "a win after the monkey", [=] { return SaveManager::Instance()->LevelIndex() > lastLevel; }, 900);
+    PlayUntil(
+        player, "a win after the monkey", [=] { return SaveManager::Instance()->LevelIndex() > lastLevel; }, 900);
     return fmt::format("variant {}  look {}  levels {:>2} to {:>2}  payments {:>3}  {:.0f} s in all",
                        options.game.shorterLevels, options.game.sagaMap, firstLevel, lastLevel, ledger.Payments(),
                        player.Seconds());

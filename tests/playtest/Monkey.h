@@ -7,7 +7,8 @@
 namespace bw {
 
 /// Taps, holds and drags at random with a player's finger, in frames of uneven length. It favours whatever it has
-/// pressed least, which takes it to every screen, and now and then it meddles with the clock, the window and the videos.
+/// pressed least, which takes it to every screen, and now and then it meddles with the clock, the window and the
+/// videos.
 class Monkey {
 public:
     explicit Monkey(Player& player) : _player(player), _whim(player.Whim()) {}

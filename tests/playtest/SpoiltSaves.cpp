@@ -18,13 +18,13 @@ constexpr float ShareOfParts = 0.5F;
 constexpr std::array<std::int64_t, 8> Extremes{
     std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::min(), -1, 0, 1'000'000, 1000, 64, 12};
 /// As they would stand in the file.
-constexpr std::array WrongValues{R"("text")", "[]",   "[[1,2],[3]]",     "[7,7,7]", "-1e38",
-                                 "true",      "{\x7f", R"({"unixMs":0})"};
+constexpr std::array WrongValues{R"("text")", "[]",   "[[1,2],[3]]", "[7,7,7]",
+                                 "-1e38",     "true", "{\x7f",       R"({"unixMs":0})"};
 
 /// Keys that a short campaign need not write.
 constexpr std::array OtherSaveKeys{"CardResource", "PermanentBulletCount", "AcceptedBulletPackCount",
                                    "OfferedButtonIndex", "SoldierTransitionOfferIndex"};
-constexpr std::array OtherPreferences{"SOUND_STATE",       "HAPTIC_STATE",        "EventIndex",
+constexpr std::array OtherPreferences{"SOUND_STATE",       "HAPTIC_STATE",         "EventIndex",
                                       "SkullBarGiftIndex", "LastLevelWeaponOffer", "LastSoldierUnlockAt",
                                       "IncreaseLevel",     "MoneyCollectAmount"};
 
@@ -113,7 +113,8 @@ std::string PlaySpoiltSave(PlayerOptions options, SaveContents contents) {
     // The scripted player spends all its stars first, which with a million of them would take days.
     const auto basesBuilt = [] { return SaveManager::Instance()->LoadBaseBuildingData().BuildingIndex; };
     const int basesBefore = basesBuilt();
-    PlayUntil(player, "a level's outcome", [&] { return hasOutcome || basesBuilt() - basesBefore > ManyBases; }, 900);
+    PlayUntil(
+        player, "a level's outcome", [&] { return hasOutcome || basesBuilt() - basesBefore > ManyBases; }, 900);
     return fmt::format("level {}  warnings {}", SaveManager::Instance()->LevelIndex(), player.Logged().warnings.size());
 }
 

@@ -39,6 +39,8 @@ constexpr float DragSeconds = 0.2F;
 constexpr float ReadingSeconds = 0.5F;
 /// Far more than any table takes.
 constexpr int MostMoves = 400;
+/// However many buttons it has.
+constexpr int MostFetches = 80;
 /// How long it puzzles over fitting one more block.
 constexpr int MostTries = 150;
 constexpr int MostDetours = 4;
@@ -272,6 +274,9 @@ private:
             }
             if (const MergeSocket* slot = SlotOf(*blocks[i]) ? SlotOf(*blocks[i]) : Board().GetEmptyNode()) {
                 const int level = block.Level;
+                if (slot->IsEmpty()) {
+                    DragToSlot(_player, *blocks[i], *slot);
+                }
                 DragToSlot(_player, block, *slot);
                 _player.Wait(0.1F);
                 if (slot->CurrentBulletButton() && slot->CurrentBulletButton()->Level > level) {
@@ -285,7 +290,7 @@ private:
 
     /// Gets a block from the inventory or the buy button, with one free pack in a visit.
     bool Fetch() {
-        if (!Board().GetEmptyNode()) {
+        if (!Board().GetEmptyNode() || ++_fetches > MostFetches) {
             return false;
         }
         if (_player.TryTap(_inventoryButton) || _player.TryTap(_ui._buyButton)) {
@@ -303,7 +308,7 @@ private:
     /// Frees a slot, when there is something to put in it.
     bool MakeRoom() {
         const bool hasMore = _wantsFreePack || Player::CanTap(_inventoryButton) || Player::CanTap(_ui._buyButton);
-        return hasMore && !Board().GetEmptyNode() && PutDownAnywhere();
+        return hasMore && _fetches < MostFetches && !Board().GetEmptyNode() && PutDownAnywhere();
     }
 
     /// Moves the best block that fits from its slot to the grid.
@@ -361,6 +366,7 @@ private:
     const Button* _inventoryButton = Board().object.Require<MergeInventory>()._inventoryButton;
     const MergeExtraSpace& _extraSlot = *FindFirst<MergeExtraSpace>();
     bool _wantsFreePack = _player.WantsVideos();
+    int _fetches = 0;
     Arrangement _plan;
 };
 

@@ -1,5 +1,6 @@
 #include "core/data/GameBalance.h"
 #include "core/resources/ResourceData.h"
+#include "core/save/SaveManager.h"
 #include "core/tweens/Entrances.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,10 @@ void MergeController::BuyButtonAction() {
     }
     MergeSaveSystem::Instance()->IncreaseButtonBuyCount();
     buttons.SetResourceAmount(buttons.ResourceAmount() - 1);
+    // The block and its price go into one commit. The lesson's board is not saved before Play.
+    if (SaveManager::Instance()->GetHasMergeTutorialStatus()) {
+        SaveSystemEvents::MergeSavableAction();
+    }
     TutorialEvents::OnBuyButton();
 }
 
