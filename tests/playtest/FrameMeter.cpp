@@ -56,23 +56,27 @@ FrameMeter::~FrameMeter() {
 
 void FrameMeter::Record() {
     const Timing stepped = Timing::Now();
-    FrameCost cost{.simulation = stepped - _start};
+    const Timing simulation = stepped - _start;
     const int loadCount = Use<Scenes>().LoadCount();
     const bool hasLoaded = std::exchange(_loadCount, loadCount) != loadCount;
-    if (auto* renderer = World::Current().Find<Renderer>(); renderer && (hasLoaded || ++_frames % _drawEvery == 0)) {
+    const std::string phase = hasLoaded ? SceneLoad : CurrentPhase();
+    PhaseCosts& costs = _phases[phase];
+    costs.simulation.Add(simulation.thread);
+
+    Timing drawing;
+    if (auto* renderer = World::Current().Find<Renderer>(); renderer && _drawEvery > 0 && (hasLoaded || ++_frames % _drawEvery == 0)) {
         renderer->Draw();
         renderer->Finish();
-        cost.drawing = Timing::Now() - stepped;
-        cost.drawCalls = renderer->Stats().drawCalls;
-        cost.triangles = renderer->Stats().triangles;
+        drawing = Timing::Now() - stepped;
+        costs.wholeFrame.Add(simulation.wall + drawing.wall);
+        costs.drawingThread.Add(drawing.thread);
+        costs.drawingProcess.Add(drawing.process);
+        costs.drawCalls.Add(renderer->Stats().drawCalls);
+        costs.triangles.Add(renderer->Stats().triangles);
     }
-
-    const std::string phase = hasLoaded ? SceneLoad : CurrentPhase();
-    _phases[phase].push_back(cost);
-    if (cost.simulation.thread + cost.drawing.thread > reportAbove) {
-        fmt::print("{:8.2f} s  {:<24} simulation {:5.1f} ms  drawing {:5.1f} ms  {} calls  {} triangles\n",
-                   _player.Seconds(), phase, cost.simulation.thread, cost.drawing.thread, cost.drawCalls,
-                   cost.triangles);
+    if (simulation.thread + drawing.thread > reportAbove) {
+        fmt::print("{:8.2f} s  {:<24} simulation {:5.1f} ms  drawing {:5.1f} ms\n", _player.Seconds(), phase,
+                   simulation.thread, drawing.thread);
     }
 }
 

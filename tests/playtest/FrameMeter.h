@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include "playtest/Spread.h"
+
 #include <map>
 #include <string>
 
@@ -23,19 +24,23 @@ struct Timing {
     }
 };
 
-/// What one frame took. `drawCalls` is 0 for a frame that was not drawn.
-struct FrameCost {
-    Timing simulation;
-    Timing drawing;
-    int drawCalls = 0;
-    int triangles = 0;
+/// What the frames of one phase took. All but the first count only the frames that were drawn.
+struct PhaseCosts {
+    /// Processor time.
+    Spread simulation;
+    /// Wall time, from the start of the simulation to the last pixel.
+    Spread wholeFrame;
+    Spread drawingThread;
+    Spread drawingProcess;
+    Spread drawCalls;
+    Spread triangles;
 };
 
 /// Records every frame of a player's game under the phase it belongs to, and draws them to the last pixel at the
 /// quality that a window on this machine has. It takes over the player's two frame hooks, and must not outlive it.
 class FrameMeter {
 public:
-    using Phases = std::map<std::string, std::deque<FrameCost>>;
+    using Phases = std::map<std::string, PhaseCosts>;
 
     /// The phase of the frames in which a scene was built.
     static constexpr const char* SceneLoad = "scene load";
