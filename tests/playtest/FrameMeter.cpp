@@ -14,6 +14,8 @@
 namespace bw {
 namespace {
 
+constexpr int FramesOfALoad = 3;
+
 double Milliseconds(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
@@ -56,18 +58,28 @@ FrameMeter::~FrameMeter() {
 
 void FrameMeter::Record() {
     const Timing stepped = Timing::Now();
-    const Timing simulation = stepped - _start;
-    const int loadCount = Use<Scenes>().LoadCount();
-    const bool hasLoaded = std::exchange(_loadCount, loadCount) != loadCount;
-    const std::string phase = hasLoaded ? SceneLoad : CurrentPhase();
-    PhaseCosts& costs = _phases[phase];
-    costs.simulation.Add(simulation.thread);
-
-    Timing drawing;
-    if (auto* renderer = World::Current().Find<Renderer>(); renderer && _drawEvery > 0 && (hasLoaded || ++_frames % _drawEvery == 0)) {
+    _simulation = _simulation + (stepped - _start);
+    if (const int loadCount = Use<Scenes>().LoadCount(); std::exchange(_loadCount, loadCount) != loadCount) {
+        _loadFramesLeft = FramesOfALoad;
+    }
+    const bool isLoading = _loadFramesLeft > 0;
+    auto* renderer = World::Current().Find<Renderer>();
+    const bool isDrawn = renderer && _drawEvery > 0 && (isLoading || ++_frames % _drawEvery == 0);
+    if (isDrawn) {
         renderer->Draw();
         renderer->Finish();
-        drawing = Timing::Now() - stepped;
+        _drawing = _drawing + (Timing::Now() - stepped);
+    }
+    if (isLoading && --_loadFramesLeft > 0) {
+        return;
+    }
+
+    const Timing simulation = std::exchange(_simulation, {});
+    const Timing drawing = std::exchange(_drawing, {});
+    const std::string phase = isLoading ? SceneLoad : CurrentPhase();
+    PhaseCosts& costs = _phases[phase];
+    costs.simulation.Add(simulation.thread);
+    if (isDrawn) {
         costs.wholeFrame.Add(simulation.wall + drawing.wall);
         costs.drawingThread.Add(drawing.thread);
         costs.drawingProcess.Add(drawing.process);

@@ -19,6 +19,9 @@ struct Timing {
     double process = 0;
 
     static Timing Now();
+    Timing operator+(const Timing& more) const {
+        return {wall + more.wall, thread + more.thread, process + more.process};
+    }
     Timing operator-(const Timing& start) const {
         return {wall - start.wall, thread - start.thread, process - start.process};
     }
@@ -42,10 +45,10 @@ class FrameMeter {
 public:
     using Phases = std::map<std::string, PhaseCosts>;
 
-    /// The phase of the frames in which a scene was built.
+    /// A scene's first frames, which also build its mission and first show it, are added up as one of this phase.
     static constexpr const char* SceneLoad = "scene load";
 
-    /// Draws one frame in `drawEvery` and each scene's first, if the player's game can draw.
+    /// Draws one frame in `drawEvery` and those of a scene load, if the player's game can draw.
     FrameMeter(Player& player, Phases& phases, int drawEvery);
     ~FrameMeter();
     FrameMeter(const FrameMeter&) = delete;
@@ -62,7 +65,11 @@ private:
     int _drawEvery;
     int _frames = 0;
     int _loadCount;
+    int _loadFramesLeft = 0;
     Timing _start;
+    /// Since the last record.
+    Timing _simulation;
+    Timing _drawing;
 };
 
 } // namespace bw
