@@ -1,3 +1,4 @@
+#include "engine/platform/Heap.h"
 #include "playtest/MissionTurns.h"
 #include "playtest/Player.h"
 #include "soldier_modes/framework/damage/BuildingPart.h"
@@ -32,6 +33,8 @@ void BlowUpSoldiers(const ModMap& map) {
 
 /// A frame of the whole game on the first tank map, in the three seconds after a blast.
 void CollapseFrame(benchmark::State& state, void (*blast)(const ModMap&)) {
+    // As in a game with a window.
+    PrepareHeapForDrawing();
     Player player({});
     blast(*EnterMission(player, SoldierType::Tank, 0).SpawnedModMap);
     std::clock_t worst = 0;

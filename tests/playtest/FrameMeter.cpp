@@ -14,8 +14,6 @@
 namespace bw {
 namespace {
 
-constexpr int FramesOfALoad = 3;
-
 double Milliseconds(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);

@@ -47,6 +47,7 @@ public:
 
     /// A scene's first frames, which also build its mission and first show it, are added up as one of this phase.
     static constexpr const char* SceneLoad = "scene load";
+    static constexpr int FramesOfALoad = 3;
 
     /// Draws one frame in `drawEvery` and those of a scene load, if the player's game can draw.
     FrameMeter(Player& player, Phases& phases, int drawEvery);

@@ -63,7 +63,11 @@ void MeasureCampaign(const PlaytestArguments& arguments, FrameMeter::Phases& pha
     Player player(MeasuredOptions(arguments));
     FrameMeter meter(player, phases, arguments.drawEvery);
     meter.reportAbove = arguments.reportAbove;
-    player.Frame();
+    for (int frame = 0; frame < FrameMeter::FramesOfALoad; ++frame) {
+        player.Frame();
+    }
+    // The splash has a budget of its own.
+    phases.clear();
     fmt::print("splash after {:.0f} ms\n", (Timing::Now() - launch).wall);
 
     if (arguments.level > 1) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ScenePass.h"
 
 namespace bw {
@@ -61,9 +62,11 @@ struct Renderer::State {
     /// Apart from the cameras' pass, since sprites are painted while that one is being filled.
     ScenePass picturePass{device};
     PaintList overlay{device};
+    Rehearsal rehearsal{device};
     std::optional<RenderTarget> screenTarget;
     std::vector<Camera*> cameras;
     bool windowHasDepth = false;
+    bool hasShownAFrame = false;
 
     const RenderTarget& ScreenTarget();
     void DrawFrame(const Destination& screen, bool isPaced);
@@ -98,7 +101,10 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     Use<RenderScene>().OnDrawOverlay(overlay);
     if (!overlay.HidesWorld()) {
         DrawWorld(screen);
+    } else if (isPaced && hasShownAFrame && !rehearsal.IsOver()) {
+        rehearsal.Step(screen);
     }
+    hasShownAFrame = true;
     device.shaders->SetFrame(stage.Uniforms(pixels));
     screen.Bind();
     overlay.Draw(screen);
