@@ -156,7 +156,8 @@ TEST_F(UiGalleryTest, EveryPageIsLegibleAndTakesFewDrawCalls) {
             RunSeconds(0.4f);
             ExpectLegibleTexts();
             const Image picture = renderer.Capture();
-            EXPECT_LE(renderer.Stats().drawCalls, 12);
+            // Batches are split wherever that saves filling much of the screen with a costlier shader.
+            EXPECT_LE(renderer.Stats().drawCalls, 45);
             if (const char* folder = std::getenv("BRASSWAKE_SHOTS")) {
                 SavePng(picture, std::filesystem::path(folder) / file);
             }
