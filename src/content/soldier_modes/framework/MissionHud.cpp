@@ -132,6 +132,7 @@ void BuildTutorialOverlay(SceneObject& root) {
     auto& overlay = screen.Add<SoldierTutorialCanvas>();
     for (int i = 0; i < TargetIconCount; ++i) {
         UiImage& icon = Ui::AddPicture(screen, Ui::Sized(170), BracketsSprite());
+        Ui::AddLabel(icon, Ui::At(0, 118, 200, 64), "TAP", Ui::Size::Heading);
         icon.object.SetActive(false);
         overlay._targetIcons.emplace_back(icon.transform);
     }
