@@ -130,6 +130,12 @@ bool IsCrowded() {
     return BestArrangement().size() < Board().GetAllButtons().size();
 }
 
+/// A merge that gives fewer bullets than its two blocks is only for making room.
+bool IsWorthMerging(const BulletButton& block) {
+    return block.Level < Board().MaxLevel() &&
+           (Use<MergeTableData>().blocks.at(block.Level).bullets >= 2 * block.ButtonValue || IsCrowded());
+}
+
 int PriceOfNextArea() {
     for (const UnlockableArea* area : Board()._unlockAreas) {
         if (!area->IsUnlocked && area->_unlockType != UnlockableArea::UnlockType::Ads) {
@@ -269,7 +275,7 @@ private:
         std::ranges::stable_sort(blocks, {}, &BulletButton::Level);
         for (std::size_t i = blocks.size(); i-- > 1;) {
             const BulletButton& block = *blocks[i - 1];
-            if (block.Level != blocks[i]->Level || block.Level == Board().MaxLevel()) {
+            if (block.Level != blocks[i]->Level || !IsWorthMerging(block)) {
                 continue;
             }
             if (const MergeSocket* slot = SlotOf(*blocks[i]) ? SlotOf(*blocks[i]) : Board().GetEmptyNode()) {

@@ -9,24 +9,8 @@
 #include "meta/shell/BottomMenuItem.h"
 
 namespace bw {
-namespace {
-
-/// Every button clicks; the lobby's tab bar sees to its own.
-void AddButtonClicks(SceneObject& root) {
-    auto& source = root.AddChild("Clicks").Add<AudioSource>();
-    source.clip = SoundClip(Sound::Click);
-    Button::OnAnyClick.Subscribe(&source, [&source](const Button& button) {
-        if (!button.object.Get<BottomMenuItem>()) {
-            source.Play();
-        }
-    });
-}
-
-} // namespace
 
 void BuildSoundManagers(SceneObject& root) {
-    AddButtonClicks(root);
-
     SceneObject& object = root.AddChild("Sound");
     object.Add<AudioSource>();
     object.Add<HapticManager>().enableAndroid = true;

@@ -9,14 +9,15 @@ namespace {
 
 using MergeTableDataTest = WorldTest;
 
-TEST_F(MergeTableDataTest, EveryMergeSavesRoomWithoutLosingBulletsAndEveryBlockStaysOnItsCells) {
+TEST_F(MergeTableDataTest, EveryMergePaysInBulletsOrRoomAndEveryBlockStaysOnItsCells) {
     const std::vector<BlockDesign>& blocks = Use<MergeTableData>().blocks;
     for (int level = 1; level <= std::ssize(blocks); ++level) {
         const BlockDesign& block = blocks[level - 1];
         if (level > 1) {
             const BlockDesign& part = blocks[level - 2];
             const auto cells = [](const BlockDesign& each) { return each.shape.BlockDimension().size(); };
-            EXPECT_GE(block.bullets, 2 * part.bullets);
+            const bool freesABlocksRoom = level > 8 && cells(block) == cells(part);
+EXPECT_GE(block.bullets, freesABlocksRoom ? part.bullets + 1 : 2 * part.bullets);
             EXPECT_TRUE(level == 2 || cells(block) < 2 * cells(part)) << level;
         }
         const Vec3 size = BlockMesh(level)->LocalBounds().Size();

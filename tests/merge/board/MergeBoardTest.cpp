@@ -67,7 +67,7 @@ TEST_F(MergeBoardTest, TheGhostShowsWhereAndWhetherTheBlockLands) {
 }
 
 TEST_F(MergeBoardTest, OnlyEqualBlocksBelowTheTopLevelMerge) {
-    LoadTable({{{2, 0}, 2}}, {{0, 3}, {1, 2}, {2, 8}, {3, 8}});
+    LoadTable({{{2, 0}, 2}}, {{0, 3}, {1, 2}, {2, 11}, {3, 11}});
     std::vector<int> announced;
     TutorialEvents::OnUpgraded.Subscribe(&owner, [&](BulletButton& made) { announced.push_back(made.Level); });
     Board().OnMerge.Subscribe(&owner, [&](int level) { announced.push_back(level); });
@@ -79,7 +79,7 @@ TEST_F(MergeBoardTest, OnlyEqualBlocksBelowTheTopLevelMerge) {
 
     Drag(CellPixel(2, 0), SlotPixel(1));
     EXPECT_THAT(announced, ElementsAre(3, 2));
-    ExpectEverySaveToHold({3, 3, 8, 8}, 0.1F);
+    ExpectEverySaveToHold({3, 3, 11, 11}, 0.1F);
 }
 
 TEST_F(MergeBoardTest, TheBoardComesBackAsSavedEvenAfterItWasHidden) {
