@@ -17,7 +17,7 @@ TEST_F(MergeTableDataTest, EveryMergePaysInBulletsOrRoomAndEveryBlockStaysOnItsC
             const BlockDesign& part = blocks[level - 2];
             const auto cells = [](const BlockDesign& each) { return each.shape.BlockDimension().size(); };
             const bool freesABlocksRoom = level > 8 && cells(block) == cells(part);
-EXPECT_GE(block.bullets, freesABlocksRoom ? part.bullets + 1 : 2 * part.bullets);
+            EXPECT_GE(block.bullets, freesABlocksRoom ? part.bullets + 1 : 2 * part.bullets);
             EXPECT_TRUE(level == 2 || cells(block) < 2 * cells(part)) << level;
         }
         const Vec3 size = BlockMesh(level)->LocalBounds().Size();

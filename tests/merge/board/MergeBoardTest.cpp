@@ -137,23 +137,23 @@ TEST_F(MergeBoardTest, ADamagedSaveLosesNoBlock) {
 
 TEST_F(MergeBoardTest, AnAreaIsSavedWithItsPaymentAndTurnsItsNeighbourToAVideo) {
     LoadTable();
-    const int price = Board()._unlockAreas[3]->_unlockCost;
+    const int price = Board()._unlockAreas[4]->_unlockCost;
     Resources().IncreaseMoney(price - 1);
-    ASSERT_TRUE(Tap(*Board()._unlockAreas[3]));
-    EXPECT_FALSE(Board()._unlockAreas[3]->IsUnlocked);
+    ASSERT_TRUE(Tap(*Board()._unlockAreas[4]));
+    EXPECT_FALSE(Board()._unlockAreas[4]->IsUnlocked);
 
     Resources().IncreaseMoney(price + 1);
-    Tap(*Board()._unlockAreas[3]);
-    Tap(*Board()._unlockAreas[3]);
+    Tap(*Board()._unlockAreas[4]);
+    Tap(*Board()._unlockAreas[4]);
     Reload();
     EXPECT_EQ(Resources().TotalMoney(), price);
-    EXPECT_EQ(OnCell(0, 3), nullptr);
+    EXPECT_EQ(OnCell(2, 3), nullptr);
 
-    Tap(*Board()._unlockAreas[4]);
+    Tap(*Board()._unlockAreas[5]);
     WatchVideo();
-    EXPECT_NE(OnCell(5, 3), nullptr);
+    EXPECT_NE(OnCell(5, 4), nullptr);
     RunSeconds(1.3F);
-    EXPECT_EQ(OnCell(5, 3), nullptr);
+    EXPECT_EQ(OnCell(5, 4), nullptr);
     EXPECT_THAT(publisher.GetHistory().grantedPlacements, ElementsAre("09_MergeUnlockArea"));
 }
 

@@ -51,7 +51,7 @@ TEST_F(BulletSpawnerTest, AnEmptyTableStartsTheRunWithTheStartBullets) {
 
 TEST_F(BulletSpawnerTest, FromLevelFourItWaitsForAnOfferThatDoublesEveryBullet) {
     SetLevel(4);
-    LoadTable({{{2, 0}, 7}});
+    LoadTable({{{2, 0}, 8}});
     const int start = BulletSpawner::StartBullets();
     const int table = Board().GetTotalCountInTable();
     Tap(*Buttons()._playButton);
