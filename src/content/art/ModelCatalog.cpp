@@ -17,16 +17,6 @@ namespace bw {
 
 namespace {
 
-void Paste(Image& sheet, const Image& picture, Vec2Int corner) {
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const Color over = picture.At(x, y).ToColor();
-            Pixel& under = sheet.At(corner.x + x, corner.y + y);
-            under = Pixel::From(Lerp(under.ToColor(), over.WithAlpha(1), over.a));
-        }
-    }
-}
-
 void AddTreasures(ModelCatalog& catalog, const Framing& framing) {
     catalog.AddMesh("treasure/bullet", BulletMesh, framing);
     catalog.AddMesh("treasure/fine_bullet", FineBulletMesh, framing);
@@ -73,24 +63,6 @@ void ModelCatalog::AddMesh(std::string name, std::function<MeshPtr()> mesh, cons
 const ModelCatalog::Entry* ModelCatalog::Find(std::string_view name) const {
     const auto found = std::ranges::find(_entries, name, &Entry::name);
     return found == _entries.end() ? nullptr : &*found;
-}
-
-Image ModelCatalog::ContactSheet(std::string_view prefix, int columns, std::optional<Vec3> angles) const {
-    std::vector<Image> pictures;
-    Vec2Int cell(1, 1);
-    for (const Entry& entry : _entries) {
-        if (!entry.name.starts_with(prefix))
-            continue;
-        Framing framing = entry.framing;
-        framing.angles = angles.value_or(framing.angles);
-        pictures.push_back(PaintMesh(BakeModel(entry.build), framing));
-        cell = glm::max(cell, Vec2Int(framing.width, framing.height));
-    }
-    const int count = static_cast<int>(pictures.size());
-    Image sheet(cell.x * columns, cell.y * std::max(1, (count + columns - 1) / columns), Pixel::From(Palette::Panel));
-    for (int i = 0; i < count; ++i)
-        Paste(sheet, pictures[static_cast<std::size_t>(i)], cell * Vec2Int(i % columns, i / columns));
-    return sheet;
 }
 
 void AddArtModels(ModelCatalog& catalog) {

@@ -11,7 +11,6 @@ namespace bw {
 /// a function like `AddArtModels`.
 ///
 ///     catalog.Add("vehicle/tank", BuildTank);
-///     SavePng(catalog.ContactSheet("vehicle/"), "vehicles.png");
 class ModelCatalog {
 public:
     struct Entry {
@@ -28,10 +27,6 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
     /// Null for an unknown name.
     const Entry* Find(std::string_view name) const;
-
-    /// The pictures of all models whose name starts with `prefix`, in rows on a pale ground; seen from `angles`
-    /// instead of their own, if given. Needs a game that draws.
-    Image ContactSheet(std::string_view prefix, int columns = 8, std::optional<Vec3> angles = {}) const;
 
 private:
     std::vector<Entry> _entries;

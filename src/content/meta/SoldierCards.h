@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/soldiers/SoldierStat.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Template.h"
 
@@ -9,8 +10,6 @@ class BigCard;
 class MiniCard;
 class SceneObject;
 
-/// The most stars that a soldier can have.
-inline constexpr int MostStars = 5;
 /// In canvas units. The upgrade button, where it is shown, hangs below.
 inline constexpr Vec2 BigCardSize{720, 1040};
 inline constexpr Vec2 MiniCardSize{320, 430};

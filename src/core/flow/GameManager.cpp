@@ -11,11 +11,11 @@ namespace {
 
 constexpr int RateUsLevel = 5;
 
-int BonusLevelsWon() {
-    return std::max(0, Use<Preferences>().GetInt(GameManager::EventIndexKey));
-}
-
 } // namespace
+
+int GameManager::BonusLevelsWon() {
+    return std::max(0, Use<Preferences>().GetInt(EventIndexKey));
+}
 
 void GameManager::ChangeGameState(GameState state) {
     gameState = state;

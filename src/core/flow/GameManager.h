@@ -23,6 +23,8 @@ public:
     /// Set by LevelLoader.
     bool isBonusLevel = false;
 
+    static int BonusLevelsWon();
+
     /// Raises OnGameStateChanged even when the state stays the same.
     void ChangeGameState(GameState state);
 

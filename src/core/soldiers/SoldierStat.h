@@ -13,6 +13,9 @@ struct SoldierStat {
     int power = 0;
 };
 
+/// The most stars that a soldier can have.
+inline constexpr int MostStars = 5;
+
 /// One star step of a soldier's levels.
 struct SoldierLevelPreset {
     int star = 0;

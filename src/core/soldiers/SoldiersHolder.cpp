@@ -5,7 +5,6 @@
 namespace bw {
 namespace {
 
-constexpr int MostStars = 5;
 /// Keeps sums of stats and bonuses far from the limit of an int.
 constexpr int LargestStat = 1'000'000;
 

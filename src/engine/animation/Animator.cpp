@@ -61,11 +61,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     LayerAt(layer).weight = Clamp01(weight);
 }
 
-float Animator::GetLayerWeight(int layer) const {
-    const auto index = static_cast<std::size_t>(layer);
-    return index < _layers.size() ? _layers[index].weight : 0;
-}
-
 std::string_view Animator::CurrentState(int layer) const {
     const auto index = static_cast<std::size_t>(layer);
     if (index >= _layers.size() || !_layers[index].state) {

@@ -56,7 +56,6 @@ public:
     void Rebind();
 
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) const;
     /// Empty for a layer without states.
     std::string_view CurrentState(int layer = 0) const;
 

@@ -37,22 +37,9 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = glm::distance(from, to);
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
-}
-
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2 / std::max(smoothTime, 1e-4F);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const Vec3 offset = from - to;
-    const Vec3 drift = (velocity + offset * stiffness) * deltaTime;
-    velocity = (velocity - drift * stiffness) * decay;
-    return to + (offset + drift) * decay;
 }
 
 Vec3 Normalized(Vec3 vector) {

@@ -83,10 +83,7 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-/// A critically damped follow that arrives in about `smoothTime` seconds.
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);

@@ -36,11 +36,6 @@ Collider& Collider::SetTrigger(bool isTrigger) {
     return *this;
 }
 
-void Collider::SetCenter(Vec3 center) {
-    _center = center;
-    Reshape();
-}
-
 Rigidbody* Collider::AttachedRigidbody() const {
     return object.GetInParent<Rigidbody>();
 }

@@ -27,7 +27,6 @@ public:
     Collider& SetTrigger(bool isTrigger);
     /// In the object's own space.
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center);
 
     /// The body on this object or the nearest above it, or null.
     Rigidbody* AttachedRigidbody() const;

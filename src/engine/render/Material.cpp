@@ -45,10 +45,6 @@ void Material::SetColor(std::string_view name, const Color& value) {
     }
 }
 
-Color Material::GetColor(std::string_view name) const {
-    return IsColor(name) ? color : Color{};
-}
-
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
     if (IsOneOf(name, {"_MainTex"})) {
         texture = std::move(value);

@@ -51,7 +51,6 @@ struct Material {
     /// The fields by name: "_BaseColor" and "_Color" are both `color`, "_MainTex" is `texture`, "_Fill" is `fill` and
     /// "_Bounds" is `fillBounds`. Another name logs an error and changes nothing.
     void SetColor(std::string_view name, const Color& value);
-    Color GetColor(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value);
     void SetFloat(std::string_view name, float value);
     void SetVector(std::string_view name, const Vec4& value);

@@ -22,7 +22,4 @@ struct StudioMesh {
 /// does not draw, the image is blank.
 Image RenderPicture(std::span<const StudioMesh> meshes, const View& view, int width, int height);
 
-/// The meshes shown at and under `root`, placed in world space. `root` itself need not be active.
-std::vector<StudioMesh> StudioMeshes(const Transform& root);
-
 } // namespace bw

@@ -55,8 +55,4 @@ void Component::Sync() {
     }
 }
 
-void Destroy(Component& component) {
-    SceneGraph::Current().DestroyLater(component);
-}
-
 } // namespace bw

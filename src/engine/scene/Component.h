@@ -94,7 +94,4 @@ private:
     bool _isDestroyed = false;
 };
 
-/// Removes one component from its object at the end of the frame.
-void Destroy(Component& component);
-
 } // namespace bw

@@ -44,10 +44,6 @@ void EventBase::Clear() {
     }
 }
 
-bool EventBase::HasSubscribers() const {
-    return _list && std::ranges::any_of(_list->subscriptions, [](const auto& each) { return each->until.IsAlive(); });
-}
-
 void EventBase::Add(const Object* owner, const Watch& until, ErasedHandler handler) {
     if (!_list) {
         _list = std::make_shared<List>();

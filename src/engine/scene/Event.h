@@ -19,7 +19,6 @@ public:
     /// Ends every subscription of `owner` to this event.
     void Unsubscribe(const Object* owner);
     void Clear();
-    bool HasSubscribers() const;
 
 protected:
     using ErasedHandler = std::function<void(void* arguments)>;

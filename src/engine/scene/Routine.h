@@ -136,7 +136,4 @@ ConditionAwaiter<Condition> Until(Condition isMet) {
     return {isMet};
 }
 
-/// Waits for a sequence that was started elsewhere to end or be stopped.
-Routine Finished(RoutineHandle other);
-
 } // namespace bw

@@ -62,10 +62,6 @@ void RoutineHandle::Stop() {
     }
 }
 
-Routine Finished(RoutineHandle other) {
-    co_await Until([&other] { return !other.IsRunning(); });
-}
-
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine._handle) {
         return {};

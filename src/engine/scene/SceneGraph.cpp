@@ -147,10 +147,6 @@ void SceneGraph::DestroyLater(SceneObject& object, float delay) {
     _doomedObjects.push_back({object, Time::Now() + delay});
 }
 
-void SceneGraph::DestroyLater(Component& component) {
-    _doomedComponents.emplace_back(component);
-}
-
 void SceneGraph::DestroyDue() {
     while (true) {
         std::vector<Ref<SceneObject>> due;
@@ -160,16 +156,8 @@ void SceneGraph::DestroyDue() {
             }
             return !doomed.object || doomed.time <= now;
         });
-        if (due.empty() && _doomedComponents.empty()) {
+        if (due.empty()) {
             return;
-        }
-        for (const Ref<Component>& doomed : std::exchange(_doomedComponents, {})) {
-            if (Component* component = doomed) {
-                Retire(*component);
-                Use<RoutineScheduler>().DropStopped();
-                std::erase(component->object._components, component);
-                delete component;
-            }
         }
         DestroyNow(due);
     }

@@ -29,7 +29,6 @@ public:
     void RunLateUpdates();
 
     void DestroyLater(SceneObject& object, float delay);
-    void DestroyLater(Component& component);
     void DestroyDue();
     /// Destroys the current scene's objects now, and those kept across scenes too if asked.
     void DestroyScene(bool includeKept);
@@ -62,7 +61,6 @@ private:
     std::vector<Ref<Component>> _beingBuilt;
     std::vector<Ref<SceneObject>> _builtTops;
     std::vector<Doomed> _doomedObjects;
-    std::vector<Ref<Component>> _doomedComponents;
     SceneObject* _componentOwner = nullptr;
     int _buildDepth = 0;
     int _objectCount = 0;

@@ -37,10 +37,6 @@ long Frame() {
     return Clock().frame;
 }
 
-float Scale() {
-    return Clock().scale;
-}
-
 void SetScale(float scale) {
     Clock().scale = std::max(scale, 0.0F);
 }

@@ -15,7 +15,6 @@ float RealDelta();
 /// Frames run so far, not counting suspended ones.
 long Frame();
 
-float Scale();
 /// 0 pauses physics, scaled waits and scaled tweens; updates still run, with a delta of 0.
 void SetScale(float scale);
 

@@ -284,14 +284,6 @@ std::vector<int> DataNode::Ints(Key key, Limits each) const {
     return ReadEach(Items(key), [each](const DataNode& item) { return item.Int({}, each); });
 }
 
-std::vector<float> DataNode::Floats(Key key, Limits each) const {
-    return ReadEach(Items(key), [each](const DataNode& item) { return item.Float({}, each); });
-}
-
-std::vector<std::string> DataNode::Strings(Key key) const {
-    return ReadEach(Items(key), [](const DataNode& item) { return item.String(); });
-}
-
 std::vector<Vec3> DataNode::Vector3s(Key key) const {
     return ReadEach(Items(key), [](const DataNode& item) { return item.Vector3(); });
 }

@@ -92,8 +92,6 @@ public:
     /// unless `count`, the number of elements allowed, forbids that.
     std::vector<DataNode> Items(Key key = {}, Limits count = {}) const;
     std::vector<int> Ints(Key key = {}, Limits each = {}) const;
-    std::vector<float> Floats(Key key = {}, Limits each = {}) const;
-    std::vector<std::string> Strings(Key key = {}) const;
     std::vector<Vec3> Vector3s(Key key = {}) const;
     template <class Enum = int>
     std::vector<Enum> Choices(Key key, const Words& words) const {

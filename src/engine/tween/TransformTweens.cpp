@@ -167,16 +167,8 @@ Tween TweenScale(Transform& target, Vec3 to, float seconds) {
     return TweenVector(target, Scale, to, seconds);
 }
 
-Tween TweenScaleX(Transform& target, float to, float seconds) {
-    return TweenAxis(target, Scale, 0, to, seconds);
-}
-
 Tween TweenScaleY(Transform& target, float to, float seconds) {
     return TweenAxis(target, Scale, 1, to, seconds);
-}
-
-Tween TweenScaleZ(Transform& target, float to, float seconds) {
-    return TweenAxis(target, Scale, 2, to, seconds);
 }
 
 Tween TweenScale(Transform& target, float to, float seconds) {
@@ -197,10 +189,6 @@ Tween TweenJump(Transform& target, Vec3 to, float power, int jumps, float second
 
 Tween TweenLocalRotate(Transform& target, Vec3 degrees, float seconds, RotateMode mode) {
     return Rotate(target, LocalRotation, degrees, seconds, mode);
-}
-
-Tween TweenLocalRotation(Transform& target, Quat to, float seconds) {
-    return Turn(target, LocalRotation, to, seconds);
 }
 
 Tween TweenLocalJump(Transform& target, Vec3 to, float power, int jumps, float seconds) {

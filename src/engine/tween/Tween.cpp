@@ -61,13 +61,6 @@ Tween Tween::OnUpdate(const Object* owner, std::function<void()> callback) const
     return *this;
 }
 
-Tween Tween::OnLoopComplete(const Object* owner, std::function<void()> callback) const {
-    if (TweenState* tween = State()) {
-        tween->onLoopComplete = {owner->Watched(), std::move(callback)};
-    }
-    return *this;
-}
-
 Tween Tween::OnComplete(const Object* owner, std::function<void()> callback) const {
     if (TweenState* tween = State()) {
         tween->onComplete = {owner->Watched(), std::move(callback)};

@@ -41,7 +41,6 @@ public:
     /// Callbacks are skipped once their owner is gone. Each replaces the one set before.
     Tween OnStart(const Object* owner, std::function<void()> callback) const;
     Tween OnUpdate(const Object* owner, std::function<void()> callback) const;
-    Tween OnLoopComplete(const Object* owner, std::function<void()> callback) const;
     Tween OnComplete(const Object* owner, std::function<void()> callback) const;
 
     /// Not yet completed or killed; a paused tween is active.
@@ -157,9 +156,7 @@ Tween TweenLocalMoveZ(Transform& target, float to, float seconds);
 
 Tween TweenScale(Transform& target, Vec3 to, float seconds);
 Tween TweenScale(Transform& target, float to, float seconds);
-Tween TweenScaleX(Transform& target, float to, float seconds);
 Tween TweenScaleY(Transform& target, float to, float seconds);
-Tween TweenScaleZ(Transform& target, float to, float seconds);
 
 enum class RotateMode {
     Shortest,
@@ -169,7 +166,6 @@ enum class RotateMode {
 Tween TweenRotate(Transform& target, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 Tween TweenLocalRotate(Transform& target, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 Tween TweenRotation(Transform& target, Quat to, float seconds);
-Tween TweenLocalRotation(Transform& target, Quat to, float seconds);
 /// With `yawOnly` the object stays level.
 Tween TweenLookAt(Transform& target, Vec3 point, float seconds, bool yawOnly = false);
 

@@ -66,17 +66,11 @@ bool TweenState::Seek(double time, bool withCallbacks) {
         if (loopType != LoopType::Yoyo) {
             SeekMembers(-1, false);
         }
-        if (withCallbacks && IsActive()) {
-            onLoopComplete();
-        }
     }
     _loop = loop;
     Show(loop, isEnd ? 1 : static_cast<float>(cycles - loop), withCallbacks);
     if (withCallbacks && IsActive()) {
         onUpdate();
-    }
-    if (withCallbacks && isEnd && IsActive()) {
-        onLoopComplete();
     }
     return isEnd;
 }

@@ -44,7 +44,7 @@ public:
     float easeStrength = DefaultOvershoot;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    Callback onStart, onUpdate, onLoopComplete, onComplete;
+    Callback onStart, onUpdate, onComplete;
     float lastAppendStart = 0;
     bool isUnscaled = false;
     bool isSpeedBased = false;

@@ -34,10 +34,6 @@ Tween TweenAnchoredJump(RectTransform& target, Vec2 to, float power, int jumps, 
     return TweenLocalJump(target.transform, goal, power, jumps, seconds);
 }
 
-Tween TweenSize(RectTransform& target, Vec2 to, float seconds) {
-    return TweenRect(target, std::mem_fn(&RectTransform::Size), &RectTransform::SetSize, to, seconds);
-}
-
 Tween TweenFade(CanvasGroup& target, float alpha, float seconds) {
     return TweenValue(target, target.alpha, alpha, seconds);
 }

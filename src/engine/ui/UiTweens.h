@@ -17,7 +17,6 @@ Tween TweenAnchoredX(RectTransform& target, float to, float seconds);
 Tween TweenAnchoredY(RectTransform& target, float to, float seconds);
 /// Hops `jumps` times, `power` canvas units high.
 Tween TweenAnchoredJump(RectTransform& target, Vec2 to, float power, int jumps, float seconds);
-Tween TweenSize(RectTransform& target, Vec2 to, float seconds);
 
 inline void KillTweens(const RectTransform& target) {
     KillTweens(target.transform);

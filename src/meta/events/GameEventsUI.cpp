@@ -5,7 +5,6 @@
 #include "core/flow/GameManager.h"
 #include "core/levels/LevelManager.h"
 #include "core/save/SaveManager.h"
-#include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,14 +14,13 @@
 namespace bw {
 namespace {
 
-/// The tab bar may still be sliding in when an event is announced.
+/// How long the tab bar stays after an event has been announced.
 constexpr float TabBarDelay = 0.3F;
 
 } // namespace
 
 void GameEventsUI::OnStart() {
-    const int bonusLevelsWon = std::max(Use<Preferences>().GetInt(GameManager::EventIndexKey), 0);
-    currentEventIndex = bonusLevelsWon % static_cast<int>(gameEventMaps.size());
+    currentEventIndex = GameManager::BonusLevelsWon() % static_cast<int>(gameEventMaps.size());
     miniButton->onClick.Subscribe(this, &GameEventsUI::OpenPopUp);
     playButton->onClick.Subscribe(this, &GameEventsUI::TaskOnPlayButton);
     noButton->onClick.Subscribe(this, &GameEventsUI::TaskOnNoButton);

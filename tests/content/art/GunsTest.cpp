@@ -25,7 +25,7 @@ TEST_F(GunsTest, EveryGunHasItsMuzzleFirstAndAtTheFront) {
             EXPECT_TRUE(gun.Find("Barrels") || !id.starts_with("war_hawk"));
         }
     }
-    EXPECT_THROW(GunName("peashooter"), GameError);
+    EXPECT_THROW(BuildGun(NewObject(), "peashooter"), GameError);
 }
 
 TEST_F(GunsTest, ABadDesignIsRefusedByName) {

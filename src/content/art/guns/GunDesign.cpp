@@ -27,10 +27,10 @@ GunFinish ReadFinish(const DataNode& finish) {
 } // namespace
 
 GunDesign GunDesign::Read(const DataNode& gun, const DataNode& finishes) {
+    // The name is for whoever reads the file.
     gun.AllowOnly({"name", "finish", "body", "barrel", "parts"});
     const std::vector<std::string> finishNames = finishes.Keys();
     GunDesign design;
-    design.name = gun.String("name");
     design.finish = ReadFinish(finishes.Table(finishNames.at(gun.Choice<std::size_t>("finish", finishNames))));
     design.barrel = gun.Table("barrel").Float("length", Between(0.5, 4));
     design.bore = gun.Table("barrel").Float("radius", Between(0.1, 0.5));

@@ -11,7 +11,6 @@ class DataNode;
 
 /// One gun as its data file describes it.
 struct GunDesign {
-    std::string name;
     GunFinish finish;
     float barrel = 0;
     float bore = 0;

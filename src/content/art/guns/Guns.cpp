@@ -105,10 +105,6 @@ bool HasGun(std::string_view id) {
     return Use<GunRack>().designs.contains(id);
 }
 
-const std::string& GunName(std::string_view id) {
-    return DesignOf(id).name;
-}
-
 void BuildGun(SceneObject& root, std::string_view id) {
     const GunModel model = ModelOf(id);
     root.Add<MeshRenderer>(model.body);

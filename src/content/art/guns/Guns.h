@@ -23,8 +23,6 @@ struct Framing;
 const std::vector<std::string>& LevelEndGunIds();
 const std::vector<std::string>& SoldierGunIds();
 bool HasGun(std::string_view id);
-/// As shown to the player.
-const std::string& GunName(std::string_view id);
 
 /// Makes an empty object the gun. Its first child is "Muzzle", where shots leave. A rotary gun has a second,
 /// "Barrels", to be turned about z.
