@@ -20,6 +20,12 @@ constexpr float PointPunch = 0.1F;
 constexpr float PointPunchSeconds = 0.3F;
 constexpr Vec3 PlayTextPosition{16, -80, 0};
 
+/// A player with buttons to spare can merge other blocks meanwhile, or move the target before it is held fast.
+bool CanMerge(const BulletButton* block, const BulletButton* target) {
+    return block && target && block->Level == target->Level &&
+           dynamic_cast<const MergeSocket*>(BlockMovement::Of(*target).Place());
+}
+
 } // namespace
 
 void MergeTutorialHandler::OnEnable() {
@@ -92,13 +98,16 @@ Routine MergeTutorialHandler::Teach() {
         BlockMovement::Of(*_currentTarget).DisableBlock();
         co_await TeachMerge(onTable, _currentTarget);
     }
-    co_await TeachPlacing();
+    // If it is still there the player has gone their own way, and the lesson is over.
+    if (!onTable) {
+        co_await TeachPlacing();
+    }
 }
 
 Routine MergeTutorialHandler::TeachMerge(Ref<BulletButton> block, Ref<BulletButton> target) {
-    while (block && target) {
+    while (CanMerge(block, target)) {
         ShowDrag(block->Center(), target->Center());
-        co_await Until([&] { return !block || !IsTweening(*_handTransform); });
+        co_await Until([&] { return !CanMerge(block, target) || !IsTweening(*_handTransform); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "merge/TableTest.h"
+#include "merge/board/BlockMovement.h"
 #include "merge/tutorial/ConveyorStartNodeTutorial.h"
 #include "merge/tutorial/MergeTutorialHandler.h"
 
@@ -46,6 +47,19 @@ TEST_F(MergeTutorialTest, FollowingTheHandLeavesALevelFourBlockOnTheTable) {
         ASSERT_THAT(Board().GetAllButtons(), testing::SizeIs(1));
         EXPECT_EQ(Board().GetPlacedButtons().at(0)->Level, 4);
     }
+}
+
+TEST_F(MergeTutorialTest, AMergeTargetThatEndsUpOnTheGridEndsTheLesson) {
+    Save().SaveButtonResource(1);
+    LoadTable();
+    Tap(*Buttons()._buyButton);
+    FollowHand("Drag!");
+    // As when a quick finger has lifted it before the next step holds it fast.
+    BlockMovement::Of(*Board().GetAllButtons().back()).SetTouchable(true);
+    Drag(SlotPixel(0), CellPixel(3, 2));
+    ASSERT_THAT(Board().GetPlacedButtons(), testing::SizeIs(2));
+    RunFrames(2);
+    ExpectPlayToEndIt();
 }
 
 TEST_F(MergeTutorialTest, OnABoardSavedHalfwayItSeedsNothingAndPointsAtPlay) {
