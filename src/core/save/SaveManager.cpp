@@ -46,6 +46,8 @@ constexpr std::array ProgressPreferences{
 
 constexpr int MostLevelStars = 3;
 constexpr int MostAdditionalWeapons = 2;
+/// Far more than anyone collects, and leaves the formation's count room for all that a level adds to it.
+constexpr int MostPermanentBullets = 1'000'000;
 
 SaveFile& File() {
     return Use<SaveFile>();
@@ -376,7 +378,7 @@ void SaveManager::MergeTutorialCompleted() {
 }
 
 int SaveManager::GetPermanentBulletCount() const {
-    return LoadSavedCount(PermanentBulletsKey);
+    return LoadSavedCount(PermanentBulletsKey, 0, 0, MostPermanentBullets);
 }
 
 void SaveManager::IncreasePermanentBulletCount(int amount) {
