@@ -28,7 +28,7 @@ struct BulletBlock final : Component {
     void FixedUpdate() override {
         z = Repeat(z + 25 * Time::Delta(), TrackLength);
         for (int column = 0; column < Columns; ++column) {
-            const float x = 0.65F * static_cast<float>(column - Columns / 2);
+            const float x = 0.65F * (static_cast<float>(column) - Columns / 2.0F);
             for (int row = 0; row < Rows; ++row) {
                 bullets[column * Rows + row]->SetPosition({x, 0.5F, z - 0.65F * static_cast<float>(row)});
             }

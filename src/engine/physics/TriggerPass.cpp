@@ -47,7 +47,7 @@ Vec3 Travel(const ColliderSet::Entry& entry) {
 }
 
 void Notify(SceneObject& object, Collider& other) {
-    for (std::size_t i = 0; i < object.Components().size(); ++i) { // NOLINT(modernize-loop-convert): may grow
+    for (std::size_t i = 0; i < object.Components().size(); ++i) { // By index: may grow.
         Component* component = object.Components()[i];
         Guarded(component, [component, &other] { component->OnTriggerEnter(other); });
     }

@@ -13,7 +13,7 @@ struct GpuLink {
 
     GpuLink() = default;
     GpuLink(const GpuLink&) {}
-    GpuLink& operator=(const GpuLink&) {
+    GpuLink& operator=(const GpuLink&) { // NOLINT(bugprone-unhandled-self-assignment): it only uploads again
         resource.reset();
         return *this;
     }

@@ -49,7 +49,8 @@ protected:
     /// Subscribes until this component is next disabled; call it from `OnEnable`.
     template <class... Args, class Handler>
     void Listen(Event<Args...>& event, Handler handler) {
-        event.SubscribeUntil(_enabledSpan.Watched(), Receiver(handler), std::move(handler));
+        auto* receiver = Receiver(handler);
+        event.SubscribeUntil(_enabledSpan.Watched(), receiver, std::move(handler));
     }
 
 public:

@@ -35,7 +35,6 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    // NOLINTBEGIN(readability-identifier-naming): the names that the language asks for
     struct promise_type {
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Handle self) noexcept { return self.promise().caller; }
@@ -92,7 +91,6 @@ struct ConditionAwaiter {
     }
     void await_resume() const {}
 };
-// NOLINTEND(readability-identifier-naming)
 
 /// Refers to a started sequence. Empty by default; stopping one that is over does nothing.
 class RoutineHandle {

@@ -105,7 +105,7 @@ void SceneGraph::Unlist(Component& component, Component::FrameHook hook, int mar
 }
 
 void SceneGraph::RunStarts() {
-    for (std::size_t i = 0; i < _toStart.size(); ++i) { // NOLINT(modernize-loop-convert): starts enable others
+    for (std::size_t i = 0; i < _toStart.size(); ++i) { // By index: starts enable others.
         Component* component = _toStart[i];
         if (component && component->_isRunning && !std::exchange(component->_isStarted, true)) {
             Guarded(component, [component] { component->OnStart(); });
@@ -190,7 +190,7 @@ void SceneGraph::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
         CollectTree(*object, tree);
     }
     for (SceneObject* object : tree) {
-        for (std::size_t i = 0; i < object->_components.size(); ++i) { // NOLINT(modernize-loop-convert)
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
             Retire(*object->_components[i]);
         }
     }

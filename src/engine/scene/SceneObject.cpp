@@ -110,7 +110,7 @@ void SceneObject::PropagateActivity() {
 
 void SceneObject::SyncComponents() {
     // By index, and looking again after each child: hooks may add components, and add or reparent children.
-    for (std::size_t i = 0; i < _components.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < _components.size(); ++i) {
         _components[i]->Sync();
     }
     const std::vector<Transform*>& children = transform.Children();

@@ -86,7 +86,7 @@ void World::RunPhysicsSteps() {
 }
 
 void World::RunPhase(Phase phase) {
-    for (std::size_t i = 0; i < _services.size(); ++i) { // NOLINT(modernize-loop-convert): a tick may add one
+    for (std::size_t i = 0; i < _services.size(); ++i) { // By index: a tick may add one.
         Service* service = _services[i].get();
         Guarded(service, [service, phase] { service->Tick(phase); });
     }

@@ -71,7 +71,7 @@ std::optional<Vec2> PointerRouter::FindTouchPoint(const SceneObject& target) con
     const Rect screen{{0, 0}, Screen::Size()};
     for (const float y : Fractions) {
         for (const float x : Fractions) {
-            const std::optional<Vec2> pixel = PixelOf(target, {x, y});
+            std::optional<Vec2> pixel = PixelOf(target, {x, y});
             if (pixel && screen.Contains(*pixel) && PressTargetAt(*pixel) == &target) {
                 return pixel;
             }

@@ -64,7 +64,7 @@ void UiImage::Draw(const UiPainter& painter) {
 }
 
 Rect UiImage::Area() const {
-    const Rect whole = rect.LocalRect();
+    Rect whole = rect.LocalRect();
     if (!preserveAspect || !sprite) {
         return whole;
     }

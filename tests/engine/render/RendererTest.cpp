@@ -67,8 +67,8 @@ protected:
     RendererTest() {
         Screen::SetSize({Side, Side});
         renderer.SetQuality({});
-        camera.transform.SetPosition({Side / 2, Side / 2, -50});
-        camera.lens = {.orthographic = true, .orthographicSize = Side / 2};
+        camera.transform.SetPosition({Side / 2.0F, Side / 2.0F, -50});
+        camera.lens = {.orthographic = true, .orthographicSize = Side / 2.0F};
         camera.clearMode = ClearMode::SolidColor;
     }
 
