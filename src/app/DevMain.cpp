@@ -6,6 +6,8 @@
 #include "engine/Errors.h"
 #include "engine/platform/Folders.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -30,8 +30,9 @@ float Cross(Vec2 a, Vec2 b) {
 
 float SignedArea(const Outline& outline) {
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i)
+    for (std::size_t i = 0; i < outline.size(); ++i) {
         area += Cross(outline[i], outline[(i + 1) % outline.size()]);
+    }
     return area / 2;
 }
 
@@ -79,8 +80,9 @@ std::vector<std::array<std::size_t, 3>> Triangulate(const Outline& outline) {
     std::vector<std::array<std::size_t, 3>> triangles;
     while (left.size() >= 3) {
         std::size_t i = 0;
-        while (i + 1 < left.size() && !isEar(corner(i)))
+        while (i + 1 < left.size() && !isEar(corner(i))) {
             ++i;
+        }
         triangles.push_back(corner(i));
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -182,11 +184,13 @@ MeshBuilder& MeshBuilder::Sides(int sides) {
 }
 
 MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float chamfer) {
-    if (chamfer <= 0)
+    if (chamfer <= 0) {
         return Taper(center, size, {1, 1});
+    }
     const BoxRings rings(center, size, chamfer, {{1, 0}, {0, 1}}, {{0, -1}, {1, 0}, {1, 0}, {0, 1}});
-    for (std::size_t i = 0; i + 1 < rings.points.size(); ++i)
+    for (std::size_t i = 0; i + 1 < rings.points.size(); ++i) {
         Skin(rings.points[i], rings.points[i + 1]);
+    }
     Cap(rings.points.front(), false);
     Cap(rings.points.back(), true);
     return *this;
@@ -196,8 +200,9 @@ MeshBuilder& MeshBuilder::RoundBox(Vec3 center, Vec3 size, float radius) {
     constexpr float Half = 0.70710678f;
     const BoxRings rings(center, size, radius, {{1, 0}, {Half, Half}, {0, 1}},
                          {{0, -1}, {Half, -Half}, {1, 0}, {1, 0}, {Half, Half}, {0, 1}});
-    for (std::size_t i = 0; i + 1 < rings.points.size(); ++i)
+    for (std::size_t i = 0; i + 1 < rings.points.size(); ++i) {
         Skin(rings.points[i], rings.points[i + 1], rings.normals[i], rings.normals[i + 1]);
+    }
     Cap(rings.points.front(), false);
     Cap(rings.points.back(), true);
     return *this;
@@ -254,8 +259,9 @@ MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float fromRadius, float to
 }
 
 MeshBuilder& MeshBuilder::Pipe(const std::vector<Vec3>& points, float radius) {
-    if (points.size() < 2)
+    if (points.size() < 2) {
         return *this;
+    }
     Vec3 side(FrameAlong({}, points[1] - points[0])[0]);
     Ring last, lastNormals;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -268,10 +274,11 @@ MeshBuilder& MeshBuilder::Pipe(const std::vector<Vec3>& points, float radius) {
             normals.push_back(side * std::sin(angle) + glm::cross(side, along) * std::cos(angle));
             ring.push_back(points[i] + normals.back() * radius);
         }
-        if (i == 0)
+        if (i == 0) {
             Cap(ring, false);
-        else
+        } else {
             Skin(last, ring, lastNormals, normals);
+        }
         last = std::move(ring);
         lastNormals = std::move(normals);
     }
@@ -304,27 +311,32 @@ MeshBuilder& MeshBuilder::Dome(Vec3 base, Vec3 radii) {
 
 MeshBuilder& MeshBuilder::Icosphere(Vec3 center, Vec3 radii, int detail, float roughness, int seed) {
     std::vector<Facet> facets = Icosahedron();
-    for (int i = 0; i < detail; ++i)
+    for (int i = 0; i < detail; ++i) {
         facets = Subdivided(facets);
+    }
     const auto place = [&](Vec3 corner) { return center + corner * radii * (1 + roughness * Bumps(corner, seed)); };
-    for (const auto& [a, b, c] : facets)
+    for (const auto& [a, b, c] : facets) {
         Face({place(a), place(b), place(c)});
+    }
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Extrude(Vec3 center, Vec3 axis, const Outline& outline, float thickness, float chamfer) {
     Outline rim = outline;
     rim.erase(std::unique(rim.begin(), rim.end()), rim.end());
-    if (rim.size() < 3)
+    if (rim.size() < 3) {
         return *this;
-    if (SignedArea(rim) < 0)
+    }
+    if (SignedArea(rim) < 0) {
         std::ranges::reverse(rim);
+    }
     chamfer = std::min(chamfer, thickness / 2);
     const Outline face = chamfer > 0 ? Inset(rim, chamfer) : rim;
     const auto ringAt = [](const Outline& points, float z) {
         Ring ring;
-        for (const Vec2& point : points)
+        for (const Vec2& point : points) {
             ring.emplace_back(point, z);
+        }
         return ring;
     };
     const float half = thickness / 2;
@@ -333,8 +345,9 @@ MeshBuilder& MeshBuilder::Extrude(Vec3 center, Vec3 axis, const Outline& outline
     const Mat4 frame{Vec4(axis == Axis::X ? Axis::Z : Axis::X, 0), Vec4(axis == Axis::Y ? Axis::Z : Axis::Y, 0),
                      Vec4(axis, 0), Vec4(center, 1)};
     return Under(frame, [&] {
-        for (std::size_t i = 0; i + 1 < rings.size(); ++i)
+        for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
             Skin(rings[i], rings[i + 1]);
+        }
         for (const auto& [a, b, c] : Triangulate(face)) {
             Face({rings.back()[a], rings.back()[b], rings.back()[c]});
             Face({rings.front()[c], rings.front()[b], rings.front()[a]});
@@ -349,8 +362,9 @@ MeshBuilder& MeshBuilder::Add(const MeshBuilder& other) {
         vertex.normal = glm::normalize(_brush.normalMatrix * vertex.normal);
         _vertices.push_back(vertex);
     }
-    for (std::size_t i = 0; i < other._indices.size(); i += 3)
+    for (std::size_t i = 0; i < other._indices.size(); i += 3) {
         AddTriangle(first + other._indices[i], first + other._indices[i + 1], first + other._indices[i + 2]);
+    }
     return *this;
 }
 
@@ -371,14 +385,16 @@ MeshBuilder& MeshBuilder::MirrorX(const Shapes& shapes) {
 }
 
 MeshBuilder& MeshBuilder::Row(int count, Vec3 step, const Shapes& shapes) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         At(step * static_cast<float>(i), shapes);
+    }
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Around(int count, Vec3 axis, const Shapes& shapes) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         Under(glm::mat4_cast(AngleAxis(360.0f * static_cast<float>(i) / static_cast<float>(count), axis)), shapes);
+    }
     return *this;
 }
 
@@ -391,15 +407,17 @@ Mesh MeshBuilder::Build() const {
 
 Vec3 MeshBuilder::Min() const {
     Vec3 low = _vertices.empty() ? Vec3(0) : _vertices.front().position;
-    for (const Vertex& vertex : _vertices)
+    for (const Vertex& vertex : _vertices) {
         low = glm::min(low, vertex.position);
+    }
     return low;
 }
 
 Vec3 MeshBuilder::Max() const {
     Vec3 high = _vertices.empty() ? Vec3(0) : _vertices.front().position;
-    for (const Vertex& vertex : _vertices)
+    for (const Vertex& vertex : _vertices) {
         high = glm::max(high, vertex.position);
+    }
     return high;
 }
 
@@ -410,8 +428,9 @@ MeshBuilder& MeshBuilder::Under(const Mat4& matrix, const Shapes& shapes) {
     const float determinant = glm::determinant(linear);
     _brush.normalMatrix = glm::transpose(glm::inverse(linear));
     _brush.mirrored = determinant < 0;
-    if (determinant != 0)
+    if (determinant != 0) {
         shapes();
+    }
     _brush = outer;
     return *this;
 }
@@ -430,17 +449,21 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 MeshBuilder& MeshBuilder::Face(const std::vector<Vec3>& corners) {
     const auto next = [&](std::size_t i) { return corners[(i + 1) % corners.size()]; };
     Vec3 facing(0);
-    for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         facing += glm::cross(corners[i] - corners[0], next(i) - corners[0]);
-    if (glm::length(facing) < Tiny * Tiny)
+    }
+    if (glm::length(facing) < Tiny * Tiny) {
         return *this;
+    }
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        if (glm::distance(corners[i], next(i)) > Tiny)
+        if (glm::distance(corners[i], next(i)) > Tiny) {
             AddVertex(corners[i], facing);
+        }
     }
-    for (std::uint32_t i = first + 1; i + 1 < _vertices.size(); ++i)
+    for (std::uint32_t i = first + 1; i + 1 < _vertices.size(); ++i) {
         AddTriangle(first, i, i + 1);
+    }
     return *this;
 }
 
@@ -467,10 +490,12 @@ void MeshBuilder::SkinSmoothly(const Ring& lower, const Ring& upper, const Ring&
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t j = (i + 1) % count;
-        if (glm::distance(lower[i], lower[j]) > Tiny)
+        if (glm::distance(lower[i], lower[j]) > Tiny) {
             AddTriangle(first + 2 * i, first + 2 * j, first + 2 * j + 1);
-        if (glm::distance(upper[i], upper[j]) > Tiny)
+        }
+        if (glm::distance(upper[i], upper[j]) > Tiny) {
             AddTriangle(first + 2 * i, first + 2 * j + 1, first + 2 * i + 1);
+        }
     }
 }
 
@@ -481,12 +506,14 @@ void MeshBuilder::Cap(const Ring& ring, bool top) {
 /// Spins a profile about y. A closed profile repeats its first point at the end.
 void MeshBuilder::Spin(Outline profile, bool closed, float creaseDegrees) {
     profile.erase(std::unique(profile.begin(), profile.end()), profile.end());
-    if (profile.size() < 2)
+    if (profile.size() < 2) {
         return;
+    }
     Outline section = profile;
     section.insert(section.end(), {{0, profile.back().y}, {0, profile.front().y}});
-    if (SignedArea(section) < 0)
+    if (SignedArea(section) < 0) {
         std::ranges::reverse(profile);
+    }
 
     const auto ringOf = [&](Vec2 point) {
         Ring ring;
@@ -502,13 +529,15 @@ void MeshBuilder::Spin(Outline profile, bool closed, float creaseDegrees) {
     };
     const auto blended = [&](std::size_t edge, std::size_t point) {
         const Vec2 own = normalOf(edge);
-        if (!closed && (point == 0 || point == edges))
+        if (!closed && (point == 0 || point == edges)) {
             return creaseDegrees >= NeverCrease && profile[point].x == 0 ? Vec2(0, point == 0 ? -1 : 1) : own;
+        }
         const Vec2 other = normalOf(point == edge ? edge + edges - 1 : edge + 1);
         return glm::dot(own, other) > std::cos(glm::radians(creaseDegrees)) ? own + other : own;
     };
-    for (std::size_t i = 0; i < edges; ++i)
+    for (std::size_t i = 0; i < edges; ++i) {
         Skin(ringOf(profile[i]), ringOf(profile[i + 1]), ringOf(blended(i, i)), ringOf(blended(i, i + 1)));
+    }
     if (!closed) {
         Cap(ringOf(profile.front()), false);
         Cap(ringOf(profile.back()), true);

@@ -41,17 +41,19 @@ void AddFigures(ModelCatalog& catalog) {
     const std::pair<std::string, EnemyKind> enemies[] = {
         {"rifleman", Rifleman}, {"raider", Raider},   {"marksman", Marksman}, {"heavy", Heavy},
         {"officer", Officer},   {"crewman", Crewman}, {"giant", Giant}};
-    for (const auto& enemy : enemies)
+    for (const auto& enemy : enemies) {
         catalog.Add("figure/" + enemy.first,
                     [kind = enemy.second](SceneObject& root) { BuildEnemyFigure(root, kind); });
+    }
     catalog.Add("figure/crowd", BuildCrowdFigure);
 }
 
 } // namespace
 
 void ModelCatalog::Add(std::string name, Template<> build, const Framing& framing) {
-    if (Find(name))
+    if (Find(name)) {
         throw GameError("The model \"" + name + "\" is in the catalog twice");
+    }
     _entries.push_back({std::move(name), std::move(build), framing});
 }
 
@@ -66,18 +68,21 @@ const ModelCatalog::Entry* ModelCatalog::Find(std::string_view name) const {
 }
 
 void AddArtModels(ModelCatalog& catalog) {
-    for (const std::string& id : LevelEndGunIds())
+    for (const std::string& id : LevelEndGunIds()) {
         catalog.Add(
             "gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
-    for (const std::string& id : SoldierGunIds())
+    }
+    for (const std::string& id : SoldierGunIds()) {
         catalog.Add(
             "soldier_gun/" + id, [id](SceneObject& root) { BuildGun(root, id); }, GunFraming());
+    }
 
     const Framing fromTheTrack{.angles = {22, -28, 0}, .outline = 3};
-    for (const std::string& kind : SceneryKindNames())
+    for (const std::string& kind : SceneryKindNames()) {
         catalog.Add(
             "scenery/" + kind, [kind](SceneObject& root) { AddScenery(root, SceneryTheme::Meadow, {{.kind = kind}}); },
             fromTheTrack);
+    }
     AddTreasures(catalog, fromTheTrack);
     AddFigures(catalog);
     catalog.Add("vehicle/gunship", [](SceneObject& root) { BuildHelicopter(root, HelicopterKind::Gunship); });

@@ -18,15 +18,18 @@ Color Read(const DataNode& node, std::string_view key, Color fallback) {
         {"plank", Plank},   {"leaf", Leaf},         {"pine", Pine},         {"earth", Earth},       {"clay", Clay},
         {"rock", Rock},     {"concrete", Concrete}, {"asphalt", Asphalt},   {"brick", Brick},       {"snow", Snow},
         {"glass", Glass}};
-    if (!node.Has(key))
+    if (!node.Has(key)) {
         return fallback;
+    }
     const std::string word = node.String(key);
     for (const auto& [name, color] : Named) {
-        if (name == word)
+        if (name == word) {
             return color;
+        }
     }
-    if (word.find_first_not_of("#0123456789abcdefABCDEF") != std::string::npos)
+    if (word.find_first_not_of("#0123456789abcdefABCDEF") != std::string::npos) {
         node.Fail(key, "a palette name or RRGGBB");
+    }
     return node.Colour(key);
 }
 

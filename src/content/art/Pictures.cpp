@@ -18,8 +18,9 @@ std::optional<Bounds> SeenBounds(const Mesh& mesh, Quat rotation, const std::opt
     for (const Vertex& vertex : mesh.vertices) {
         const Vec3 inFocus = focus ? glm::clamp(vertex.position, focus->min, focus->max) : vertex.position;
         const Vec3 point = glm::conjugate(rotation) * inFocus;
-        if (!seen)
+        if (!seen) {
             seen = Bounds{point, point};
+        }
         seen->Include(point);
     }
     return seen;
@@ -61,8 +62,9 @@ Image PaintMesh(const MeshPtr& mesh, const Framing& framing) {
     View view;
     view.rotation = Euler(framing.angles);
     const std::optional<Bounds> seen = mesh ? SeenBounds(*mesh, view.rotation, framing.focus) : std::nullopt;
-    if (!seen)
+    if (!seen) {
         return {framing.width, framing.height};
+    }
 
     const Vec2 size(framing.width, framing.height);
     const Vec2 unitsPerPixel = Vec2(seen->Size()) / (size - 2 * (framing.outline + Margin));
@@ -90,13 +92,15 @@ MeshPtr BakeModel(const Template<>& model) {
 }
 
 void AddInkOutline(Image& image, float width) {
-    if (width <= 0)
+    if (width <= 0) {
         return;
+    }
     Image ink(image.width, image.height);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (IsOnEdge(image, x, y))
+            if (IsOnEdge(image, x, y)) {
                 StampDisc(ink, x, y, width - 1 + image.At(x, y).ToColor().a);
+            }
         }
     }
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {

@@ -38,8 +38,9 @@ Mesh BulletShell(int sides, const MeshBuilder::Outline& casing, const MeshBuilde
     Mesh mesh = m.Build();
     std::vector<std::uint32_t> kept;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        if (std::abs(mesh.vertices[mesh.indices[i]].normal.y) < 0.999f)
+        if (std::abs(mesh.vertices[mesh.indices[i]].normal.y) < 0.999f) {
             kept.insert(kept.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+        }
     }
     mesh.indices = std::move(kept);
     // Dark at the foot and bright at the point, so that each bullet of a packed formation stands out from the next.
@@ -112,8 +113,9 @@ void ChestLid(MeshBuilder& m, ChestTrim trim, const ChestColors& colors) {
         m.Metal(colors.bands).Box({0, 0.15f, 0}, {3.96f, 0.28f, 2.76f}, 0.06f).MirrorX([&] {
             Arch(m, 1.55f, 0.55f, 1.4f);
         });
-        if (trim == ChestTrim::Gold || trim == ChestTrim::Gem)
+        if (trim == ChestTrim::Gold || trim == ChestTrim::Gem) {
             Arch(m, 0, 0.6f, 1.38f);
+        }
         m.At({0, -0.05f, -1.42f}, [&] { ChestLock(m, trim, colors); });
     });
 }

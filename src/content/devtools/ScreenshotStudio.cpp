@@ -16,6 +16,8 @@
 #include "engine/render/DirectionalLight.h"
 #include "meta/base_building/BaseBuilding.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

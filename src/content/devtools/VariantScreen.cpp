@@ -4,6 +4,8 @@
 #include "devtools/startup/SceneTimer.h"
 #include "devtools/startup/VariantSelector.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

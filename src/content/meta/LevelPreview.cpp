@@ -18,6 +18,8 @@
 #include "engine/ui/WorldText.h"
 #include "meta/lobby/LevelIndicatorSelector.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

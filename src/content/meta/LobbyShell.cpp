@@ -22,6 +22,8 @@
 #include "meta/shell/ResourceScreenUI.h"
 #include "meta/shell/ScreenUI.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -12,7 +12,8 @@ namespace {
 constexpr float Full = 255;
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * Full + 0.5F); // NOLINT(bugprone-incorrect-roundings): never negative
+    return static_cast<std::uint8_t>(Clamp01(value) * Full +
+                                     0.5F); // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 void WriteToStream(void* stream, void* bytes, int count) {

@@ -8,6 +8,8 @@
 #include "meta/base_building/BaseBuildingProgressBar.h"
 #include "meta/base_building/BaseBuildingResourceIndicator.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "meta/shell/ScreenUI.h"
 #include "meta/shell/ScrollPattern.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

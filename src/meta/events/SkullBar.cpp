@@ -12,6 +12,8 @@
 #include "meta/shell/ScreenUI.h"
 #include "run/results/LevelEndCanvas.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

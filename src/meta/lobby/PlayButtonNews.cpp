@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 
 void PlayButtonNews::OnStart() {

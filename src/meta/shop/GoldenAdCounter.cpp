@@ -7,6 +7,8 @@
 #include "meta/chests/ChestOpeningScreen.h"
 #include "meta/shell/ScreenUI.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 
 void GoldenAdCounter::OnCreate() {

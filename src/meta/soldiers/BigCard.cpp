@@ -9,6 +9,8 @@
 #include "meta/soldiers/SoldierUpgrade.h"
 #include "meta/soldiers/SoldiersScreenUI.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 
 void BigCard::Setup(Soldier& shown, SoldiersScreenUI* screen, bool hideUpgradeButton) {

@@ -7,6 +7,8 @@
 #include "engine/ui/UiImage.h"
 #include "meta/soldiers/SoldierUpgrade.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 
 void LockableCard::Show(Soldier& shown, bool isLocked) {

@@ -8,6 +8,8 @@
 #include "meta/soldiers/SoldierUpgrade.h"
 #include "meta/soldiers/SoldiersScreenUI.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 
 void MiniCard::Setup(Soldier& shown, SoldiersScreenUI& screen) {

@@ -6,6 +6,8 @@
 #include "engine/Errors.h"
 #include "engine/scene/Transform.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 
 Transform& ShowSoldierModel(const Soldier& soldier, Transform& spot, Transform* previous) {

@@ -6,6 +6,8 @@
 #include "core/soldiers/Soldier.h"
 #include "meta/lobby/MoneyChestUI.h"
 
+#include <fmt/core.h>
+
 #include <cctype>
 
 namespace bw {

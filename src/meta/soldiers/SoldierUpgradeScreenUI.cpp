@@ -18,6 +18,8 @@
 #include "meta/soldiers/SoldierInventoryUI.h"
 #include "meta/soldiers/SoldierUpgrade.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "meta/soldiers/SoldierUpgrade.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "meta/weapons/WeaponCard.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 
 void GridYearMap::SetUnlockText() const {

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "meta/lobby/MoneyChestUI.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

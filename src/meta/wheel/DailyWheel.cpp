@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "meta/wheel/DailyWheelSlice.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

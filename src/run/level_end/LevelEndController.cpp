@@ -16,6 +16,8 @@
 #include "run/level_end/gun/LevelEndShooter.h"
 #include "run/level_end/gun/LevelEndWeapon.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "engine/ui/UiTweens.h"
 #include "run/results/CannonOfferPopup.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

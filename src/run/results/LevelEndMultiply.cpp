@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "run/results/LevelEndCanvas.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

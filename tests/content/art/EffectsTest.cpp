@@ -2,6 +2,8 @@
 
 #include "support/WorldTest.h"
 
+#include <set>
+
 namespace bw {
 namespace {
 

@@ -39,8 +39,9 @@ bool NormalsFollowFaces(const Mesh& mesh) {
     for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
         const auto corner = [&](std::size_t k) { return mesh.vertices[mesh.indices[i - i % 3 + k]].position; };
         const Vec3 facing = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        if (!(glm::dot(facing, mesh.vertices[mesh.indices[i]].normal) > 0))
+        if (!(glm::dot(facing, mesh.vertices[mesh.indices[i]].normal) > 0)) {
             return false;
+        }
     }
     return true;
 }

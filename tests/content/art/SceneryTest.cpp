@@ -15,8 +15,9 @@ protected:
     }
     static std::vector<Vec3> SolidPlaces(const std::string& entries) {
         std::vector<Vec3> places;
-        for (const BoxCollider* box : Dress(entries).GetAllInChildren<BoxCollider>())
+        for (const BoxCollider* box : Dress(entries).GetAllInChildren<BoxCollider>()) {
             places.push_back(box->transform.Position());
+        }
         return places;
     }
 };
@@ -46,8 +47,9 @@ TEST_F(SceneryTest, BadEntriesAreRefused) {
     for (const std::string entry :
          {"{ kind = 'shrub' }", "{ kind = 'rock', colour = 'red' }", "{ kind = 'rock', color = 'rde' }",
           "{ kind = 'wall', size = [4, 0, 1] }", "{ kind = 'rock', row = { count = 0, step = [1, 0, 0] } }",
-          "{ kind = 'rock', scatter = { count = 3, area = [9, 9], clear = [9, 12] } }"})
+          "{ kind = 'rock', scatter = { count = 3, area = [9, 9], clear = [9, 12] } }"}) {
         EXPECT_THROW(Dress(entry), DataError) << entry;
+    }
 }
 
 TEST_F(SceneryTest, EveryKindAndReadyMadePlaceIsSoundAndWithinBudget) {

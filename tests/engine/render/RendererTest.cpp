@@ -12,6 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "support/WorldTest.h"
 
+#include <set>
+
 namespace bw {
 namespace {
 

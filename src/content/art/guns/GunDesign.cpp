@@ -35,8 +35,9 @@ GunDesign GunDesign::Read(const DataNode& gun, const DataNode& finishes) {
     design.barrel = gun.Table("barrel").Float("length", Between(0.5, 4));
     design.bore = gun.Table("barrel").Float("radius", Between(0.1, 0.5));
     design.parts.push_back(ReadPart(gun, "body", {GunBodies()}));
-    for (const DataNode& part : gun.Items("parts", AtLeast(1)))
+    for (const DataNode& part : gun.Items("parts", AtLeast(1))) {
         design.parts.push_back(ReadPart(part, {}, {GunStocksAndGrips(), GunBarrelsAndMuzzles(), GunFittings()}));
+    }
     return design;
 }
 
@@ -47,8 +48,9 @@ Gunsmith GunDesign::Assemble() const {
     smith.bore = bore;
     smith.girth = bore;
     // The scope keeps one part's brush from leaking into the next.
-    for (const GunPart& part : parts)
+    for (const GunPart& part : parts) {
         smith.fixed.At({}, [&] { part.fit(smith, smith.fixed); });
+    }
     return smith;
 }
 

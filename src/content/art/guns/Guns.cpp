@@ -34,8 +34,9 @@ struct GunRack final : Service {
     std::vector<std::string> Load(const DataNode& file, const DataNode& finishes) {
         std::vector<std::string> ids = file.Keys();
         for (const std::string& id : ids) {
-            if (!designs.emplace(id, GunDesign::Read(file.Table(id), finishes)).second)
+            if (!designs.emplace(id, GunDesign::Read(file.Table(id), finishes)).second) {
                 file.Fail(id, "an id that no other gun has");
+            }
         }
         return ids;
     }
@@ -52,8 +53,9 @@ struct GunModel {
 const GunDesign& DesignOf(std::string_view id) {
     const auto& designs = Use<GunRack>().designs;
     const auto found = designs.find(id);
-    if (found == designs.end())
+    if (found == designs.end()) {
         throw GameError("There is no gun \"" + std::string(id) + "\"");
+    }
     return found->second;
 }
 
@@ -82,8 +84,9 @@ GunModel MakeModel(std::string_view id) {
     const bool isRotary = smith.spinning.TriangleCount() > 0;
     const float widening = isHandHeld || isRotary ? 1 : std::max(1.0f, MinLevelEndHalfWidth / smith.side);
     model.body = Placed(smith.fixed, model.bore, scale * Vec3(widening, 1, 1));
-    if (isRotary)
+    if (isRotary) {
         model.barrels = Placed(smith.spinning, {}, Vec3(scale));
+    }
     return model;
 }
 
@@ -109,8 +112,9 @@ void BuildGun(SceneObject& root, std::string_view id) {
     const GunModel model = ModelOf(id);
     root.Add<MeshRenderer>(model.body);
     root.AddChild("Muzzle", model.muzzle);
-    if (model.barrels)
+    if (model.barrels) {
         root.AddChild("Barrels", model.bore).Add<MeshRenderer>(model.barrels);
+    }
 }
 
 SceneObject& AddGun(SceneObject& parent, std::string_view id) {

@@ -69,8 +69,9 @@ void ShapeHouse(MeshBuilder& m, SceneryPiece& p) {
     }
     OnWalls(m, p.size, [&](float width, bool isFront) {
         Spread(m, {width, 0, 0}, isFront ? width / 3 : 7, [&] { Window(m, 4); });
-        if (isFront)
+        if (isFront) {
             Door(m, p.IsSnowy() ? Red : Teal);
+        }
     });
 }
 
@@ -148,9 +149,10 @@ void ShapeBunker(MeshBuilder& m, SceneryPiece& p) {
 
 void ShapeLighthouse(MeshBuilder& m, SceneryPiece& p) {
     m.Sides(10).Paint(Concrete).Cylinder({}, 5.5f, 2);
-    for (const float band : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f})
+    for (const float band : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}) {
         m.Paint(std::fmod(band, 2.0f) == 0 ? p.Main(Red) : White)
             .Cone({0, 2 + band * 5, 0}, 4.6f - band * 0.34f, 5, 4.26f - band * 0.34f);
+    }
     m.Paint(Navy).Cone({0, 27, 0}, 3.2f, 1.4f, 4.4f).Box({0, 4.4f, -4.1f}, {2.2f, 4.8f, 1});
     m.Glow(Yellow).Cylinder({0, 28.4f, 0}, 2.2f, 3.8f);
     m.Paint(p.Main(Red)).Cone({0, 32.2f, 0}, 3.4f, 3.8f);
@@ -208,11 +210,12 @@ void ShapeRuin(MeshBuilder& m, SceneryPiece& p) {
     m.Paint(Darker(wall, 0.08f))
         .Extrude({-6.5f, 0, 0}, Axis::X,
                  {{-5, 0}, {4, 0}, {4, 8.6f}, {1, 8}, {0.4f, 5.2f}, {-2.6f, 4.6f}, {-3, 2.4f}, {-5, 2}}, 1.2f);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         m.Paint(p.Varied(wall, 0.2f))
             .At({p.rng.Range(-4.0f, 6.0f), 0.3f, p.rng.Range(-4.0f, 3.0f)}, p.rng.OnUnitSphere() * 50.0f, [&] {
                 m.Box({}, {2, 1.1f, 1.2f});
             });
+    }
 }
 
 } // namespace

@@ -18,18 +18,20 @@ struct Contour {
 void Landform(MeshBuilder& m, SceneryPiece& p, int sides, float wobble, float jitter,
               const std::vector<Contour>& contours) {
     std::vector<Vec3> plan;
-    for (int i = 0; i < sides; ++i)
+    for (int i = 0; i < sides; ++i) {
         plan.push_back(Euler(0, 360.0f * static_cast<float>(i) / static_cast<float>(sides), 0) * Axis::Z *
                        p.rng.Range(0.5f - wobble, 0.5f));
+    }
     std::vector<Vec3> lower;
     for (std::size_t level = 0; level < contours.size(); ++level) {
         const Contour& contour = contours[level];
         const bool isSlope = level > 0 && level + 1 < contours.size();
         std::vector<Vec3> upper;
-        for (const Vec3& spoke : plan)
+        for (const Vec3& spoke : plan) {
             upper.push_back((spoke * contour.reach + Vec3(0, contour.height, 0) +
                              p.rng.InsideUnitSphere() * (isSlope ? jitter : 0)) *
                             p.size);
+        }
         for (std::size_t i = 0; i < lower.size(); ++i) {
             const std::size_t j = (i + 1) % lower.size();
             m.Paint(p.Varied(contours[level - 1].color, 0.04f))
@@ -38,8 +40,9 @@ void Landform(MeshBuilder& m, SceneryPiece& p, int sides, float wobble, float ji
         }
         lower = std::move(upper);
     }
-    for (std::size_t i = 0; i < lower.size(); ++i)
+    for (std::size_t i = 0; i < lower.size(); ++i) {
         m.Paint(contours.back().color).Face({Vec3(0, lower[i].y, 0), lower[i], lower[(i + 1) % lower.size()]});
+    }
 }
 
 /// Paved themes still have green hills and islands.
@@ -59,8 +62,9 @@ void ShapePine(MeshBuilder& m, SceneryPiece& p) {
     for (const float tier : {0.0f, 1.0f, 2.0f}) {
         const Vec3 base(0, 2.5f + tier * 3.5f, 0);
         m.Paint(Lighter(needles, tier * 0.05f)).Cone(base, 4 - tier * 0.9f, 5.5f);
-        if (p.IsSnowy())
+        if (p.IsSnowy()) {
             m.Paint(Snow).Cone(base + Vec3(0, 1.8f, 0), (4 - tier * 0.9f) * 0.72f, 3.9f);
+        }
     }
 }
 
@@ -93,18 +97,20 @@ void ShapeCactus(MeshBuilder& m, SceneryPiece& p) {
 }
 
 void ShapeTree(MeshBuilder& m, SceneryPiece& p) {
-    if (p.IsSnowy())
+    if (p.IsSnowy()) {
         ShapePine(m, p);
-    else if (p.theme == SceneryTheme::Desert || p.theme == SceneryTheme::Harbour)
+    } else if (p.theme == SceneryTheme::Desert || p.theme == SceneryTheme::Harbour) {
         ShapePalm(m, p);
-    else
+    } else {
         ShapeRoundTree(m, p);
+    }
 }
 
 void ShapeBush(MeshBuilder& m, SceneryPiece& p) {
-    for (const Vec3& lobe : {Vec3(0, 1.9f, 0.2f), Vec3(-1.6f, 1.2f, -0.4f), Vec3(1.5f, 1.35f, -0.5f)})
+    for (const Vec3& lobe : {Vec3(0, 1.9f, 0.2f), Vec3(-1.6f, 1.2f, -0.4f), Vec3(1.5f, 1.35f, -0.5f)}) {
         m.Paint(p.Varied(p.Main(p.IsSnowy() ? Snow : p.colors.leaf), 0.15f))
             .Icosphere(lobe * Vec3(1, 0.55f, 1), Vec3(lobe.y), 0, 0.1f, p.Seed());
+    }
 }
 
 void ShapeGrass(MeshBuilder& m, SceneryPiece& p) {
@@ -129,8 +135,9 @@ void ShapeRock(MeshBuilder& m, SceneryPiece& p) {
 
 void ShapeCloud(MeshBuilder& m, SceneryPiece& p) {
     m.Glow(p.Main(Snow), 0.8f).Smooth().Sides(14);
-    for (const Vec2& puff : {Vec2(0, 11), Vec2(-11, 7.5f), Vec2(11, 8.5f), Vec2(-18, 4.5f), Vec2(18, 4.5f)})
+    for (const Vec2& puff : {Vec2(0, 11), Vec2(-11, 7.5f), Vec2(11, 8.5f), Vec2(-18, 4.5f), Vec2(18, 4.5f)}) {
         m.Dome({puff.x, 0, p.rng.Range(-2.0f, 2.0f)}, Vec3(0.85f, p.rng.Range(0.85f, 1.1f), 0.8f) * puff.y);
+    }
 }
 
 void ShapeWater(MeshBuilder& m, SceneryPiece& p) {
@@ -186,8 +193,9 @@ void ShapeTerrain(MeshBuilder& m, SceneryPiece& p) {
         }
     }
     for (std::size_t i = 0; i + Cells + 2 < grid.size(); ++i) {
-        if (i % (Cells + 1) == Cells)
+        if (i % (Cells + 1) == Cells) {
             continue;
+        }
         m.Paint(p.Varied(p.Main(p.colors.ground), 0.05f)).Face({grid[i], grid[i + Cells + 1], grid[i + Cells + 2]});
         m.Paint(p.Varied(p.Main(p.colors.ground), 0.05f)).Face({grid[i], grid[i + Cells + 2], grid[i + 1]});
     }

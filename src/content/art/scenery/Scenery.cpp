@@ -40,8 +40,9 @@ SceneryColors ColorsOf(SceneryTheme theme) {
 
 const SceneryKind& KindOf(const SceneryEntry& entry) {
     for (const auto kinds : {NatureKinds(), BuildingKinds(), PropKinds(), DressingKinds()}) {
-        if (const auto found = std::ranges::find(kinds, entry.kind, &SceneryKind::name); found != kinds.end())
+        if (const auto found = std::ranges::find(kinds, entry.kind, &SceneryKind::name); found != kinds.end()) {
             return *found;
+        }
     }
     throw GameError("There is no scenery of the kind \"" + entry.kind + "\"");
 }
@@ -62,8 +63,9 @@ Vec3 ScatterOffset(const SceneryEntry& entry, Rng& rng) {
 std::vector<SceneryEntry> Copies(const SceneryEntry& entry) {
     // Seeded by the entry alone, so that editing one entry never reshuffles the others.
     std::uint64_t seed = static_cast<std::uint64_t>(entry.seed + std::lround(glm::dot(entry.at, Vec3(131, 17, 977))));
-    for (const char letter : entry.kind)
+    for (const char letter : entry.kind) {
         seed = seed * 31 + static_cast<unsigned char>(letter);
+    }
     Rng rng(seed);
 
     std::vector<SceneryEntry> copies;
@@ -108,16 +110,18 @@ public:
     Dresser(SceneObject& root, SceneryTheme theme) : _root(root), _theme(theme) {}
 
     void Place(SceneryEntry piece) {
-        if (piece.drop && !Drop(piece))
+        if (piece.drop && !Drop(piece)) {
             return;
+        }
         const SceneryKind& kind = KindOf(piece);
         MeshBuilder shapes;
         AddSceneryShapes(shapes, piece, _theme);
         const bool isSplit = kind.group == SceneryGroup::Prop || kind.group == SceneryGroup::Land;
         const int stretch = isSplit ? static_cast<int>(std::floor(piece.at.z / StretchDepth)) : 0;
         _meshes[{kind.group, stretch}].Append(shapes.Build(), Mat4(1));
-        if (piece.solid)
+        if (piece.solid) {
             AddCollider(piece, kind);
+        }
     }
 
     void Finish() {
@@ -139,8 +143,9 @@ private:
     bool Drop(SceneryEntry& piece) const {
         std::optional<float> height;
         for (const auto& [key, mesh] : _meshes) {
-            if (key.first == SceneryGroup::Land)
+            if (key.first == SceneryGroup::Land) {
                 RaiseToSurface(mesh, piece.at, height);
+            }
         }
         piece.at.y = height.value_or(0);
         return height.has_value();
@@ -170,8 +175,9 @@ void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
         entry.scatterCount = scatter.Int("count", Between(1, MostCopies));
         entry.scatterArea = scatter.Vector2("area");
         entry.scatterClear = scatter.Vector2("clear", {});
-        if (scatter.Has("clear") && glm::all(glm::greaterThanEqual(entry.scatterClear, entry.scatterArea)))
+        if (scatter.Has("clear") && glm::all(glm::greaterThanEqual(entry.scatterClear, entry.scatterArea))) {
             scatter.Fail("clear", "less than the area");
+        }
     }
     entry.vary = node.Float("vary", node.Has("scatter") ? ScatterVariation : 0, Between(0, 0.9));
     entry.mirror = node.Bool("mirror", false);
@@ -186,11 +192,13 @@ SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kin
     entry.scale = node.Float("scale", 1.0f, AtLeast(0.01));
     if (node.Has("size")) {
         entry.size = node.Vector3("size");
-        if (glm::any(glm::lessThanEqual(*entry.size, Vec3(0))))
+        if (glm::any(glm::lessThanEqual(*entry.size, Vec3(0)))) {
             node.Fail("size", "three lengths above 0");
+        }
     }
-    if (node.Has("color"))
+    if (node.Has("color")) {
         entry.color = Palette::Read(node, "color", {});
+    }
     entry.solid = node.Bool("solid", false);
     entry.drop = node.Bool("drop", false);
     entry.seed = node.Int("seed", 0);
@@ -203,8 +211,9 @@ SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kin
 void ReadSky(const DataNode& node, Sky& sky) {
     node.AllowOnly({"fog", "horizon", "zenith"});
     const Vec2 fog = node.Vector2("fog", {sky.fogStart, sky.fogEnd});
-    if (fog.x < 0 || fog.y <= fog.x)
+    if (fog.x < 0 || fog.y <= fog.x) {
         node.Fail("fog", "a start and a further end");
+    }
     sky.fogStart = fog.x;
     sky.fogEnd = fog.y;
     sky.horizonColor = Palette::Read(node, "horizon", sky.horizonColor);
@@ -213,8 +222,9 @@ void ReadSky(const DataNode& node, Sky& sky) {
 
 SceneObject& AddScenery(SceneObject& parent, const DataNode& place) {
     SceneObject& root = AddScenery(parent, ReadSceneryTheme(place), ReadScenery(place));
-    if (place.Has("sky"))
+    if (place.Has("sky")) {
         ReadSky(place.Table("sky"), root.Add<Atmosphere>());
+    }
     return root;
 }
 
@@ -222,8 +232,9 @@ SceneObject& AddScenery(SceneObject& parent, SceneryTheme theme, const std::vect
     SceneObject& root = parent.AddChild("Scenery");
     Dresser dresser(root, theme);
     for (const SceneryEntry& entry : entries) {
-        for (const SceneryEntry& piece : Copies(entry))
+        for (const SceneryEntry& piece : Copies(entry)) {
             dresser.Place(piece);
+        }
     }
     dresser.Finish();
     return root;
@@ -236,8 +247,9 @@ SceneryTheme ReadSceneryTheme(const DataNode& place) {
 std::vector<SceneryEntry> ReadScenery(const DataNode& place) {
     const std::vector<std::string> kinds = SceneryKindNames();
     std::vector<SceneryEntry> entries;
-    for (const DataNode& node : place.Items("scenery"))
+    for (const DataNode& node : place.Items("scenery")) {
         entries.push_back(ReadEntry(node, kinds));
+    }
     return entries;
 }
 
@@ -253,8 +265,9 @@ void AddSceneryShapes(MeshBuilder& m, const SceneryEntry& piece, SceneryTheme th
 std::vector<std::string> SceneryKindNames() {
     std::vector<std::string> names;
     for (const auto kinds : {NatureKinds(), BuildingKinds(), PropKinds(), DressingKinds()}) {
-        for (const SceneryKind& kind : kinds)
+        for (const SceneryKind& kind : kinds) {
             names.emplace_back(kind.name);
+        }
     }
     return names;
 }

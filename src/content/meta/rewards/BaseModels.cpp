@@ -8,6 +8,8 @@
 #include "meta/base_building/BaseBuildingFillObject.h"
 #include "meta/base_building/BaseBuildingScreen.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "meta/shop/ShopChestButton.h"
 #include "meta/shop/ShopScreenUI.h"
 
+#include <set>
+
 namespace bw {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "run/level_end/BulletMultiply.h"
 #include "run/level_end/LevelEndPopups.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

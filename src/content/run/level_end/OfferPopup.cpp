@@ -2,6 +2,8 @@
 
 #include "content/art/ui/Showcase.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

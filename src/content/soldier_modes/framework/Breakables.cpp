@@ -12,6 +12,8 @@
 #include "soldier_modes/framework/damage/BuildingPart.h"
 #include "soldier_modes/framework/damage/TNT.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "soldier_modes/framework/aiming/AimingMap.h"
 #include "soldier_modes/framework/damage/TNT.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "soldier_modes/framework/aiming/RotationAssistImage.h"
 #include "soldier_modes/framework/hud/SniperCanvasController.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "soldier_modes/framework/mission/ModMap.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -19,6 +19,8 @@
 #include "soldier_modes/framework/gate/SoldierLoader.h"
 #include "soldier_modes/framework/gate/SoldierTransition.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

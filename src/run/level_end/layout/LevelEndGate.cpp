@@ -5,6 +5,8 @@
 #include "run/level_end/LevelEndController.h"
 #include "run/level_end/gun/LevelEndCannon.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -28,6 +28,8 @@
 #include "soldier_modes/framework/gate/SoldierTransitionWeaponOffer.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
+#include <fmt/core.h>
+
 namespace bw {
 namespace {
 

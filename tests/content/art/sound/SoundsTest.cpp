@@ -3,6 +3,9 @@
 #include "engine/audio/AudioClip.h"
 #include "support/WorldTest.h"
 
+#include <numeric>
+#include <set>
+
 namespace bw {
 namespace {
 
