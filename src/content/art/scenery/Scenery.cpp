@@ -127,6 +127,8 @@ public:
     void Finish() {
         for (auto& [key, mesh] : _meshes) {
             const SceneryGroup group = key.first;
+            mesh.vertices.shrink_to_fit();
+            mesh.indices.shrink_to_fit();
             auto& renderer = _root.AddChild("Merged").Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)));
             renderer.castShadows = group == SceneryGroup::Prop;
             renderer.receiveShadows = group == SceneryGroup::Prop || group == SceneryGroup::Land;

@@ -3,6 +3,8 @@
 namespace bw {
 namespace {
 
+constexpr std::size_t MostMergedVertices = 5000;
+
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
     std::vector<PackedVertex> packed;
     packed.reserve(vertices.size());
@@ -25,14 +27,19 @@ void PackedVertex::PointAttributes() {
 }
 
 GpuMesh::GpuMesh(const Mesh& mesh, std::uint32_t serial)
-    : id(serial), vertices(Pack(mesh.vertices)), indices(mesh.indices) {
+    : id(serial), indexCount(mesh.indices.size()) {
     const Bounds bounds = mesh.LocalBounds();
     center = bounds.Center();
     extents = bounds.Size() * 0.5F;
 
     glBindVertexArray(_array);
-    FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, vertices, GL_STATIC_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, indices, GL_STATIC_DRAW);
+    std::vector<PackedVertex> packed = Pack(mesh.vertices);
+    FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, packed, GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, mesh.indices, GL_STATIC_DRAW);
+    if (packed.size() <= MostMergedVertices) {
+        vertices = std::move(packed);
+        indices = mesh.indices;
+    }
     PackedVertex::PointAttributes();
     for (GLuint attribute = RowAttribute; attribute <= EmissionAttribute; ++attribute) {
         glVertexAttribDivisor(attribute, 1);
@@ -47,7 +54,7 @@ void GpuMesh::Draw(GLuint instances, std::size_t first, std::size_t count) const
         PointAttribute(attribute, 4, GL_FLOAT, sizeof(MeshInstance),
                        first * sizeof(MeshInstance) + (attribute - RowAttribute) * sizeof(Vec4));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
 }
 

@@ -50,8 +50,10 @@ public:
 
     /// Tells meshes apart in sort keys.
     const std::uint32_t id;
-    const std::vector<PackedVertex> vertices;
-    const std::vector<std::uint32_t> indices;
+    const std::size_t indexCount;
+    /// These two are kept only of a mesh that is small enough to be merged with others.
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
     /// The box around the vertices.
     Vec3 center{0};
     Vec3 extents{0};

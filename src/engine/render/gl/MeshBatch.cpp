@@ -80,7 +80,7 @@ void MeshBatch::Draw(Device& device, Pass pass, std::size_t instancedCalls) {
         for (; group != end; ++group) {
             if (!group->merged) {
                 group->mesh->Draw(_instanceBuffer, group->first, group->count);
-                device.CountDraw(group->mesh->indices.size() * group->count);
+                device.CountDraw(group->mesh->indexCount * group->count);
             }
         }
     }
@@ -105,7 +105,7 @@ void MeshBatch::ChooseMerged(std::size_t instancedCalls) {
     for (Group& group : _groups) {
         // Blended meshes must keep their order, and the fill shader needs the mesh's own coordinates.
         const Surface& surface = _surfaces[group.surface];
-        if (!surface.blended && surface.shader != MeshShader::Fill) {
+        if (!surface.blended && surface.shader != MeshShader::Fill && !group.mesh->vertices.empty()) {
             _mergeable.push_back(&group);
         }
     }
