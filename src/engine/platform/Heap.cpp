@@ -20,6 +20,8 @@ void PrepareHeapForDrawing() {
     constexpr int Reserve = 256 * Megabyte;
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
+    // Scraps that are kept for quick reuse stop the large free blocks around them from joining.
+    mallopt(M_MXFAST, 0);
     mallopt(M_TOP_PAD, Reserve);
 
     auto* const start = static_cast<char*>(sbrk(0));

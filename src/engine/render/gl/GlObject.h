@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 namespace bw {
@@ -30,9 +32,30 @@ using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Replaces a buffer's contents, and leaves it bound to `target`.
 template <class Container>
-void FillBuffer(GLenum target, GLuint buffer, const Container& items, GLenum usage) {
+void FillBuffer(GLenum target, GLuint buffer, const Container& items) {
     glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), std::data(items), usage);
+    glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), std::data(items), GL_STATIC_DRAW);
+}
+
+/// The same for contents that change every frame. The buffer's storage only ever grows: a software driver takes each
+/// new one from the heap, and doing that every frame would fragment it without end.
+template <class Container>
+void StreamBuffer(GLenum target, GLuint buffer, const Container& items) {
+    const std::size_t bytes = std::span(items).size_bytes();
+    glBindBuffer(target, buffer);
+    if (bytes == 0) {
+        return;
+    }
+    GLint capacity = 0;
+    glGetBufferParameteriv(target, GL_BUFFER_SIZE, &capacity);
+    if (static_cast<std::size_t>(capacity) < bytes) {
+        glBufferData(target, static_cast<GLsizeiptr>(std::bit_ceil(bytes)), nullptr, GL_STREAM_DRAW);
+    }
+    const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+    if (void* storage = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), access)) {
+        std::memcpy(storage, std::data(items), bytes);
+        glUnmapBuffer(target);
+    }
 }
 
 /// GL takes offsets into buffers as pointers.

@@ -34,8 +34,8 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::uint32_t serial)
 
     glBindVertexArray(_array);
     std::vector<PackedVertex> packed = Pack(mesh.vertices);
-    FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, packed, GL_STATIC_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, mesh.indices, GL_STATIC_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, packed);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, mesh.indices);
     if (packed.size() <= MostMergedVertices) {
         vertices = std::move(packed);
         indices = mesh.indices;

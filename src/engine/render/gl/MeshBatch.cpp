@@ -70,7 +70,7 @@ void MeshBatch::Draw(Device& device, Pass pass, std::size_t instancedCalls) {
     }
     FormGroups();
     ChooseMerged(instancedCalls);
-    FillBuffer(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+    StreamBuffer(GL_ARRAY_BUFFER, _instanceBuffer, _instances);
 
     for (auto group = _groups.begin(); group != _groups.end();) {
         const std::size_t surface = group->surface;
@@ -130,8 +130,8 @@ void MeshBatch::DrawMerged(Device& device, std::span<const Group> groups) {
     }
 
     glBindVertexArray(_mergedArray);
-    FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, _mergedVertices, GL_STREAM_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _mergedIndices, GL_STREAM_DRAW);
+    StreamBuffer(GL_ARRAY_BUFFER, _vertexBuffer, _mergedVertices);
+    StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _mergedIndices);
     glVertexAttrib4f(RowAttribute, 1, 0, 0, 0);
     glVertexAttrib4f(RowAttribute + 1, 0, 1, 0, 0);
     glVertexAttrib4f(RowAttribute + 2, 0, 0, 1, 0);

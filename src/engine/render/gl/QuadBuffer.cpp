@@ -82,8 +82,8 @@ std::optional<QuadRun> QuadBuffer::Add(GpuStore& store, const QuadStyle& style, 
 
 void QuadBuffer::Upload() const {
     glBindVertexArray(_array);
-    FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, _vertices, GL_STREAM_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices, GL_STREAM_DRAW);
+    StreamBuffer(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
+    StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices);
 }
 
 void QuadBuffer::Draw(Device& device, const QuadRun& run, bool fogged) const {

@@ -114,7 +114,7 @@ void Shaders::Program::Use(const Vec4& value) const {
 }
 
 void Shaders::SetFrame(const FrameUniforms& frame) const {
-    FillBuffer(GL_UNIFORM_BUFFER, _frame, std::span(&frame, 1), GL_STREAM_DRAW);
+    StreamBuffer(GL_UNIFORM_BUFFER, _frame, std::span(&frame, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, FrameBinding, _frame);
 }
 
