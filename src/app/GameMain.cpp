@@ -1,10 +1,12 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Heap.h"
 
 int main(int argc, char** argv) {
     using namespace bw;
 
+    RestartWithoutThreadCache(argv);
     GameOptions options;
     CLI::App program("Merge bullets, steer them down the track and fight your way to the finish.", "brasswake");
     AddGameOptions(program, options);

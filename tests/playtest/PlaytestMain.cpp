@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "core/soldiers/SoldierType.h"
+#include "engine/platform/Heap.h"
 #include "playtest/Commands.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -40,6 +41,11 @@ CLI::App& AddCommand(CLI::App& program, PlaytestArguments& arguments, const std:
 
 int main(int argc, char** argv) {
     using namespace bw;
+
+    // Memory is measured with the game's own heap settings.
+    if (argc > 1 && std::string_view(argv[1]) == "measure") {
+        RestartWithoutThreadCache(argv);
+    }
 
     PlaytestArguments arguments;
     CLI::App program("Plays Brasswake with a scripted finger, under a virtual clock.", "playtest");

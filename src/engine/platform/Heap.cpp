@@ -2,14 +2,29 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/auxv.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
 
 namespace bw {
+
+void RestartWithoutThreadCache([[maybe_unused]] char** argv) {
+#ifdef __GLIBC__
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    // The loader takes the setting away from a privileged program, which would then restart for ever.
+    const bool isPrivileged = getauxval(AT_SECURE) != 0;
+    if (!error && !isPrivileged && !std::getenv("GLIBC_TUNABLES") &&
+        setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 0) == 0) {
+        execv(program.c_str(), argv);
+    }
+#endif
+}
 
 void PrepareHeapForDrawing() {
 #ifdef __GLIBC__

@@ -26,8 +26,7 @@ void PackedVertex::PointAttributes() {
     PointAttribute(UvAttribute, 2, GL_FLOAT, Stride, offsetof(PackedVertex, uv));
 }
 
-GpuMesh::GpuMesh(const Mesh& mesh, std::uint32_t serial)
-    : id(serial), indexCount(mesh.indices.size()) {
+GpuMesh::GpuMesh(const Mesh& mesh, std::uint32_t serial) : id(serial), indexCount(mesh.indices.size()) {
     const Bounds bounds = mesh.LocalBounds();
     center = bounds.Center();
     extents = bounds.Size() * 0.5F;
