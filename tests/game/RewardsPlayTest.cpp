@@ -1,4 +1,5 @@
 #include "content/meta/rewards/RewardsData.h"
+#include "core/flow/SceneManagementEvents.h"
 #include "core/save/SaveManager.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "engine/storage/Preferences.h"
@@ -114,6 +115,20 @@ TEST_F(RewardsPlayTest, TheWheelPaysTheSliceItStopsOnAndWastesNoVideo) {
     clock.Set(clock.Now() + 26h);
     player.Wait(1);
     EXPECT_TRUE(Player::CanTap(wheel._spinButton));
+}
+
+TEST_F(RewardsPlayTest, AVideosSpinThatIsCutShortIsStillOwed) {
+    Save().SaveDailySpinCount(1);
+    EnterQuietLobby(player, 3);
+    player.Tap(*OpenWheel()._spinWithAds);
+    SceneManagementEvents::LoadScene();
+    player.Wait(1);
+
+    const DailyWheel& wheel = OpenWheel();
+    player.Tap(*wheel._spinButton);
+    player.Wait(4.5F);
+    EXPECT_EQ(Save().LoadDailySpinCount(), 2);
+    EXPECT_FALSE(Player::CanTap(wheel._spinButton));
 }
 
 TEST_F(RewardsPlayTest, TheShopChargesOnceAndAVideoDoublesTheChest) {

@@ -3,6 +3,7 @@
 #include "core/data/GameBalance.h"
 #include "core/flow/GameManager.h"
 #include "core/save/SaveManager.h"
+#include "core/util/Saturating.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -82,7 +83,7 @@ void ShootTheDrive(Player& player, const LevelEndController& levelEnd) {
     if (gift.ActiveSelf() && !IsTweening(gift.transform)) {
         player.Shot("finish_gift");
     }
-    const int layout = SaveManager::Instance()->LevelEndData().LevelPrefabIndex + 1;
+    const int layout = SaturatingAdd(SaveManager::Instance()->LevelEndData().LevelPrefabIndex, 1);
     for (const int mark : {35, 75, 115, 155, 240}) {
         if (std::abs(distance - static_cast<float>(mark)) < 2) {
             player.Shot(fmt::format("finish_layout_{}_{:03}", layout, mark));
