@@ -18,11 +18,13 @@ fail() {
 expect_refusal() {
     timeout 60 "${@:2}" >refusal.log 2>&1 && fail "not refused: ${*:2}"
     grep -q "^brasswake: .*$1" refusal.log || fail "no line about '$1' from: ${*:2}"
+    [[ $(wc -l <refusal.log) -eq 1 ]] || fail "more than one line from: ${*:2}"
 }
 
 expect_refusal "--size" "$game" --size 10x
 expect_refusal "--ads" "$game" --ads sometimes
-expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --save-dir save
+expect_refusal "--seed" "$game" --seed abc
+expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game" --save-dir save
 
 Xvfb -displayfd 3 -screen 0 800x1100x24 3>display 2>/dev/null &
 for _ in {1..300}; do [[ -s display ]] && break || sleep 0.1; done

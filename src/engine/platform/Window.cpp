@@ -34,6 +34,8 @@ Vec2Int FittedToScreen(Vec2Int size) {
     return Vec2(size) * std::min({1.0F, room.x, room.y});
 }
 
+constexpr const char* NoDisplay = "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+
 /// With no display, SDL falls back by itself to a driver that shows nothing.
 bool IsUnaskedBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -67,11 +69,15 @@ void Window::Open(const std::string& title, Vec2Int size, Mode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Probing the drivers with no display named has their libraries print complaints of their own.
+    if (isOnScreen && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw StartupError(NoDisplay);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("there is no display to open a window on");
     }
     if (isOnScreen && IsUnaskedBlindDriver()) {
-        throw StartupError("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        throw StartupError(NoDisplay);
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

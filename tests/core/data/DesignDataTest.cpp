@@ -39,6 +39,7 @@ TEST_F(DesignDataTest, BrokenLimitsAreRefusedWithFileAndLine) {
         {"soldiers", R"(type = "Tank")", R"(type = "Sniper")", "each soldier once"},
         {"soldiers", R"(star = 2, level = \d+)", "star = 2, level = 1", "level"},
         {"soldiers", R"(per_level = -[\d.]+)", "per_level = -1", "reload_seconds"},
+        {"soldiers", R"(magazine = \{ first = \d+)", "magazine = { first = 0", "magazine"},
         {"gear", "Desert Hat", "Scout Cap", "no other item"},
         {"weapon_ages", R"(years = \[(\d+), \d+\])", "years = [$1, $1]", "none holds the year"}};
 
