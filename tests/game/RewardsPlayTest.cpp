@@ -156,6 +156,8 @@ TEST_F(RewardsPlayTest, EachGiftIsClaimedOnceAndItsCountStartsAgain) {
     EnterQuietLobby(player, 3);
     SkullBar& skulls = *FindFirst<SkullBar>();
     skulls.UpdateBar();
+    // Past the second skull's flight and count, after which a button bound anew would pay twice.
+    player.Wait(2.5F);
     player.Tap(*skulls.giftButton);
     EXPECT_EQ(Use<Preferences>().GetInt(SkullBar::GiftIndexKey), 1);
     EXPECT_EQ(Use<Preferences>().GetInt(LevelEndCanvas::SkullBarKey), 0);
