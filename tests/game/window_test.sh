@@ -24,6 +24,8 @@ expect_refusal() {
 expect_refusal "--size" "$game" --size 10x
 expect_refusal "--ads" "$game" --ads sometimes
 expect_refusal "--seed" "$game" --seed abc
+# Mesa can be told to offer nothing newer than OpenGL ES 2.0.
+expect_refusal "no OpenGL ES 3.0" env SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --save-dir save
 expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game" --save-dir save
 
 Xvfb -displayfd 3 -screen 0 800x1100x24 3>display 2>/dev/null &
