@@ -7,6 +7,7 @@
 #include "playtest/Scenario.h"
 
 #include <fstream>
+#include <malloc.h>
 
 namespace bw {
 namespace {
@@ -15,6 +16,7 @@ constexpr int MostDrawCalls = 150;
 constexpr int MostTriangles = 200'000;
 constexpr int MapsPerSoldier = 3;
 constexpr int LevelsBetweenMemoryLines = 10;
+constexpr double Mebibyte = 1024.0 * 1024.0;
 
 void PrintPhase(const std::string& name, const PhaseCosts& costs) {
     const auto& [simulation, frame, thread, process, calls, triangles] = costs;
@@ -75,8 +77,10 @@ void MeasureCampaign(const PlaytestArguments& arguments, FrameMeter::Phases& pha
     }
     PlayCampaign(player, arguments.levels, [&](const LevelReport& report) {
         if (report.isWon && !report.isBonus && report.level % LevelsBetweenMemoryLines == 0) {
-            fmt::print("after level {}: {:.0f} MB resident, {} objects\n", report.level, Megabytes("VmRSS:"),
-                       SceneGraph::Current().ObjectCount());
+            // What the allocator has handed out and not had back, apart from pages it keeps or the driver maps.
+            const double heapInUse = static_cast<double>(mallinfo2().uordblks) / Mebibyte;
+            fmt::print("after level {}: {:.0f} MB resident, {:.0f} MB of it heap in use, {} objects\n", report.level,
+                       Megabytes("VmRSS:"), heapInUse, SceneGraph::Current().ObjectCount());
             std::fflush(stdout);
         }
     });
