@@ -12,8 +12,8 @@ namespace {
 constexpr float Full = 255;
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * Full +
-                                     0.5F); // NOLINT(bugprone-incorrect-roundings): never negative
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
+    return static_cast<std::uint8_t>(Clamp01(value) * Full + 0.5F);
 }
 
 void WriteToStream(void* stream, void* bytes, int count) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace bw {
 
 class BulletButton;

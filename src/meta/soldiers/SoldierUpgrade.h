@@ -2,6 +2,8 @@
 
 #include "core/soldiers/SoldierType.h"
 
+#include <vector>
+
 namespace bw {
 
 /// The money that an upgrade costs besides its cards, everywhere but on the soldiers screen's own cards.

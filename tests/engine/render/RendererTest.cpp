@@ -112,8 +112,10 @@ TEST_F(RendererTest, HundredsOfDistinctMeshesTakeFewCallsAndLookTheSameAsInstanc
     const MeshPtr shared = Card();
     std::vector<MeshRenderer*> cards;
     for (int i = 0; i < 400; ++i) {
-        auto& card = AddCard({2.5F + static_cast<float>(i % 20 * 5), 2.5F + static_cast<float>(i / 20 * 5), 0}, 4,
-                             nullptr, shared);
+        const int column = i % 20;
+        const int row = i / 20;
+        auto& card =
+            AddCard({2.5F + static_cast<float>(column * 5), 2.5F + static_cast<float>(row * 5), 0}, 4, nullptr, shared);
         card.color = i % 3 == 0 ? Green : White;
         card.flash = Red.WithAlpha(i % 7 == 0 ? 0.6F : 0);
         card.transform.SetEulerAngles({i % 2 == 0 ? 60 : 0, 0, 0});

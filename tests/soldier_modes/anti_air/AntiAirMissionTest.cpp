@@ -137,7 +137,7 @@ TEST_F(AntiAirMissionTest, BrokenDataIsRefused) {
     map.EnemyInitializers.clear();
     EXPECT_THROW(map.Init(Gun()), GameError);
 
-    Instantiate([this](SceneObject& root) {
+    Instantiate([](SceneObject& root) {
         SoldierOf(SoldierType::AntiAir).soldierModeController(root);
         root.Require<AntiAirController>().rightShootSlots.pop_back();
     });

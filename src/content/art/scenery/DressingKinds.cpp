@@ -15,10 +15,11 @@ void ShapeHay(MeshBuilder& m, SceneryPiece& p) {
 
 void ShapeStall(MeshBuilder& m, SceneryPiece& p) {
     constexpr int Stripes = 5;
+    constexpr int MiddleStripe = Stripes / 2;
     m.Paint(Wood).Box({0, 1.3f, 0}, {8, 2.6f, 4}).Paint(Plank).Box({0, 2.7f, 0}, {8.6f, 0.3f, 4.6f});
     m.MirrorX([&] { m.Row(2, {0, 0, 3.6f}, [&] { m.Box({3.8f, 5, -1.8f}, {0.35f, 4.6f, 0.35f}); }); });
     for (int i = 0; i < Stripes; ++i) {
-        const float x = 1.8f * static_cast<float>(i - Stripes / 2);
+        const float x = 1.8f * static_cast<float>(i - MiddleStripe);
         m.Paint(i % 2 == 0 ? p.Main(Teal) : Cream);
         m.Extrude({x, 6.4f, 0}, Axis::X, {{-3, 0}, {-3, 0.9f}, {0, 2.4f}, {3, 0.9f}, {3, 0}}, 1.8f);
     }

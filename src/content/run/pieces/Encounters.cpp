@@ -102,7 +102,8 @@ void Tower(MeshBuilder& m) {
 SpritePtr RangeSprite() {
     constexpr int Size = 256;
     return Sprite::Painted(Size, Size, [] {
-        constexpr int OnDeck = static_cast<int>(Size / 2 * (1 - (BastionX - TrackHalfWidth) / TowerRange.x));
+        constexpr int Middle = Size / 2;
+        constexpr int OnDeck = static_cast<int>(Middle * (1 - (BastionX - TrackHalfWidth) / TowerRange.x));
         Image image(Size, Size);
         for (int y = 0; y < Size; ++y) {
             for (int x = 0; x < Size; ++x) {

@@ -53,7 +53,9 @@ void StreamBuffer(GLenum target, GLuint buffer, const Container& items) {
     }
     const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
     if (void* storage = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), access)) {
-        std::memcpy(storage, std::data(items), bytes);
+        // Only the items' bytes are read. Vectors made to start at zero have copy constructors of their own, and so
+        // are not trivially copyable by the letter, but they copy member by member all the same.
+        std::memcpy(storage, std::data(items), bytes); // NOLINT(bugprone-undefined-memory-manipulation)
         glUnmapBuffer(target);
     }
 }

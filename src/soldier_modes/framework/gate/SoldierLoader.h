@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
+#include <optional>
+
 namespace bw {
 
 class SoldierModeController;
