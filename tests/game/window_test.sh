@@ -7,6 +7,8 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
 export ALSOFT_DRIVERS=null
+# A refusal is one line, also in a sanitized build, whose leak checker would list the suppressions it used.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 
 fail() {
     echo "$1"
