@@ -23,7 +23,7 @@ public:
     void InsertItemSprite(SpritePtr itemSprite, std::string_view resourceAmount, const Soldier& soldier) {
         InsertItemSprite(std::move(itemSprite), resourceAmount);
         _soldierName->object.SetActive(true);
-        _soldierName->SetText(soldier.name);
+        _soldierName->SetText(ToString(soldier.soldierType));
     }
 };
 

@@ -18,7 +18,8 @@ void MiniCard::Setup(Soldier& shown, SoldiersScreenUI& screen) {
     soldierAvatarImg->sprite = shown.soldierSprite;
     soldierNameLabel->SetText(ToString(shown.soldierType));
     if (shown.IsLocked()) {
-        cardCountLabel->SetText(fmt::format("Mission {}", shown.unlockAt + 1));
+        // The level at which the soldier unlocks and is first played, as the picker and the collection say it.
+        cardCountLabel->SetText(fmt::format("Mission {}", shown.unlockAt));
         return;
     }
     bigCardOpenButton->onClick.Unsubscribe(this);

@@ -2,6 +2,7 @@
 
 #include "core/soldiers/Soldier.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "meta/soldiers/CardIndicatorCollectionUI.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 
@@ -10,6 +11,9 @@ namespace bw {
 void SoldierCard::SetupCard(Soldier& shown, SoldierUpgradeScreenUI& upgradeScreen) {
     _upgradeScreen = upgradeScreen;
     Show(shown, shown.IsLocked());
+    if (shown.IsLocked()) {
+        soldierLvlLabel->SetText("");
+    }
     SetupCardIndicator();
 }
 

@@ -44,7 +44,9 @@ TEST_F(SoldierScreensTest, AMiniCardUpgradesForCardsAloneAndIsReplacedInPlaceByT
     Open(LobbyTab::Soldiers);
     EXPECT_EQ(Card(2).cardCountLabel->GetText(), "3/5");
     EXPECT_FLOAT_EQ(Card(2).innerCardProgression->fillAmount, 0.6F);
-    EXPECT_EQ(Card(3).cardCountLabel->GetText(), "Mission 9");
+    // The Anti-Air unlocks, and is first played, at level 8.
+    EXPECT_EQ(SoldierOf(SoldierType::AntiAir).unlockAt, 8);
+    EXPECT_EQ(Card(3).cardCountLabel->GetText(), "Mission 8");
     EXPECT_EQ(Card(1).requiredCardLabel->GetText(), "X5");
 
     Tap(Card(1).UpgradeButton());
@@ -108,6 +110,7 @@ TEST_F(SoldierScreensTest, TheCollectionLightsItsTabAndUpgradesForMoneyAndCards)
     EXPECT_EQ(screen.unlockedSoldierCountLabel->GetText(), "2/9");
     EXPECT_TRUE(screen.soldierCards[3]->cardIndicator->lockedText->ActiveSelf());
     EXPECT_FALSE(Player::CanTap(screen.soldierCards[3]->button));
+    EXPECT_EQ(screen.soldierCards[3]->soldierLvlLabel->GetText(), "");
 
     Tap(*screen.soldierCards[0]->cardIndicator->button);
     EXPECT_EQ(screen.soldierCards[0]->soldierLvlLabel->GetText(), "8");
