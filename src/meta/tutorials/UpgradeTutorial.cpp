@@ -78,9 +78,10 @@ void UpgradeTut_BigCard::OnStart() {
     if (!IsDue(ButtonStepKey)) {
         return;
     }
-    Use<Preferences>().SetInt(ButtonStepKey, 1);
-    // The cards may have been spent on the stand already.
+    // The cards may have been spent on the stand already, and a hand on a button that cannot be pressed would never
+    // go. The step then waits for a visit on which it can be followed, and is marked done only once it shows.
     if (upgradeButton->interactable) {
+        Use<Preferences>().SetInt(ButtonStepKey, 1);
         hand->PulseAt(*upgradeButton, BesideCaption);
         upgradeButton->onClick.Subscribe(this, &UpgradeTut_BigCard::LastStep);
     }

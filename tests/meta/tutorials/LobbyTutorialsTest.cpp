@@ -1,6 +1,7 @@
 #include "content/meta/LobbyShell.h"
 #include "core/data/GameBalance.h"
 #include "engine/storage/Preferences.h"
+#include "meta/lobby/CardIndicatorUI.h"
 #include "meta/lobby/LobbyScreenUI.h"
 #include "meta/lobby/LobbyTest.h"
 #include "meta/lobby/MoneyChestUI.h"
@@ -8,6 +9,7 @@
 #include "meta/lobby/SoldierStandUI.h"
 #include "meta/shell/BottomMenuItem.h"
 #include "meta/shell/BottomMenuUI.h"
+#include "meta/soldiers/MiniCard.h"
 #include "meta/soldiers/SoldiersScreenUI.h"
 #include "meta/tutorials/NewSoldierUnlockedTutorial.h"
 #include "meta/tutorials/WeaponUpgradeTutorial.h"
@@ -62,6 +64,22 @@ TEST_F(LobbyTutorialsTest, TheUpgradeTutorialHoldsPlayBackAndCanBeFinishedWithTh
     Arrive(2);
     EXPECT_EQ(FollowToTheEnd(), 0);
     EXPECT_TRUE(CanPlay());
+}
+
+TEST_F(LobbyTutorialsTest, TheLastHintWaitsForAVisitOnWhichItsButtonCanBePressed) {
+    const auto lastStepDone = [] { return Use<Preferences>().GetInt("UpgradeTut_2") == 1; };
+    Arrive(2);
+    Tap(*The<SoldierStandUI>().cardIndicator->button);
+    ASSERT_EQ(SoldierOf(SoldierType::Sniper).soldierLevel, 2) << "the cards went on the stand";
+    EXPECT_EQ(FollowToTheEnd(), 2);
+    EXPECT_FALSE(lastStepDone());
+
+    Arrive(2);
+    Open(LobbyTab::Soldiers);
+    Tap(*The<SoldiersScreenUI>().GetMiniCardByIndex(0).bigCardOpenButton);
+    EXPECT_EQ(FollowToTheEnd(), 1);
+    EXPECT_TRUE(lastStepDone());
+    EXPECT_EQ(SoldierOf(SoldierType::Sniper).soldierLevel, 3);
 }
 
 TEST_F(LobbyTutorialsTest, TheWeaponTutorialGivesEachUpgradeFreeOnce) {
