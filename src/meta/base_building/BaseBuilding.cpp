@@ -88,7 +88,6 @@ void BaseBuilding::BeginStage(BaseBuildingFillObject& stage, int collected, int 
     stage.Setup(requirement, collected);
     _baseBuildingResourceIndicator->SetupIndicator(stage.transform, stage.MeshRenderer().LocalBounds());
     _baseBuildingResourceIndicator->UpdateResourceText(stage.ResourceAmountToComplete());
-    _baseBuildingResourceIndicator->UpdatePosition(stage.ProgressNormalized());
     UpdateProgressBar();
     if (hasAnimation) {
         TweenPunchScale(stage.transform, OpeningPunch, OpeningPunchSeconds, 1);
@@ -103,7 +102,7 @@ void BaseBuilding::GatherResource(int totalResource, SpendingCallbacks callbacks
 Routine BaseBuilding::Spend(int totalResource, int amount) {
     if (amount > 0) {
         _callbacks.startAnimation(_currentStage->MeshRenderer().WorldBounds().Center());
-        TweenFromTo(*this, totalResource, totalResource - std::min(amount, LeadInStars), StarFlightTime,
+        TweenFromTo(*this, totalResource, std::max(totalResource - LeadInStars, 0), StarFlightTime,
                     _callbacks.updateSpendButtonText);
         co_await Seconds(StarFlightTime);
     }
@@ -116,7 +115,10 @@ Routine BaseBuilding::Spend(int totalResource, int amount) {
         if (due > spent) {
             Fill(due - spent);
             spent = due;
-            _callbacks.updateSpendButtonText(totalResource - std::max(spent, std::min(amount, LeadInStars)));
+            _callbacks.updateSpendButtonText(totalResource - spent);
+            if (spent < amount && !IsTweening(_currentStage->transform)) {
+                TweenPunchScale(_currentStage->transform, FillPunch, FillPunchSeconds, 1);
+            }
         }
     }
     _callbacks.onCompleted(totalResource - amount, _currentStage->CollectedResource);
@@ -129,9 +131,6 @@ void BaseBuilding::Fill(int stars) {
     _callbacks.updateProgression(_currentStageIndex, progress);
     _baseBuildingResourceIndicator->UpdatePosition(progress);
     SoundManager::Instance()->PlayVoxelSound(false);
-    if (!IsTweening(_currentStage->transform)) {
-        TweenPunchScale(_currentStage->transform, FillPunch, FillPunchSeconds, 1);
-    }
 }
 
 void BaseBuilding::UpdateProgressBar() {

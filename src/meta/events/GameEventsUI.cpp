@@ -41,6 +41,7 @@ void GameEventsUI::AnnounceNewEvents() {
             continue;
         }
         ShowPanel(gameEventMaps[i]);
+        playIcon->SetActive(true);
         eventMapsShownStatus[i] = true;
         save.SaveGameEventShownStatus(eventMapsShownStatus);
         DelayedCall(this, TabBarDelay, [this] {
@@ -66,6 +67,7 @@ void GameEventsUI::ShowWidget() {
 
 void GameEventsUI::ShowPanel(const GameEventMap& event) {
     eventImgBig->sprite = event.bigSprite;
+    eventImgMini->sprite = event.miniSprite;
     mainLabel->SetText(event.mainText);
     additionalLabel->SetText(event.additionalText);
     eventPanel->SetActive(true);

@@ -52,9 +52,7 @@ void SkullBar::UpdateBar() {
     KillTweens(*this);
     KillTweens(*fillImg);
     ShowAmount(std::clamp(Skulls() - LevelEndCanvas::SkullsPerWin, 0, MostSkullsAtStart));
-    if (Skulls() > 0) {
-        FlySkull();
-    }
+    FlySkull();
 }
 
 void SkullBar::ShowAmount(int skulls) {

@@ -155,13 +155,12 @@ Routine DailyWheel::CountDown() {
         const DateTime now = Use<WallClock>().Now();
         if (_loadedDateTime <= now) {
             RefreshTickets();
+        } else {
+            // Only the time of day is shown: a clock set back a day and an hour reads 01:00:00.
+            const std::chrono::hh_mm_ss time((_loadedDateTime - now) % Period);
+            _wheelReloadTimeLabel->SetText(
+                fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count()));
         }
-        // A whole day would read as 00:00:00.
-        const std::chrono::seconds remaining = _loadedDateTime - now;
-        const std::chrono::hh_mm_ss time(remaining == Period ? remaining - std::chrono::seconds(1)
-                                                             : remaining % Period);
-        _wheelReloadTimeLabel->SetText(
-            fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count()));
         co_await Seconds(1);
     }
 }
