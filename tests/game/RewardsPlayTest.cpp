@@ -9,6 +9,7 @@
 #include "meta/chests/ChestOpeningScreen.h"
 #include "meta/events/GameEventsUI.h"
 #include "meta/events/SkullBar.h"
+#include "meta/shell/ResourceScreenUI.h"
 #include "meta/shop/GoldenAdCounter.h"
 #include "meta/shop/ShopChestButton.h"
 #include "meta/wheel/DailyWheelButton.h"
@@ -163,6 +164,9 @@ TEST_F(RewardsPlayTest, EachGiftIsClaimedOnceAndItsCountStartsAgain) {
     EXPECT_EQ(Use<Preferences>().GetInt(LevelEndCanvas::SkullBarKey), 0);
     ASSERT_TRUE(WatchChest(player));
     EXPECT_FALSE(Player::CanTap(skulls.giftButton));
+    EXPECT_GT(Save().LoadDiamondAmount(), 0);
+    EXPECT_EQ(FindFirst<ResourceScreenUI>()->gemCountLabel->GetText(), std::to_string(Save().LoadDiamondAmount()))
+        << "paid while the header was hidden";
 
     const GoldenAdCounter& golden = *FindFirst<GoldenAdCounter>();
     player.Tap(*golden._claimButton);

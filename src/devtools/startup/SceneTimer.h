@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 #include <chrono>
+#include <optional>
 
 namespace bw {
 
@@ -14,24 +15,42 @@ public:
     Ref<Text> _timerText;
 
 private:
-    using Clock = std::chrono::steady_clock;
+    /// Real time from `Start` on; once stopped, it holds the time it was stopped at.
+    class Stopwatch {
+    public:
+        void Start() { _startedAt = Clock::now(); }
+        void Stop() {
+            if (!_stoppedAt) {
+                _stoppedAt = Clock::now();
+            }
+        }
+        bool IsRunning() const { return !_stoppedAt; }
+        long long ElapsedMilliseconds() const {
+            return (_stoppedAt.value_or(Clock::now()) - _startedAt) / std::chrono::milliseconds(1);
+        }
+
+    private:
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point _startedAt;
+        std::optional<Clock::time_point> _stoppedAt;
+    };
 
     void OnCreate() override {
         object.KeepAcrossScenes();
-        _startedAt = Clock::now();
+        _sw.Start();
     }
 
     void OnEnable() override { Listen(SceneManagementEvents::OnSceneLoaded, &SceneTimer::OnSceneLoaded); }
 
     void OnSceneLoaded() {
         // Only a level scene has pools.
-        if (ObjectPool::Instance() && !std::exchange(_isStopped, true)) {
-            _timerText->SetNumber((Clock::now() - _startedAt) / std::chrono::milliseconds(1));
+        if (ObjectPool::Instance() && _sw.IsRunning()) {
+            _sw.Stop();
+            _timerText->SetNumber(_sw.ElapsedMilliseconds());
         }
     }
 
-    Clock::time_point _startedAt;
-    bool _isStopped = false;
+    Stopwatch _sw;
 };
 
 } // namespace bw

@@ -28,6 +28,10 @@ void ShopPurchasePanel::OpenPanel(std::string_view descText, int price, std::str
     itemNameLabel->SetText(itemName);
     gemObj->SetActive(price > 0);
     adObj->SetActive(price == 0);
+    if (price == 0) {
+        purchaseButton->interactable = true;
+        return;
+    }
     priceLabel->SetNumber(price);
     purchaseButton->interactable = ShowAffordability(*priceLabel, price);
 }

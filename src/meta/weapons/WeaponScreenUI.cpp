@@ -84,7 +84,8 @@ void WeaponScreenUI::CreateWeaponCards() {
         const int year = GetYearByIndex(index);
         GridYearMap& grid = GetGridByYear(year);
         WeaponCard& card = Instantiate(weaponCardPrefab, &grid.gridTransform->transform);
-        card.Setup(sprite, year, index++, IsUnlocked(year), IsNext(year));
+        card.Setup(sprite, year, index++, IsUnlocked(year),
+                   year == SaveManager::Instance()->CurrentWeaponYear() + Use<GameBalance>().YearsBetweenWeapons);
         grid.weaponCards.emplace_back(card);
     }
     for (const GridYearMap& grid : gridYearMaps) {

@@ -1,10 +1,12 @@
 #include "content/meta/LobbyShell.h"
 #include "content/meta/SoldierCards.h"
 #include "core/equipment/SoldierInventoryManager.h"
+#include "core/soldiers/DataTransferObject.h"
 #include "engine/Errors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "meta/lobby/LobbyTest.h"
+#include "meta/lobby/MoneyChestUI.h"
 #include "meta/lobby/SoldierStandUI.h"
 #include "meta/shell/BottomMenuItem.h"
 #include "meta/shell/BottomMenuUI.h"
@@ -70,6 +72,17 @@ TEST_F(SoldierScreensTest, TheUpgradeScreenChargesOnceAndTheCardBehindFollows) {
     EXPECT_EQ(Card(0).levelLabel->GetText(), "08");
 }
 
+TEST_F(SoldierScreensTest, TheUpgradeScreenSeesTheMoneyThatAVideoBrings) {
+    Enter(7, 0, {.ads = AdsHabit::Accept});
+    OpenSniper();
+    EXPECT_TRUE(Screen().adIcon->ActiveSelf());
+    Tap(*Screen().upgradeButton);
+    Tap(*MoneyChestUI::Instance()->adButton);
+    EXPECT_FALSE(Screen().adIcon->ActiveSelf()) << "the price no longer asks for a video";
+    Tap(*Screen().upgradeButton);
+    EXPECT_EQ(Sniper().soldierLevel, 8);
+}
+
 TEST_F(SoldierScreensTest, NothingOffersAnUpgradeAtTheHighestLevel) {
     Enter(5, 5000);
     Sniper().soldierLevel = Soldier::MaxLevel;
@@ -116,6 +129,21 @@ TEST_F(SoldierScreensTest, TheCollectionLightsItsTabAndUpgradesForMoneyAndCards)
     EXPECT_EQ(screen.soldierCards[0]->soldierLvlLabel->GetText(), "8");
     EXPECT_EQ(Money(), 0);
     EXPECT_TRUE(screen.soldierCards[1]->cardIndicator->adImg->ActiveSelf());
+}
+
+TEST_F(SoldierScreensTest, TheCollectionsDotPointsOnlyAtAnUpgradeThatCanBeMade) {
+    for (const int level : {Soldier::MaxLevel - 1, Soldier::MaxLevel}) {
+        Enter(7, 0, {.game = {.seed = 1, .shorterLevels = 1}});
+        for (const Soldier* soldier : DataTransferObject::Instance()->soldiers) {
+            Save().TrySpendSoldierCard(soldier->soldierType, Save().LoadSoldierCardAmount(soldier->soldierType));
+        }
+        Sniper().soldierLevel = level;
+        Save().IncreaseSoldierCardAmount(SoldierType::Sniper, 100);
+        SceneObject& dot = *The<BottomMenuUI>().menuItems[1]->notificationObj;
+        dot.SetActive(false);
+        The<CollectionScreenUI>().CheckNotifications();
+        EXPECT_EQ(dot.ActiveSelf(), level < Soldier::MaxLevel) << level;
+    }
 }
 
 TEST_F(SoldierScreensTest, ItemsArePaidOnceAndSurviveARestart) {

@@ -42,6 +42,11 @@ TEST_F(WeaponScreenTest, OnlyTheNextWeaponIsOnOfferAndItsEraIsInView) {
     EXPECT_THAT(OnOffer(), testing::ElementsAre(49));
     EXPECT_EQ(Save().CurrentWeaponYear(), WeaponScreenUI::GetYearByIndex(48));
     EXPECT_EQ(screen.gridYearMaps[4].unlockCountLabel->GetText(), "1/12");
+    const std::vector<WeaponUpgradeCard*> upgrades = FindAll<WeaponUpgradeCard>();
+    const auto startYearCard =
+        std::ranges::find(upgrades, WeaponUpgradeCard::LevelEndStat::StartYear, &WeaponUpgradeCard::stat);
+    ASSERT_NE(startYearCard, upgrades.end());
+    EXPECT_EQ((*startYearCard)->statLvlLabel->GetText(), std::to_string(Save().CurrentWeaponYear()));
 
     ReachWeapon(100);
     screen.OpenScreen();
