@@ -10,6 +10,7 @@
 #include "meta/lobby/LobbyTest.h"
 #include "meta/lobby/SoldierStandUI.h"
 #include "meta/shell/BackgroundCanvas.h"
+#include "meta/shell/BottomMenuUI.h"
 #include "meta/shell/ResourceScreenUI.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 #include "meta/tutorials/NewSoldierUnlockedTutorial.h"
@@ -71,6 +72,9 @@ TEST_P(CrowdedVisitTest, PopupsTakeTurnsAndEachGivesTheLobbyBack) {
     const BaseBuildingScreen& bases = The<BaseBuildingScreen>();
     Tap(*bases._spendResourcesButton);
     player->WaitUntil("the base's chest", [this] { return WatchChest(*player); });
+    player->Wait(0.5F);
+    EXPECT_FALSE(The<ResourceScreenUI>().object.ActiveSelf()) << "back on the base";
+    EXPECT_LT(The<BottomMenuUI>().rectTransform->ScreenRect().max.y, 0) << "the popup keeps the tab bar away";
     player->WaitUntil("the popup's way out", [&] { return !SpendStars(*player) && !bases.isPopUp; });
 
     const NewSoldierUnlockedTutorial& notice = The<NewSoldierUnlockedTutorial>();
