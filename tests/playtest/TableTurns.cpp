@@ -442,7 +442,14 @@ void SaveTypicalBoard(int level) {
     SaveFile& save = Use<SaveFile>();
     save.Save(MergeSaveSystem::MergeSocket, slots);
     save.Save(MergeSaveSystem::ButtonBuyCountDataKey, buys);
-    save.Save(MergeSaveSystem::UnlockableAreas, std::map<int, bool>{{0, level > 6}, {2, level > 18}});
+    // Every area, as a save made at the table holds them.
+    std::map<int, bool> areas;
+    for (int area = 0; area < std::ssize(Use<MergeTableData>().areas); ++area) {
+        areas.emplace(area, false);
+    }
+    areas[0] = level > 6;
+    areas[2] = level > 18;
+    save.Save(MergeSaveSystem::UnlockableAreas, areas);
     SaveManager::Instance()->MergeTutorialCompleted();
 }
 

@@ -191,7 +191,10 @@ UnlockableArea& AddArea(SceneObject& parent, const AreaDesign& design) {
 void AddAreas(MergeController& board) {
     const std::vector<AreaDesign>& designs = Use<MergeTableData>().areas;
     for (const AreaDesign& design : designs) {
-        board._unlockAreas.emplace_back(AddArea(board.object, design));
+        UnlockableArea& area = AddArea(board.object, design);
+        // Its key in the save, also before a save has mentioned it.
+        area.Index = static_cast<int>(board._unlockAreas.size());
+        board._unlockAreas.emplace_back(area);
     }
     for (std::size_t i = 0; i < designs.size(); ++i) {
         if (const std::optional<int> next = designs[i].leadsTo) {

@@ -61,11 +61,7 @@ PlacementNode* BlockMovement::TryGetPlacementNode() const {
 }
 
 void BlockMovement::OnPointerDown(const PointerEvent& /*event*/) {
-    MergeInput& input = *MergeInput::Instance();
-    input.FollowFinger();
-    // A seated block grows back to its size, so it is carried by its middle.
-    _grip = IsSeated() ? -_bulletButton->MeshBounds().Center() : transform.Position() - input.WorldPos();
-    _grip.y = 0;
+    MergeInput::Instance()->FollowFinger();
     _isMoving = true;
     _ghostMeshRenderer->object.SetActive(true);
     _bulletButton->ClearMergeSocket();
@@ -94,7 +90,7 @@ void BlockMovement::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void BlockMovement::FollowFinger() {
-    transform.SetPosition(MergeInput::Instance()->WorldPos() + _grip);
+    transform.SetPosition(MergeInput::Instance()->WorldPos());
 }
 
 void BlockMovement::GhostMovement() {

@@ -58,13 +58,12 @@ private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     bool IsSeated() const;
+    /// Puts the block's anchor at the drag position, which lies ahead of the finger so that the finger hides nothing.
     void FollowFinger();
     void GhostMovement();
     void HandlePlacement();
 
     Ref<PlaceableArea> _currentPlaceableArea;
-    /// From the drag position to the block's anchor, so that the block does not jump when it is lifted.
-    Vec3 _grip;
     bool _isMoving = false;
     bool _isTouchable = true;
 };

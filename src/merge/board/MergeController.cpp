@@ -169,30 +169,36 @@ void MergeController::SpawnMergeSocketButtons(const std::map<int, int>& loadedDa
 }
 
 void MergeController::SetUnlockableAreas(const std::map<int, bool>& loadedData) {
+    // Nothing saved yet: every area starts locked. An area that a saved map leaves out is left as the scene has it.
+    if (loadedData.empty()) {
+        for (int index = 0; index < std::ssize(_unlockAreas); ++index) {
+            RestoreArea(index, false);
+        }
+    }
     for (const auto& [index, isOpen] : loadedData) {
         if (index < 0 || index >= std::ssize(_unlockAreas)) {
             Log::Warning("The saved area {} of the merge table is unknown and is ignored", index);
-        }
-    }
-    for (int index = 0; index < std::ssize(_unlockAreas); ++index) {
-        UnlockableArea& area = *_unlockAreas[index];
-        area.SetProperties(index, loadedData.contains(index) && loadedData.at(index));
-        if (area.IsUnlocked) {
-            area.transform.SetLocalScale(0);
         } else {
-            CoverArea(area);
+            RestoreArea(index, isOpen);
         }
     }
 }
 
-void MergeController::CoverArea(UnlockableArea& area) {
+void MergeController::RestoreArea(int index, bool isOpen) {
+    UnlockableArea& area = *_unlockAreas[index];
+    PlacementNode& anchor = *GetPlaceableNode(area.LockStartCoordinate);
+    area.SetProperties(index, &anchor, isOpen);
+    if (isOpen) {
+        area.transform.SetLocalScale(0);
+        return;
+    }
     for (const Vec2Int& offset : area.BlockDimension()) {
         if (BulletButton* block = GetPlaceableNode(area.LockStartCoordinate + offset)->CurrentBulletButton()) {
             Log::Warning("A saved block lies in locked area {} and goes to the inventory", area.Index);
             SendToInventory(*block);
         }
     }
-    GetPlaceableNode(area.LockStartCoordinate)->InsertButton(*area._bulletButton);
+    anchor.InsertButton(*area._bulletButton);
 }
 
 } // namespace bw

@@ -101,7 +101,7 @@ private:
     void SpawnPlaceableNodeButtons(const CellLevels& loadedData);
     void SpawnMergeSocketButtons(const std::map<int, int>& loadedData);
     void SetUnlockableAreas(const std::map<int, bool>& loadedData);
-    void CoverArea(UnlockableArea& area);
+    void RestoreArea(int index, bool isOpen);
 
     Routine Sweep();
     BulletButton& RaiseBlock(BulletButton& block);

@@ -20,8 +20,9 @@ void UnlockableArea::OnEnable() {
     Listen(SaveSystemEvents::OnSaveButtonEntities, &UnlockableArea::SaveUnlockArea);
 }
 
-void UnlockableArea::SetProperties(int index, bool isUnlocked) {
+void UnlockableArea::SetProperties(int index, PlaceableArea* pa, bool isUnlocked) {
     Index = index;
+    _currentPlaceableArea = pa;
     IsUnlocked = isUnlocked;
     if (isUnlocked && _connectedUnlockArea) {
         _connectedUnlockArea->ChangeUnlockType(UnlockType::Ads);
@@ -64,7 +65,7 @@ void UnlockableArea::TaskOnAdButtonClick() {
 }
 
 void UnlockableArea::UnlockArea() {
-    SetProperties(Index, true);
+    SetProperties(Index, _currentPlaceableArea, true);
     // In the frame of the payment, so that the two are committed together.
     SaveSystemEvents::MergeSavableAction();
     OnPaid();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/PointerHandlers.h"
 #include "merge/board/BulletButton.h"
+#include "merge/board/PlaceableArea.h"
 
 namespace bw {
 
@@ -26,7 +27,7 @@ public:
     Ref<UnlockableArea> _connectedUnlockArea;
 
     bool IsUnlocked = false;
-    /// Its place in the board's list, and its key in the save file.
+    /// Its place in the board's list, and its key in the save file. The scene sets it, and so does a restore.
     int Index = 0;
 
     /// It has been paid for, and goes `OpenDelay` seconds from now.
@@ -34,7 +35,8 @@ public:
     static constexpr float OpenDelay = 1.25F;
 
     const Footprint& BlockDimension() const { return _bulletButton->BlockDimension(); }
-    void SetProperties(int index, bool isUnlocked);
+    /// Restores the area from the save, with the cell where its blocker lies while it is locked.
+    void SetProperties(int index, PlaceableArea* pa, bool isUnlocked);
     void ChangeUnlockType(UnlockType unlockType);
     void UnlockArea();
 
@@ -48,6 +50,8 @@ private:
     void SaveUnlockArea();
     void TaskOnAdButtonClick();
     Routine Open();
+
+    Ref<PlaceableArea> _currentPlaceableArea;
 };
 
 } // namespace bw

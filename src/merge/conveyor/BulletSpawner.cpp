@@ -41,11 +41,12 @@ int BulletSpawner::StartBullets() {
     return SaturatingAdd(Use<GameBalance>().BulletStartCount, SaveManager::Instance()->GetPermanentBulletCount());
 }
 
-void BulletSpawner::AddToFormation(int count, float growSeconds) {
+void BulletSpawner::AddToFormation(int count, float growSeconds, SnakeBody& (*take)(Vec3)) {
     SnakeController& snake = *SnakeController::Instance();
+    // Bullets that no column has room for are only counted: dealt, each full row would still push the formation on.
     const int shown = std::min(count, SnakeController::MaxAllowedWidth * SnakeController::MaxAllowedLength);
     for (int i = 0; i < shown; ++i) {
-        SnakeBody& bullet = SnakeBody::TakeFromPool(snake.transform.Position());
+        SnakeBody& bullet = take(snake.transform.Position());
         if (growSeconds > 0) {
             GrowIn(bullet.transform, growSeconds);
         }
@@ -146,18 +147,16 @@ Routine BulletSpawner::RunTick(std::vector<BulletButton*> blocks) {
 }
 
 void BulletSpawner::Pump(int bullets) {
-    const int copies = _isDoubled ? 2 : 1;
-    const int real = std::clamp(MaximumAllowedBulletStartCount - _counted, 0, bullets);
-    _counted += real;
-    for (int i = 0; i < real * copies; ++i) {
-        SpawnBullet();
-    }
-    // Ghosts that start from the same position would hide each other, so one flies for them all.
-    int ghosts = (bullets - real) * copies;
-    for (int flights = std::min(ghosts, static_cast<int>(_startPositions.size())); flights > 0; --flights) {
-        const int share = ghosts / flights;
-        SpawnFakeBullet(share);
-        ghosts -= share;
+    for (int i = 0; i < bullets; ++i) {
+        // A twin of the offer is not counted, but follows its bullet's side of the limit.
+        const bool isGhost = ++_counted > MaximumAllowedBulletStartCount;
+        for (int copy = _isDoubled ? 2 : 1; copy > 0; --copy) {
+            if (isGhost) {
+                SpawnFakeBullet();
+            } else {
+                SpawnBullet();
+            }
+        }
     }
 }
 
@@ -179,15 +178,15 @@ void BulletSpawner::SpawnBullet() {
     });
 }
 
-void BulletSpawner::SpawnFakeBullet(int count) {
+void BulletSpawner::SpawnFakeBullet() {
     SnakeBody& ghost = SnakeBody::TakeSubstitute(GetSpawnPosition());
     PutOnBelt(ghost.transform);
     const Vec3 landing = ghost.transform.Position() + Axis::Forward * GhostLeap;
     TweenJump(ghost.transform, landing, GhostLeapHeight, 1, GhostLeapSeconds)
         .SetDelay(_bulletMoveTime)
-        .OnComplete(this, [&ghost, count] {
+        .OnComplete(this, [&ghost] {
             ghost.Recycle();
-            SnakeController::Instance()->AddGhostBullet(count);
+            SnakeController::Instance()->AddGhostBullet(1);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Singleton.h"
 #include "engine/tween/Tween.h"
+#include "run/formation/SnakeBody.h"
 
 namespace bw {
 
@@ -35,8 +36,9 @@ public:
 
     /// The tuned start count and the permanent bullets.
     static int StartBullets();
-    /// Deals that many bullets to the formation at once, each growing in over `growSeconds` unless that is 0.
-    static void AddToFormation(int count, float growSeconds);
+    /// Deals that many bullets to the formation at once, each growing in over `growSeconds` unless that is 0, taken
+    /// from the `BulletPool` or from the substitutes.
+    static void AddToFormation(int count, float growSeconds, SnakeBody& (*take)(Vec3) = &SnakeBody::TakeFromPool);
     static int GetMaximumTickRequirement(const std::vector<BulletButton*>& buttons);
     static int GetTotalButtonValue(const std::vector<BulletButton*>& buttons);
 
@@ -53,7 +55,7 @@ private:
     Routine RunTick(std::vector<BulletButton*> blocks);
     void Pump(int bullets);
     void SpawnBullet();
-    void SpawnFakeBullet(int count);
+    void SpawnFakeBullet();
     Tween PutOnBelt(Transform& bullet) const;
     Vec3 GetSpawnPosition();
 

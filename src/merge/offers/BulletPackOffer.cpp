@@ -54,12 +54,13 @@ void BulletPackOffer::TaskOnAdButtonClick() {
 }
 
 void BulletPackOffer::TaskOnRVGranted() {
-    if (SnakeController& snake = *SnakeController::Instance(); snake.GetHeadCount() == 0) {
+    SnakeController& snake = *SnakeController::Instance();
+    if (snake.GetHeadCount() == 0) {
         snake.SetHeadStartCount(_offerCount, true);
     }
     SaveManager::Instance()->IncreasePermanentBulletCount(_offerCount);
     SaveManager::Instance()->IncreaseAcceptedBulletPackCount();
-    BulletSpawner::AddToFormation(_offerCount, GrowSeconds);
+    BulletSpawner::AddToFormation(_offerCount, GrowSeconds, &SnakeBody::TakeSubstitute);
     _mergeBulletMonitorView->UpdateSpawnedBulletCountText();
 }
 

@@ -114,12 +114,13 @@ Routine MergeExtraSpace::RunTimer() {
         _countDownText->SetText(fmt::format("{:02}:{:02}", shown / 60, shown % 60));
         co_await Seconds(1);
     }
-    // A block in the hand may have to go back to this slot. After Play, the next level closes it instead.
-    co_await Until([] { return !Use<Pointer>().IsDown(); });
+    // A block in the hand may have to go back to this slot, which must still be there to take it. After Play no block
+    // can be lifted.
     if (!_doNotShowAds) {
-        SwapSlotPlaces();
-        DisableSocket();
+        co_await Until([] { return !Use<Pointer>().IsDown(); });
     }
+    SwapSlotPlaces();
+    DisableSocket();
 }
 
 void MergeExtraSpace::DisableSocket() {

@@ -56,8 +56,28 @@ void MergeTutorialHandler::PlayButtonHandler() {
 Routine MergeTutorialHandler::RunTutorial() {
     _handTransform->object.SetActive(true);
     const Ref<MergeController> board = MergeController::Instance();
+    // Seeding a board that has been saved already could leave the lesson's block off the grid, with nowhere to go
+    // back to once lifted, and would hand out free blocks at every start.
     if (board->GetAllButtons().empty() && board->CalculateButtonBuyLevel() == 1) {
-        co_await Teach();
+        PointAt(*_buyTransform);
+        const Ref<BulletButton> onTable = board->CreateButton(3);
+        BlockMovement::Of(*onTable).DisableBlock();
+        board->InsertButton(SeedAnchor, *onTable);
+        board->OnTableOrderChanged();
+
+        Ref<BulletButton> inSlot;
+        if (MergeSocket* free = board->GetEmptyNode()) {
+            inSlot = board->CreateButton(2, *free);
+            BlockMovement::Of(*inSlot).DisableBlock();
+            free->InsertButton(*inSlot);
+        }
+        const Ref<MergeSocket> slot = board->GetEmptyNode();
+        if (!slot) {
+            // No room for the purchase: the hand stays on the buy button, and Play, which ends the lesson, is freed.
+            _blocker->SetActive(false);
+            co_return;
+        }
+        co_await Teach(onTable, inSlot, slot);
     }
     for (const BulletButton* block : board->GetAllButtons()) {
         BlockMovement::Of(*block).SetTouchable(true);
@@ -68,24 +88,12 @@ Routine MergeTutorialHandler::RunTutorial() {
     _infoText->transform.SetLocalPosition(PlayTextPosition);
 }
 
-Routine MergeTutorialHandler::Teach() {
+Routine MergeTutorialHandler::Teach(Ref<BulletButton> onTable, Ref<BulletButton> inSlot, Ref<MergeSocket> slot) {
     const Ref<MergeController> board = MergeController::Instance();
-    PointAt(*_buyTransform);
-
-    const Ref<BulletButton> onTable = board->CreateButton(3);
-    BlockMovement::Of(*onTable).DisableBlock();
-    board->InsertButton(SeedAnchor, *onTable);
-    board->OnTableOrderChanged();
-
-    board->BuyBlock(2);
-    const Ref<BulletButton> inSlot = board->GetAllButtons().back();
-    BlockMovement::Of(*inSlot).DisableBlock();
-
-    const Ref<MergeSocket> slot = board->GetEmptyNode();
     if (ResourceManager::Instance()->IsButtonCostAffordable()) {
         co_await Until([this] { return _isButtonBought; });
     } else {
-        // With nothing to buy it for, the block is a gift: the lesson must not hang on a video.
+        // With nothing to buy it for, and Play out of reach, the lesson would never end: the block is a gift.
         board->BuyBlock(1);
     }
 

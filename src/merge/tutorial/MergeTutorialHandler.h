@@ -8,6 +8,7 @@ namespace bw {
 
 class BulletButton;
 class ConveyorStartNodeTutorial;
+class MergeSocket;
 class Text;
 
 /// The hand that walks a new player through a purchase, two merges, a placing and Play, with blocks that it supplies.
@@ -41,7 +42,7 @@ private:
     void PlayButtonHandler();
 
     Routine RunTutorial();
-    Routine Teach();
+    Routine Teach(Ref<BulletButton> onTable, Ref<BulletButton> inSlot, Ref<MergeSocket> slot);
     Routine TeachMerge(Ref<BulletButton> block, Ref<BulletButton> target);
     Routine TeachPlacing();
     void PointAt(const Transform& button);

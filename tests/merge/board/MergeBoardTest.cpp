@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "merge/TableTest.h"
+#include "merge/board/MergeInput.h"
 #include "merge/board/TutorialEvents.h"
 #include "merge/board/UnlockableArea.h"
 #include "run/level_end/MergeTableLink.h"
@@ -9,10 +10,26 @@
 namespace bw {
 namespace {
 
-using MergeBoardTest = TableTest;
+class MergeBoardTest : public TableTest {
+protected:
+    /// A save of every area, these open, and `leftOut` not mentioned.
+    static void SaveAreas(std::initializer_list<int> open, int leftOut = -1) {
+        std::map<int, bool> areas;
+        for (int area = 0; area < std::ssize(Board()._unlockAreas); ++area) {
+            if (area != leftOut) {
+                areas.emplace(area, std::ranges::count(open, area) > 0);
+            }
+        }
+        Use<SaveFile>().Save(MergeSaveSystem::UnlockableAreas, areas);
+    }
+    static std::map<int, bool> SavedAreas() {
+        return Use<SaveFile>().Load<std::map<int, bool>>(MergeSaveSystem::UnlockableAreas);
+    }
+};
 
 TEST_F(MergeBoardTest, ABlockFitsOnlyOnFreeCellsInsideTheGrid) {
-    Use<SaveFile>().Save(MergeSaveSystem::UnlockableAreas, std::map<int, bool>{{1, true}});
+    LoadTable();
+    SaveAreas({1});
     LoadTable({{{3, 1}, 1}});
     const Footprint& bar = BlockShapeData{BlockSpaheTypes::Level_3}.BlockDimension();
     const auto fits = [&](int x, int y) { return Board().IsPlaceable(*Board().GetPlaceableNode({x, y}), bar); };
@@ -23,19 +40,25 @@ TEST_F(MergeBoardTest, ABlockFitsOnlyOnFreeCellsInsideTheGrid) {
     EXPECT_FALSE(fits(1, 0)) << "over a locked area";
 }
 
-TEST_F(MergeBoardTest, ABlockKeepsTheSpotItWasGrabbedBy) {
+TEST_F(MergeBoardTest, ACarriedBlockRidesAheadOfTheFingerAndLandsWhereItIs) {
     for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(540, 1200), Vec2Int(720, 960)}) {
         Screen::SetSize(size);
         LoadTable({{{2, 0}, 4}});
         BulletButton* block = OnCell(2, 0);
+        const MergeInput& input = *MergeInput::Instance();
 
-        Drag(CellPixel(3, 1), CellPixel(3, 1));
-        EXPECT_EQ(BlockMovement::Of(*block).Place(), Board().GetPlaceableNode({2, 0}));
+        Carry(CellPixel(3, 1), CellPixel(3, 0));
+        const Vec3 carried = block->transform.Position();
+        EXPECT_THAT(carried, IsNear(input.WorldPos()));
+        EXPECT_GT(carried.z, Board().GetPlaceableNode({3, 0})->transform.Position().z) << "ahead of the finger";
 
-        Drag(CellPixel(3, 1), CellPixel(4, 2));
-        EXPECT_EQ(BlockMovement::Of(*block).Place(), Board().GetPlaceableNode({3, 1}));
-        EXPECT_EQ(OnCell(4, 2), block);
-        EXPECT_EQ(OnCell(2, 0), nullptr);
+        Release();
+        const auto* anchor = dynamic_cast<const PlacementNode*>(BlockMovement::Of(*block).Place());
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_EQ(OnCell(anchor->Coordinates.x, anchor->Coordinates.y), block);
+        const Vec3 cell = anchor->transform.Position();
+        EXPECT_LT(glm::distance(Vec2(cell.x, cell.z), Vec2(carried.x, carried.z)), Board()._nodeOffset / 2)
+            << "on the cell that was under it";
     }
 }
 
@@ -122,7 +145,13 @@ TEST_F(MergeBoardTest, ALevelWithoutATableWritesOnlyTheInventory) {
 }
 
 TEST_F(MergeBoardTest, ADamagedSaveLosesNoBlock) {
-    Use<SaveFile>().Save(MergeSaveSystem::UnlockableAreas, std::map<int, bool>{{40, true}});
+    LoadTable();
+    SaveAreas({});
+    Use<SaveFile>().Save(MergeSaveSystem::UnlockableAreas, [] {
+        std::map<int, bool> areas = SavedAreas();
+        areas.emplace(40, true);
+        return areas;
+    }());
     Use<SaveFile>().Save(MergeSaveSystem::InventoryButtonDataKey, std::vector{70});
     LoadTable({{{2, 0}, 3}, {{3, 0}, 2}, {{0, 0}, 4}, {{-1, 9}, 5}, {{6, 5}, 6}}, {{0, 99}, {1, -3}, {17, 7}});
 
@@ -155,6 +184,27 @@ TEST_F(MergeBoardTest, AnAreaIsSavedWithItsPaymentAndTurnsItsNeighbourToAVideo) 
     RunSeconds(1.3F);
     EXPECT_EQ(OnCell(5, 4), nullptr);
     EXPECT_THAT(publisher.GetHistory().grantedPlacements, ElementsAre("09_MergeUnlockArea"));
+}
+
+TEST_F(MergeBoardTest, AnAreaThatTheSaveLeavesOutCoversNothingAndIsSavedUnderItsOwnKey) {
+    LoadTable();
+    SaveAreas({}, 5);
+    LoadTable({{{5, 4}, 1}});
+    UnlockableArea& area = *Board()._unlockAreas[5];
+    EXPECT_EQ(OnCell(5, 4)->Level, 1) << "the block stays where it was saved";
+    EXPECT_EQ(OnCell(6, 5), nullptr);
+    EXPECT_FALSE(area.IsUnlocked);
+    EXPECT_TRUE(area.object.ActiveInHierarchy());
+
+    // Paid for, it stays open: it is saved as itself, not as area 0.
+    Resources().IncreaseMoney(area._unlockCost);
+    ASSERT_TRUE(Tap(area));
+    EXPECT_EQ(SavedAreas().at(5), true);
+    EXPECT_EQ(SavedAreas().at(0), false);
+    Reload();
+    EXPECT_TRUE(Board()._unlockAreas[5]->IsUnlocked);
+    EXPECT_EQ(OnCell(6, 5), nullptr);
+    EXPECT_EQ(OnCell(5, 4)->Level, 1);
 }
 
 } // namespace

@@ -42,6 +42,19 @@ TEST_F(BulletSpawnerTest, TheTableGivesWhatItShowsAndAllBeyondAHundredAreGhosts)
     EXPECT_EQ(Board().GetTotalCountInTable(), table);
 }
 
+TEST_F(BulletSpawnerTest, StartBulletsBeyondWhatTheFormationHoldsAreCountedAsGhosts) {
+    const int full = SnakeController::MaxAllowedWidth * SnakeController::MaxAllowedLength;
+    Save().IncreasePermanentBulletCount(full - BulletSpawner::StartBullets());
+    LoadTable();
+    const Vec3 place = SnakeController::Instance()->transform.Position();
+
+    Save().IncreasePermanentBulletCount(full);
+    LoadTable();
+    EXPECT_EQ(Bullets(), 2 * full);
+    EXPECT_EQ(RealBullets(), full);
+    EXPECT_THAT(SnakeController::Instance()->transform.Position(), IsNear(place)) << "not pushed on by the ghosts";
+}
+
 TEST_F(BulletSpawnerTest, AnEmptyTableStartsTheRunWithTheStartBullets) {
     LoadTable();
     Tap(*Buttons()._playButton);

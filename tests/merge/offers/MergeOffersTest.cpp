@@ -101,6 +101,7 @@ TEST_F(MergeOffersTest, TheFreePackPaysFiveButtonsButNotForAClosedVideo) {
     EXPECT_EQ(Save().LoadButtonResource(), 0);
 
     Accept(*offer._watchAdButton, "12_MergeButtonBundle ");
+    EXPECT_EQ(Save().LoadButtonResource(), 5) << "paid with the video, ahead of the flight that a quit can cut short";
     RunSeconds(3);
     EXPECT_EQ(Save().LoadButtonResource(), 5);
     EXPECT_TRUE(Tap(*Buttons()._buyButton));
@@ -141,6 +142,16 @@ TEST_F(MergeOffersTest, TheExtraSlotRunsOnAcrossLevelsAndHandsItsBlockBack) {
     EXPECT_THAT(Inventory(), ElementsAre(5));
     EXPECT_FALSE(Slot(ExtraSlot).object.ActiveSelf());
     EXPECT_THAT(Slot(0).transform.Position(), IsNear(usualPlace));
+}
+
+TEST_F(MergeOffersTest, AnExtraSlotThatRunsOutAfterPlayStillHandsItsBlockBack) {
+    SetLevel(7);
+    GrantExtraSlotAt(Noon - 297s);
+    LoadTable({}, {{ExtraSlot, 6}});
+    ASSERT_TRUE(Tap(*Buttons()._playButton));
+    ExpectEverySaveToHold({6}, 4);
+    EXPECT_FALSE(Slot(ExtraSlot).object.ActiveSelf());
+    EXPECT_THAT(Inventory(), ElementsAre(6));
 }
 
 TEST_F(MergeOffersTest, AnExtraSlotThatRanOutBetweenLevelsIsEmptiedAndOfferedAgain) {

@@ -39,7 +39,7 @@ TEST_F(MergeTutorialTest, FollowingTheHandLeavesALevelFourBlockOnTheTable) {
         Drag(CellPixel(2, 0), SlotPixel(3));
         EXPECT_EQ(LevelIn(3), 0) << "the table's block waits for its turn";
 
-        EXPECT_EQ(Tap(*Buttons()._buyButton), buttons > 0);
+        EXPECT_EQ(Tap(*Buttons()._buyButton), buttons > 0) << "with none, the lesson gives the block";
         FollowHand("Drag!");
         FollowHand("Drag!");
         FollowHand("Place!");
@@ -56,7 +56,7 @@ TEST_F(MergeTutorialTest, AMergeTargetThatEndsUpOnTheGridEndsTheLesson) {
     FollowHand("Drag!");
     // As when a quick finger has lifted it before the next step holds it fast.
     BlockMovement::Of(*Board().GetAllButtons().back()).SetTouchable(true);
-    Drag(SlotPixel(0), CellPixel(3, 2));
+    Drag(SlotPixel(0), CellPixel(2, 1));
     ASSERT_THAT(Board().GetPlacedButtons(), testing::SizeIs(2));
     RunFrames(2);
     ExpectPlayToEndIt();
@@ -66,6 +66,26 @@ TEST_F(MergeTutorialTest, OnABoardSavedHalfwayItSeedsNothingAndPointsAtPlay) {
     LoadTable({{{2, 0}, 3}}, {{0, 2}});
     EXPECT_THAT(Board().GetAllButtons(), testing::SizeIs(2));
     ExpectPlayToEndIt();
+}
+
+TEST_F(MergeTutorialTest, WithoutASecondFreeSlotTheHandStaysOnTheBuyButtonAndPlayEndsTheLesson) {
+    Save().SaveButtonResource(1);
+    LoadLevel([](SceneObject& root) {
+        BuildFormation(root);
+        root.Add<MergeSaveSystem>();
+        BuildMergeTable(root);
+        for (std::size_t slot = 1; slot < Board()._mergeSockets.size(); ++slot) {
+            Slot(static_cast<int>(slot)).object.SetActive(false);
+        }
+    });
+    RunSeconds(1);
+    EXPECT_EQ(OnCell(2, 0)->Level, 3);
+    EXPECT_EQ(LevelIn(0), 2);
+    EXPECT_FALSE(Tutorial().ShownGesture().has_value());
+    EXPECT_THAT(Tutorial()._handTransform->Position(), IsNear(Buttons()._buyButton->transform.Position()));
+    EXPECT_TRUE(Tap(*Buttons()._playButton));
+    Reload();
+    EXPECT_EQ(FindFirst<MergeTutorialHandler>(), nullptr);
 }
 
 } // namespace
