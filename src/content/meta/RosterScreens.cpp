@@ -1,6 +1,5 @@
 #include "content/meta/RosterScreens.h"
 
-#include "content/art/ui/UiMotion.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/SoldierCards.h"
 #include "meta/shell/BottomMenuItem.h"
@@ -27,19 +26,13 @@ Text& AddRosterTitle(RectTransform& page, std::string_view title, std::string_vi
 }
 
 RectTransform& AddRosterGrid(RectTransform& page, Vec2 cell) {
-    const ScrollView& list = Ui::AddScrollGrid(page, Placement::Fill({.top = PageTitleHeight}), cell, Columns);
-    // On a taller screen the rows move apart, rather than leave its lower part bare.
+    ScrollView& list = Ui::AddScrollGrid(page, Placement::Fill({.top = PageTitleHeight}), cell, Columns);
+    // On a taller screen the cards grow taller, rather than the rows drift apart.
     auto& grid = list.content.object.Require<GridLayout>();
-    list.object.Add<UiMotion>([&grid](Transform& window, float) {
-        constexpr int Rows = SoldierTypeCount / Columns;
-        constexpr float LeastGap = 36;
-        const float spare = RectTransform::Of(window.object).Size().y - Rows * grid.cellSize.y;
-        const float gap = std::max(LeastGap, spare / (Rows + 1));
-        if (std::exchange(grid.spacing.y, gap) != gap) {
-            grid.padding.top = grid.padding.bottom + gap - LeastGap;
-            grid.Rebuild();
-        }
-    });
+    grid.spacing.y = 36;
+    grid.room = list.rect;
+    grid.keepsShape = false;
+    grid.mostScale = 1.35F;
     return list.content;
 }
 

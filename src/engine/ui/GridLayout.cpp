@@ -6,20 +6,67 @@ GridLayout::GridLayout(Vec2 cell, int columnCount, Vec2 gap) : cellSize(cell), c
     alignment = Anchor::Top;
 }
 
+int GridLayout::ColumnsFor(int count) const {
+    const int widest = std::max(1, std::min(columns, count));
+    if (!balancesRows || count == 0) {
+        return widest;
+    }
+    // Long rows read better, so fewer columns have to give clearly larger cells.
+    constexpr float ClearlyLarger = 1.2F;
+    int best = 0;
+    for (int perRow = widest; perRow >= std::min(2, widest); --perRow) {
+        if (count % perRow == 0 &&
+            (best == 0 || FittedCell(perRow, count).y > FittedCell(best, count).y * ClearlyLarger)) {
+            best = perRow;
+        }
+    }
+    if (best > 0) {
+        return best;
+    }
+    const int rows = (count + widest - 1) / widest;
+    return (count + rows - 1) / rows;
+}
+
 void GridLayout::Arrange(const std::vector<RectTransform*>& children) {
     const int count = static_cast<int>(children.size());
-    const int perRow = std::max(1, std::min(columns, count));
-    const Vec2 cells(perRow, (count + perRow - 1) / perRow);
-    const Vec2 pitch = cellSize + spacing;
-    const Rect block = Reserve(glm::max(cells * pitch - spacing, Vec2(0)), 1);
+    const int perRow = ColumnsFor(count);
+    const int rows = (count + perRow - 1) / perRow;
+    _arrangedForRoom = RoomHeight();
+    _cellNow = FittedCell(perRow, count);
+    const Vec2 pitch = _cellNow + spacing;
+    const Rect block = Reserve(glm::max(Vec2(perRow, rows) * pitch - spacing, Vec2(0)), 1);
 
     int index = 0;
     for (RectTransform* child : children) {
         const Vec2 inset = Vec2(index % perRow, index / perRow) * pitch;
-        child->SetSize(cellSize);
+        child->SetSize(_cellNow);
         MoveTopLeftTo(*child, {block.min.x + inset.x, block.max.y - inset.y});
         ++index;
     }
+}
+
+bool GridLayout::HasOutgrownArrangement() const {
+    return room && RoomHeight() != _arrangedForRoom;
+}
+
+Vec2 GridLayout::FittedCell(int perRow, int count) const {
+    const int rows = (count + perRow - 1) / perRow;
+    // A grid that sets its own height to its rows has no height of its own to fill.
+    if (rows == 0 || (leastScale == 1 && mostScale == 1) || (fitToContent && !room)) {
+        return cellSize;
+    }
+    const float height = RoomHeight() - padding.top - padding.bottom - static_cast<float>(rows - 1) * spacing.y;
+    float scale = std::clamp(height / (static_cast<float>(rows) * cellSize.y), leastScale, mostScale);
+    if (!keepsShape) {
+        return {cellSize.x, cellSize.y * scale};
+    }
+    const float width = rect.Size().x - padding.left - padding.right - static_cast<float>(perRow - 1) * spacing.x;
+    scale = std::max(std::min(scale, width / (static_cast<float>(perRow) * cellSize.x)), leastScale);
+    return cellSize * scale;
+}
+
+float GridLayout::RoomHeight() const {
+    return room ? room->Size().y : rect.Size().y;
 }
 
 } // namespace bw

@@ -57,7 +57,7 @@ bool Layout::RebuildIfChanged() {
         return child->_hasBeenLaidOut && arranged.first == child && arranged.second == child->Size();
     };
     const Rect area = rect.LocalRect();
-    if (area.min == _arrangedIn.min && area.max == _arrangedIn.max &&
+    if (area.min == _arrangedIn.min && area.max == _arrangedIn.max && !HasOutgrownArrangement() &&
         std::ranges::equal(_children, _arranged, isAsArranged)) {
         return false;
     }

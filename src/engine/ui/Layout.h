@@ -27,6 +27,8 @@ protected:
     /// Makes room for `size` along `axis` if `fitToContent`, and returns where a block of that size goes.
     Rect Reserve(Vec2 size, int axis);
     static void MoveTopLeftTo(RectTransform& child, Vec2 corner);
+    /// Whether something besides the children and the own rectangle has changed what the arrangement would be.
+    virtual bool HasOutgrownArrangement() const { return false; }
 
 private:
     friend class UiScene;

@@ -1,5 +1,6 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ModelView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/UiTweens.h"
@@ -79,6 +80,71 @@ TEST_F(PlacementTest, AGrowingGridPushesItsColumnApartInTheSameFrame) {
     EXPECT_THAT(third.ScreenRect().min, IsNear(Vec2(165, 830)));
     EXPECT_THAT(third.ScreenRect().max, IsNear(Vec2(265, 880)));
     EXPECT_THAT(footer.ScreenRect().max, IsNear(Vec2(370, 830)));
+}
+
+TEST_F(PlacementTest, ABalancedGridFillsEveryRowWithTheLargestCellsThatFit) {
+    struct Case {
+        int count;
+        Vec2 area;
+        float leastScale;
+        float mostScale;
+        int perRow;
+        float side;
+    };
+    // Cells of 100 with gaps of 10, in at most four columns.
+    const Case cases[] = {
+        {6, {430, 210}, 1, 1, 3, 100},            // 3 + 3, not 4 + 2
+        {5, {430, 210}, 1, 1, 3, 100},            // no count fills every row: as few rows as can be
+        {12, {430, 250}, 0.5F, 1, 4, 230.0F / 3}, // shrunk to fit three rows, rather than four of three
+        {4, {430, 430}, 1, 2.5F, 2, 210},         // 2 + 2 gives cells twice the size of one row
+        {4, {430, 230}, 1, 2.5F, 4, 100},         // but a row of four is kept unless the cells grow clearly
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.count);
+        auto& grid = AddRect(canvas.object, "Grid", Placement::Centered({}, test.area))
+                         .object.Add<GridLayout>(Vec2(100), 4, Vec2(10));
+        grid.balancesRows = true;
+        grid.leastScale = test.leastScale;
+        grid.mostScale = test.mostScale;
+        std::vector<RectTransform*> cells;
+        for (int index = 0; index < test.count; ++index) {
+            cells.push_back(&AddRect(grid.object, "Cell"));
+        }
+        RunFrames();
+        EXPECT_EQ(grid.ColumnsFor(test.count), test.perRow);
+        EXPECT_NEAR(cells.back()->Size().y, test.side, 0.01F);
+        EXPECT_EQ(cells.back()->Size().x, cells.back()->Size().y) << "keeps its shape";
+        if (test.count > test.perRow) {
+            EXPECT_NEAR(cells[static_cast<std::size_t>(test.perRow)]->ScreenRect().min.x,
+                        cells.front()->ScreenRect().min.x, 0.01F)
+                << "the second row starts under the first";
+        }
+        EXPECT_GE(cells.back()->ScreenRect().min.y, grid.rect.ScreenRect().min.y - 0.01F) << "within the grid";
+        Destroy(grid.object);
+        RunFrames();
+    }
+}
+
+TEST_F(PlacementTest, AScrolledGridGrowsItsRowsWithTheWindowAndKeepsItsGaps) {
+    RectTransform& page = AddRect(canvas.object, "Page", Placement::Fill({.bottom = 200}));
+    auto& list = AddRect(page.object, "List").object.Add<ScrollView>(ScrollView::Direction::Vertical);
+    auto& grid = list.content.object.Add<GridLayout>(Vec2(300, 400), 3, Vec2(20));
+    grid.fitToContent = true;
+    grid.room = list.rect;
+    grid.keepsShape = false;
+    grid.mostScale = 1.5F;
+    for (int index = 0; index < 9; ++index) {
+        AddRect(grid.object, "Card");
+    }
+    RunFrames();
+    // 1720 high: three rows of 560 and two gaps.
+    EXPECT_FLOAT_EQ(grid.CellSizeNow().y, 560);
+    EXPECT_FLOAT_EQ(grid.CellSizeNow().x, 300);
+
+    page.Place(Placement::Fill({.bottom = 500}));
+    RunFrames();
+    EXPECT_FLOAT_EQ(grid.CellSizeNow().y, 460) << "follows the window, though its own rows set its height";
+    EXPECT_FLOAT_EQ(grid.rect.Size().y, 3 * 460 + 2 * 20);
 }
 
 TEST_F(PlacementTest, AModelIsHiddenFromTheWorldOnlyWhileInAScreen) {

@@ -163,6 +163,9 @@ struct PopupOptions {
     bool popsIn = true;
     /// Lifts the panel, to make room for a button under it.
     float y = 0;
+    /// Where `y` counts from: the screen's middle, or its `Anchor::Bottom` for a panel that belongs with something
+    /// standing on the bottom edge.
+    Vec2 anchor = Anchor::Center;
 };
 struct PopupView : Element {
     /// `MakeButton(popup.dim)` makes a tap outside the panel a click.
@@ -295,6 +298,9 @@ void PopIn(Parent element);
 void Pulse(Parent element, float amount = 0.07f);
 void Bob(Parent element, float height = 14);
 void Spin(Parent element, float degreesPerSecond = 20);
+/// Scales the element with the height of `room` beyond `height`, up to `mostScale`: for a model or a stand that was
+/// laid out for a 9:16 screen and should fill the room that a taller one has.
+void GrowWithRoom(Parent element, const RectTransform& room, float height, float mostScale);
 
 // ---- In the world: these turn to the main camera, and sizes are world units ----
 

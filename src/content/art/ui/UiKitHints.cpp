@@ -81,4 +81,10 @@ void Spin(Parent element, float degreesPerSecond) {
     Rotate(element.object, {0, 0, -degreesPerSecond});
 }
 
+void GrowWithRoom(Parent element, const RectTransform& room, float height, float mostScale) {
+    element.object.Add<UiMotion>([&room, height, mostScale](Transform& transform, float) {
+        transform.SetLocalScale(std::clamp(room.Size().y / height, 1.0f, mostScale));
+    });
+}
+
 } // namespace bw::Ui

@@ -100,7 +100,7 @@ PopupView AddPopup(Parent parent, std::string_view title, Vec2 size, const Popup
     root.object.SetActive(false);
     UiImage& dim = AddDim(root);
     FadeIn(dim);
-    RectTransform& holder = AddGroup(root, "Holder", At(0, options.y, size.x, size.y));
+    RectTransform& holder = AddGroup(root, "Holder", Placement::At(options.anchor, {0, options.y}, size));
     if (options.popsIn) {
         PopIn(holder);
     }

@@ -15,7 +15,9 @@ namespace bw {
 namespace {
 
 constexpr Vec2 TileSize{240, 270};
-constexpr float ChestY = -640;
+/// Where the chest stands above the screen's bottom edge, and how far its open lid reaches above that.
+constexpr float ChestHeight = 320;
+constexpr float LidHeight = 590;
 
 enum class TileKind { Resource, SoldierCard, Item };
 
@@ -44,7 +46,8 @@ Template<ChestRewardView> Tile(TileKind kind, Color color) {
 
 void AddDoublingPopup(ChestOpeningScreen& screen) {
     const Ui::PopupView popup =
-        Ui::AddPopup(screen, "DOUBLE IT?", {860, 720}, {.ribbon = Palette::Amber, .popsIn = false, .y = -410});
+        Ui::AddPopup(screen, "DOUBLE IT?", {860, 720},
+                     {.ribbon = Palette::Amber, .popsIn = false, .y = 500, .anchor = Anchor::Bottom});
     popup.dim.SetAlpha(0.3F);
     const UiImage& window = Ui::AddShowcase(popup.panel, Ui::Top(0, 280, 750, 320));
     auto& rattle = Ui::AddPicture(window, Ui::At(-130, 4, 250), Icon::Gift).object.Add<GenericUITween>();
@@ -73,17 +76,27 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     screen._bottomMenuUI = shell.bottomMenu;
     screen._img = Ui::AddBackdrop(canvas, Palette::Purple);
     screen._xy = {0.08F, 0.08F};
-    screen._chestNameText = Ui::AddBadge(canvas, Ui::At(0, 820, 720, 150), "", Palette::Copper).label;
+    screen._chestNameText = Ui::AddBadge(canvas, Ui::Top(0, 140, 720, 150), "", Palette::Copper).label;
 
-    Ui::AddGlow(canvas, Ui::At(0, ChestY + 150, 1100), Palette::Pink.WithAlpha(0.55F));
-    Ui::AddImage(canvas, Ui::At(0, ChestY - 20, 720, 230), Skins::Disc(), Palette::Ink.WithAlpha(0.35F));
-    RectTransform& mouth = Ui::AddGroup(canvas, "Mouth", Ui::At(0, ChestY + 260, 0));
+    // The chest stands on the bottom edge and grows a little on a tall screen; the tiles fill the room above its lid.
+    RectTransform& stand = Ui::AddGroup(canvas, "Stand", Ui::Bottom(0, ChestHeight, 0));
+    Ui::GrowWithRoom(stand, canvas.rect, Canvas::ReferenceSize.y + 180, 1.2F);
+    Ui::AddGlow(stand, Ui::At(0, 150, 1100), Palette::Pink.WithAlpha(0.55F));
+    Ui::AddImage(stand, Ui::At(0, -20, 720, 230), Skins::Disc(), Palette::Ink.WithAlpha(0.35F));
+    RectTransform& mouth = Ui::AddGroup(stand, "Mouth", Ui::At(0, 260, 0));
     screen._chestOpeningPosition = mouth.transform;
     screen._chestGlowParticle = Effects::Add(mouth.object.Add<UiParticles>(150.0F).stage.object, Effect::Glow);
-    auto& view = Ui::AddGroup(canvas, "Model", Ui::At(0, ChestY, 0)).object.Add<ModelView>(118.0F, 18.0F);
+    auto& view = Ui::AddGroup(stand, "Model", Ui::Sized(0)).object.Add<ModelView>(118.0F, 18.0F);
     screen._chestStage = view.stage.object.AddChild("Turntable", {}, {0, 200, 0}).transform;
 
-    screen._chestItemsParent = Ui::AddGrid(canvas, Ui::At(0, 270, 1032, 860), TileSize, 4, 20);
+    GridLayout& tiles =
+        Ui::AddGrid(canvas, Placement::Fill({24, ChestHeight + LidHeight + 20, 24, 240}), TileSize, 4, 20);
+    tiles.alignment = Anchor::Center;
+    // A doubled reward comes twice over, and its pairs should stand one above the other.
+    tiles.balancesRows = true;
+    tiles.leastScale = 0.8F;
+    tiles.mostScale = 1.2F;
+    screen._chestItemsParent = tiles;
     screen._resourceTile = Tile(TileKind::Resource, Palette::Water);
     screen._soldierCardTile = Tile(TileKind::SoldierCard, Palette::Blue);
     screen._itemTile = Tile(TileKind::Item, Palette::Amber);
@@ -95,7 +108,7 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     RectTransform& anywhere = Ui::AddGroup(canvas, "Continue");
     screen._pressToContinueButton = Ui::MakeButton(anywhere);
     screen._pressToContinueText =
-        Ui::AddLabel(anywhere, Ui::At(0, -850, 900, 100), "TAP TO CONTINUE", Ui::Size::Heading);
+        Ui::AddLabel(anywhere, Ui::Bottom(0, 110, 900, 100), "TAP TO CONTINUE", Ui::Size::Heading);
     Ui::Pulse(*screen._pressToContinueText, 0.04F);
     AddDoublingPopup(screen);
     return screen;
