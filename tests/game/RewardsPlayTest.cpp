@@ -81,6 +81,17 @@ TEST_F(RewardsPlayTest, StarsFlowThroughStagesAndIntoTheNextBaseWithoutLoss) {
     EXPECT_EQ(title.GetText(), "2. " + Use<RewardsData>().bases[1].name);
 }
 
+TEST_F(RewardsPlayTest, StarsThatArriveWhileAnEarlierBaseIsShownAreSpentOnTheBaseInHand) {
+    const BaseBuildingScreen& screen = OpenBases({1, 0, 0}, 0);
+    TapAndSettle(player, *screen._previousBaseButton);
+    Save().SaveStarResource(5);
+    OpenTab(player, LobbyTab::Shop);
+    OpenTab(player, LobbyTab::Base);
+    EXPECT_EQ(screen._baseBuildingProgressBar->_stageNameText->GetText(), "2. " + Use<RewardsData>().bases[1].name);
+    SpendAllStars(screen);
+    EXPECT_EQ(Save().LoadBaseBuildingData(), (BaseBuildingData{1, 0, 5}));
+}
+
 TEST_F(RewardsPlayTest, AnOverfullRecordIsClampedAndMovesOnWithoutCostingStars) {
     SpendAllStars(OpenBases({2, 99, 100'000}, 6));
     EXPECT_EQ(Save().LoadBaseBuildingData(), (BaseBuildingData{3, 0, 6}));

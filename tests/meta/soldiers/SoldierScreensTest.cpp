@@ -4,6 +4,7 @@
 #include "core/soldiers/DataTransferObject.h"
 #include "engine/Errors.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "meta/lobby/LobbyTest.h"
 #include "meta/lobby/MoneyChestUI.h"
@@ -187,6 +188,8 @@ TEST_F(SoldierScreensTest, WhatWasOnlyTriedOnComesOffAndTheWeaponComesBack) {
     EXPECT_TRUE(model._headsRoot->Child(0).object.ActiveSelf());
     EXPECT_TRUE(model._rightHand->object.ActiveInHierarchy());
     EXPECT_EQ(model.transform.Parent(), The<SoldierStandUI>().soldierPosition);
+    player->Wait(0.5F);
+    EXPECT_FLOAT_EQ(Screen().soldierPosition->AnchoredPosition().x, 0) << "centred for the next opening";
 }
 
 TEST_F(SoldierScreensTest, AFlingKeepsTheModelTurningAndASlowReleaseStopsIt) {
