@@ -4,7 +4,6 @@
 #include "core/sound/HapticManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/storage/Preferences.h"
 
 namespace bw {
 namespace {
@@ -20,10 +19,6 @@ constexpr float AircraftVolumeShare = 0.5F;
 
 void SoundManager::OnCreate() {
     _audioSource = object.Require<AudioSource>();
-    // The settings panel applies this too, but a game may start in the lobby, which has none.
-    if (Use<Preferences>().GetInt(StateKey, 1) != 1) {
-        DisableSound();
-    }
 }
 
 void SoundManager::OnEnable() {

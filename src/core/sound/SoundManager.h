@@ -4,7 +4,6 @@
 #include "engine/scene/Singleton.h"
 
 #include <memory>
-#include <string_view>
 
 namespace bw {
 
@@ -16,9 +15,6 @@ class AudioSource;
 class SoundManager final : public Singleton<SoundManager> {
 public:
     using Clip = std::shared_ptr<const AudioClip>;
-
-    /// The preference that the settings panel stores: 1 for sound, 0 for silence.
-    static constexpr std::string_view StateKey = "SOUND_STATE";
 
     Clip _crowdAudioClip;
     float _volumeCrowdAudio = 1;

@@ -5,7 +5,6 @@
 #include "core/flow/SoundManagerEvents.h"
 #include "core/save/SaveManager.h"
 #include "core/sound/HapticManager.h"
-#include "core/sound/SoundManager.h"
 #include "core/tweens/Entrances.h"
 #include "engine/publisher/Publisher.h"
 #include "engine/storage/Preferences.h"
@@ -31,22 +30,22 @@ void SetSwitch(std::string_view key, bool isOn, const Button& turnOn, const Butt
     Use<Preferences>().SetInt(key, isOn ? 1 : 0);
 }
 
-/// To the right, by more than the part stands from the screen's left edge.
-Tween SlideOut(RectTransform& part) {
+/// Sideways by more than the part stands from the screen's left edge, plus `margin`.
+Tween SlideOut(RectTransform& part, float margin) {
     KillTweens(part);
-    const float away = part.transform.Position().x / Canvas::ScaleFactor() + SlideMargin;
+    const float away = part.transform.Position().x / Canvas::ScaleFactor() + margin;
     return TweenAnchoredX(part, away, SlideSeconds).SetEase(Ease::InBack);
 }
 
 void SlideIn(RectTransform& part, Vec2 home) {
     KillTweens(part);
-    part.object.SetActive(true);
     TweenAnchoredX(part, home.x, SlideSeconds).SetEase(Ease::OutBack);
 }
 
 } // namespace
 
 void InGameCanvasController::OnCreate() {
+    _settingsPanelPos = _settingsPanel->AnchoredPosition();
     _resourceRootPos = _resourcesRoot->AnchoredPosition();
     _missionLabelPos = _missionLabelRoot->AnchoredPosition();
 
@@ -88,18 +87,19 @@ void InGameCanvasController::HandlePanelVisibility(GameState state) {
 void InGameCanvasController::HidePanel() {
     _isPanelShown = false;
     _openSettingsButton->object.SetActive(false);
-    SlideOut(*_resourcesRoot);
-    SlideOut(*_missionLabelRoot).OnComplete(this, [this] { _missionLabelRoot->object.SetActive(false); });
-    if (_settingsPanel->object.ActiveSelf()) {
-        CloseSettingsPanel();
-    }
+    SlideOut(*_resourcesRoot, SlideMargin);
+    SlideOut(*_missionLabelRoot, SlideMargin).OnComplete(this, [this] { _missionLabelRoot->object.SetActive(false); });
+    SlideOut(*_settingsPanel, -SlideMargin).OnComplete(this, [this] { _settingsPanel->object.SetActive(false); });
 }
 
 void InGameCanvasController::ShowPanel() {
     _isPanelShown = true;
+    _resourcesRoot->object.SetActive(true);
+    _missionLabelRoot->object.SetActive(true);
     _openSettingsButton->object.SetActive(true);
     SlideIn(*_resourcesRoot, _resourceRootPos);
     SlideIn(*_missionLabelRoot, _missionLabelPos);
+    SlideIn(*_settingsPanel, _settingsPanelPos);
 }
 
 void InGameCanvasController::OpenSettingsPanel() {
@@ -113,12 +113,12 @@ void InGameCanvasController::CloseSettingsPanel() {
 }
 
 void InGameCanvasController::LoadPreferences() {
-    SetSound(IsOn(SoundManager::StateKey));
+    SetSound(IsOn(SOUND_STATE));
     SetHaptic(IsOn(HapticManager::StateKey));
 }
 
 void InGameCanvasController::SoundButton() {
-    IsOn(SoundManager::StateKey) ? DisableSound() : EnableSound();
+    IsOn(SOUND_STATE) ? DisableSound() : EnableSound();
 }
 
 void InGameCanvasController::HapticButton() {
@@ -126,7 +126,7 @@ void InGameCanvasController::HapticButton() {
 }
 
 void InGameCanvasController::SetSound(bool isOn) {
-    SetSwitch(SoundManager::StateKey, isOn, *_soundOn, *_soundOff);
+    SetSwitch(SOUND_STATE, isOn, *_soundOn, *_soundOff);
     (isOn ? SoundManagerEvents::OnSoundOn : SoundManagerEvents::OnSoundOff)();
 }
 

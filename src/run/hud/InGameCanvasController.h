@@ -31,6 +31,10 @@ public:
     Ref<Button> _privacyButton;
     Ref<IncomePopup> _incomePopup;
 
+    /// The preference that the sound switch is kept in, 1 for on and 0 for off. Only this panel applies it, so after
+    /// a start the game sounds until the first level.
+    static constexpr std::string_view SOUND_STATE = "SOUND_STATE";
+
     void HidePanel();
     void ShowPanel();
     void OpenSettingsPanel();
@@ -54,6 +58,8 @@ private:
     void SetHaptic(bool isOn);
     void PrivacyButton();
 
+    /// Where the three parts stand when the overlay is in place.
+    Vec2 _settingsPanelPos;
     Vec2 _resourceRootPos;
     Vec2 _missionLabelPos;
     bool _isPanelShown = true;

@@ -45,10 +45,10 @@ protected:
     std::vector<HapticPreset> felt;
 };
 
-TEST_F(SoundManagerTest, AGameThatWasMutedStartsSilent) {
-    Use<Preferences>().SetInt(SoundManager::StateKey, 0);
+TEST_F(SoundManagerTest, ASavedMuteWaitsForTheLevelsSettingsPanel) {
+    Use<Preferences>().SetInt("SOUND_STATE", 0);
     StartScene();
-    EXPECT_EQ(Use<Audio>().ListenerVolume(), 0);
+    EXPECT_EQ(Use<Audio>().ListenerVolume(), 1);
 }
 
 TEST_F(SoundManagerTest, TheThreeBurstSoundsShareOneGuard) {
