@@ -45,17 +45,27 @@ SoldierItemController& SoldierWardrobe::CreateModel(SoldierType type) const {
 }
 
 void SoldierWardrobe::EquipSavedItems(Soldier& soldier) {
-    for (const std::string& name : SaveManager::Instance()->LoadEquippedSoldierItem(soldier.soldierType)) {
+    const std::vector<std::string> saved = SaveManager::Instance()->LoadEquippedSoldierItem(soldier.soldierType);
+    const auto wearStarting = [&](bool weaponOnly) {
+        for (const auto& [name, item] : soldier.SoldierItems) {
+            if (item->IsStartingItem && (!weaponOnly || item->SoldierItemType == SoldierItemType::Weapon)) {
+                CreateAndEquipItem(soldier, *item, false);
+            }
+        }
+    };
+    if (saved.empty()) {
+        wearStarting(false);
+    }
+    for (const std::string& name : saved) {
         if (const auto found = soldier.SoldierItems.find(name); found != soldier.SoldierItems.end()) {
             CreateAndEquipItem(soldier, *found->second, false);
         } else if (!name.empty()) {
             Log::Warning("The save file gives {} the unknown item \"{}\"", ToString(soldier.soldierType), name);
         }
     }
-    for (const auto& [name, item] : soldier.SoldierItems) {
-        if (item->IsStartingItem && !soldier.SoldierInventory.GetSlotByType(item->SoldierItemType).ItemData) {
-            CreateAndEquipItem(soldier, *item, false);
-        }
+    // Every mission fires the bullets of the weapon in hand, so a save that leaves the hand empty cannot stand.
+    if (!soldier.SoldierInventory.GetSlotByType(SoldierItemType::Weapon).ItemData) {
+        wearStarting(true);
     }
     soldier.SoldierInventory.SaveInventory();
 }

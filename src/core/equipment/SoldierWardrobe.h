@@ -25,7 +25,8 @@ public:
 
 protected:
     SoldierItemController& CreateModel(SoldierType type) const;
-    /// Wears what the save file names, and the starting item in every slot that leaves empty.
+    /// Wears what the save file names, or the starting items when it names nothing. A hand that it leaves empty gets
+    /// the starting weapon.
     void EquipSavedItems(Soldier& soldier);
 };
 

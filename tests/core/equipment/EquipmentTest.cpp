@@ -78,11 +78,20 @@ TEST_F(EquipmentTest, PreviewsLeaveNothingBehind) {
     EXPECT_EQ(Save().LoadEquippedSoldierItem(Sniper), worn);
 }
 
-TEST_F(EquipmentTest, AnUnknownSavedItemGivesWayToTheStartingOne) {
+TEST_F(EquipmentTest, StartingItemsAreWornOnlyWhenTheSaveNamesNothing) {
+    LoadLobby();
+    const std::string& starter = sniper.weaponList[0]->ItemName;
+    EXPECT_THAT(Save().LoadEquippedSoldierItem(Sniper),
+                ElementsAre(starter, "Field Headgear", "Field Uniform", "Field Boots"));
+
+    Save().SaveEquippedSoldierItem(Sniper, {"", "Knight Helm", "", "Field Boots"});
+    LoadLobby();
+    EXPECT_THAT(Save().LoadEquippedSoldierItem(Sniper), ElementsAre(starter, "Knight Helm", "", "Field Boots"))
+        << "an empty hand gets the starting weapon, empty gear slots stay empty";
+
     Save().SaveEquippedSoldierItem(Sniper, {"Banana", "Knight Helm", "", ""});
     LoadLobby();
-    EXPECT_THAT(Save().LoadEquippedSoldierItem(Sniper),
-                ElementsAre(sniper.weaponList[0]->ItemName, "Knight Helm", "Field Uniform", "Field Boots"));
+    EXPECT_THAT(Save().LoadEquippedSoldierItem(Sniper), ElementsAre(starter, "Knight Helm", "", ""));
     EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("Banana")));
 }
 
