@@ -9,7 +9,7 @@
 namespace bw::Korvale::Trevane::Input {
 namespace {
 
-// A slower frame holds more physics steps, each of which applies the whole drag, so it needs a shorter one.
+// A slower display's frame holds more physics steps, each of which applies the whole drag, so it needs a shorter one.
 constexpr float DepthAt60Hz = 13.8F;
 constexpr float DepthAt30Hz = 7;
 
@@ -17,9 +17,7 @@ constexpr float DepthAt30Hz = 7;
 
 float WorldInputHandler::DeltaX() {
     const WorldInputHandler* handler = Instance();
-    // A late frame holds more steps than the depth allows for; the same drag must not steer further for that.
-    const float lateness = std::max(1.0F, Time::UnscaledDelta() * static_cast<float>(Screen::TargetFrameRate()));
-    return handler ? handler->_deltaX / lateness : 0;
+    return handler ? handler->_deltaX : 0;
 }
 
 void WorldInputHandler::OnCreate() {
@@ -31,7 +29,7 @@ void WorldInputHandler::OnEnable() {
 }
 
 void WorldInputHandler::OnStart() {
-    if (const int rate = Screen::TargetFrameRate(); rate >= 60) {
+    if (const int rate = Screen::RefreshRate(); rate >= 60) {
         _nearClipPlane = DepthAt60Hz;
     } else if (rate == 30) {
         _nearClipPlane = DepthAt30Hz;

@@ -14,10 +14,10 @@ namespace Korvale::Trevane::Input {
 /// the formation and the level-end weapon; there is one in the level scene, and a loss switches it off.
 class WorldInputHandler : public Singleton<WorldInputHandler> {
 public:
-    /// How far in front of the camera the finger is taken to move, at frame rates that have no depth of their own.
+    /// How far in front of the camera the finger is taken to move, on displays whose rate has no depth of its own.
     float _nearClipPlane = 10;
 
-    /// The drag of this frame, the same in each of its physics steps; 0 without a finger or a handler.
+    /// The drag of this frame, added in full by each of its physics steps; 0 without a finger or a handler.
     static float DeltaX();
 
     void TerminateInput() { SetInputActive(false); }

@@ -8,6 +8,7 @@ namespace {
 struct State final : Service {
     Vec2Int size = DefaultSize;
     int frameRate = MaxFrameRate;
+    int refreshRate = MaxFrameRate;
 };
 
 } // namespace
@@ -18,6 +19,14 @@ Vec2 Size() {
 
 void SetSize(Vec2Int pixels) {
     Use<State>().size = glm::max(pixels, Vec2Int(1));
+}
+
+int RefreshRate() {
+    return Use<State>().refreshRate;
+}
+
+void SetRefreshRate(int hertz) {
+    Use<State>().refreshRate = std::max(hertz, 1);
 }
 
 int TargetFrameRate() {

@@ -111,6 +111,11 @@ void Window::Close() {
 }
 
 void Window::Run() {
+    // A display that does not say is taken to keep up with the game.
+    if (SDL_DisplayMode mode;
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0 && mode.refresh_rate > 0) {
+        Screen::SetRefreshRate(mode.refresh_rate);
+    }
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     while (!_isClosing) {

@@ -50,9 +50,9 @@ TEST_F(WorldInputHandlerTest, AFingerMovedWhileInputIsOffCausesNoJump) {
     EXPECT_GT(Finger(Move, 410), 0);
 }
 
-TEST_F(WorldInputHandlerTest, TheDepthFollowsTheFrameRate) {
-    for (const auto& [rate, depth] : {std::pair{30, 7.0F}, {45, 10.0F}}) {
-        Screen::SetTargetFrameRate(rate);
+TEST_F(WorldInputHandlerTest, TheDepthFollowsTheDisplaysRate) {
+    for (const auto& [rate, depth] : {std::pair{30, 7.0F}, {45, 10.0F}, {120, 13.8F}}) {
+        Screen::SetRefreshRate(rate);
         LoadLevel();
         Finger(Press, 200);
         EXPECT_NEAR(Finger(Move, 260), WorldWidthOf(60, depth), 1e-4);
@@ -60,11 +60,11 @@ TEST_F(WorldInputHandlerTest, TheDepthFollowsTheFrameRate) {
     }
 }
 
-TEST_F(WorldInputHandlerTest, AFrameThatTakesThriceAsLongGivesAThirdOfTheDragToEachStep) {
+TEST_F(WorldInputHandlerTest, ALongFrameGivesTheWholeDragToEachOfItsSteps) {
     Finger(Press, 200);
     Use<Pointer>().Push(Move, {260, 300});
     world.Step(3.0F / 60);
-    EXPECT_NEAR(WorldInputHandler::DeltaX(), WorldWidthOf(20, 13.8F), 1e-4);
+    EXPECT_NEAR(WorldInputHandler::DeltaX(), WorldWidthOf(60, 13.8F), 1e-4);
 }
 
 TEST_F(WorldInputHandlerTest, TheSimpleMoverStaysInItsLane) {
