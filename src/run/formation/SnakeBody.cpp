@@ -78,31 +78,59 @@ void SnakeBody::ResetBody() {
 }
 
 void SnakeBody::MoveToTarget(Transform& targetPos, const BulletFlight& flight, MobShooter& mobShooter) {
-    MoveToTransform(targetPos, flight, [shooter = Ref(mobShooter)] { shooter->RemoveMob(); });
+    const auto [p1, p2] = ArchedControls(targetPos, flight);
+    _flight = StartRoutine(MoveToTargetInSeconds(targetPos, p1, p2, Launch(flight), mobShooter));
 }
 
 void SnakeBody::MoveToWall(Transform& targetPos, const BulletFlight& flight, Wall& wall) {
     const Vec3 p1 = Scattered(Lerp(transform.Position(), targetPos.Position(), FirstControlShare));
     const Vec3 p2 = Scattered(Lerp(transform.Position(), targetPos.Position(), SecondControlShare));
-    BulletFlight quick = flight;
-    quick.duration /= 2;
-    Launch(targetPos, p1, p2, quick, [hit = Ref(wall)] { hit->Decrease(); });
+    _flight = StartRoutine(MoveToTargetInSeconds(targetPos, p1, p2, Launch(flight) / 2, wall));
 }
 
 void SnakeBody::MoveToTransform(Transform& targetPos, const BulletFlight& flight, std::function<void()> callback) {
-    const Vec3 p1 = Arched(Lerp(transform.Position(), targetPos.Position(), FirstControlShare), flight.P1_y);
-    const Vec3 p2 = Arched(Lerp(transform.Position(), targetPos.Position(), SecondControlShare), flight.P2_y);
-    Launch(targetPos, p1, p2, flight, std::move(callback));
+    const auto [p1, p2] = ArchedControls(targetPos, flight);
+    _flight = StartRoutine(MoveToTransformInSeconds(targetPos, p1, p2, Launch(flight), std::move(callback)));
 }
 
-void SnakeBody::Launch(Transform& target, Vec3 p1, Vec3 p2, const BulletFlight& flight, std::function<void()> onHit) {
+std::pair<Vec3, Vec3> SnakeBody::ArchedControls(const Transform& target, const BulletFlight& flight) const {
+    return {Arched(Lerp(transform.Position(), target.Position(), FirstControlShare), flight.P1_y),
+            Arched(Lerp(transform.Position(), target.Position(), SecondControlShare), flight.P2_y)};
+}
+
+float SnakeBody::Launch(const BulletFlight& flight) {
     _trailRenderer->colorGradient = flight.gradient;
     _trailRenderer->SetEnabled(true);
-    _flight = StartRoutine(MoveToTargetInSeconds(target, p1, p2, flight.duration, std::move(onHit)));
+    return flight.duration;
 }
 
 Routine SnakeBody::MoveToTargetInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration,
-                                         std::function<void()> onHit) {
+                                         Ref<MobShooter> mobShooter) {
+    co_await Fly(target, p1, p2, duration);
+    if (mobShooter) {
+        mobShooter->RemoveMob();
+    }
+    Recycle();
+}
+
+Routine SnakeBody::MoveToTargetInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration, Ref<Wall> wall) {
+    co_await Fly(target, p1, p2, duration);
+    if (wall) {
+        wall->Decrease();
+    }
+    Recycle();
+}
+
+Routine SnakeBody::MoveToTransformInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration,
+                                            std::function<void()> callback) {
+    co_await Fly(target, p1, p2, duration);
+    if (callback) {
+        callback();
+    }
+    Recycle();
+}
+
+Routine SnakeBody::Fly(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration) {
     const Vec3 p0 = transform.Position();
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::Delta();
@@ -112,10 +140,6 @@ Routine SnakeBody::MoveToTargetInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2
         transform.SetRotation(FromToRotation(Axis::Up, Helpers::CalcBezierDeriv(p0, p1, p2, p3, t)));
         co_await NextFrame();
     }
-    if (onHit) {
-        onHit();
-    }
-    Recycle();
 }
 
 } // namespace bw

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <utility>
 
 namespace bw {
 
@@ -49,8 +50,16 @@ private:
     void OnCreate() override;
 
     void Reissue(Transform& pool, Vec3 position);
-    void Launch(Transform& target, Vec3 p1, Vec3 p2, const BulletFlight& flight, std::function<void()> onHit);
-    Routine MoveToTargetInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration, std::function<void()> onHit);
+    std::pair<Vec3, Vec3> ArchedControls(const Transform& target, const BulletFlight& flight) const;
+    /// Lights the trail, and gives the flight's duration.
+    float Launch(const BulletFlight& flight);
+    // Each flies the bullet and then lands it on what it was aimed at.
+    Routine MoveToTargetInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration, Ref<MobShooter> mobShooter);
+    Routine MoveToTargetInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration, Ref<Wall> wall);
+    Routine MoveToTransformInSeconds(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration,
+                                     std::function<void()> callback);
+    /// Along the curve to where the target is in each frame, until the whole duration has passed.
+    Routine Fly(Ref<Transform> target, Vec3 p1, Vec3 p2, float duration);
 
     Ref<TrailRenderer> _trailRenderer;
     RoutineHandle _flight;

@@ -192,7 +192,12 @@ void SnakeController::MultiplyBulletFunc(int count) {
 void SnakeController::AddColumns(int count, bool onTheSpot) {
     WidenView();
     const int longest = GetCurrentMaxLength();
-    while (count > 0 && GetHeadCount() < MaxAllowedWidth) {
+    while (count > 0) {
+        if (GetHeadCount() >= MaxAllowedWidth) {
+            AddGhostBullet(count);
+            OnBulletCountChange();
+            return;
+        }
         SnakeHead& column = CreateHead();
         if (onTheSpot) {
             PositionHeads(0, false);
@@ -201,15 +206,14 @@ void SnakeController::AddColumns(int count, bool onTheSpot) {
             column.AddBody(false, onTheSpot);
         }
     }
-    AddGhostBullet(std::max(count, 0));
 }
 
 void SnakeController::DecreaseLength(int count) {
+    // Each visit costs one, even of a column that the shooters have emptied. A column removed on the way hands its
+    // place to the next one, which that pass then skips.
     while (count > 0 && !_snakeHeads.empty()) {
-        for (int i = 0; count > 0 && i < GetHeadCount(); ++i) {
-            SnakeHead& column = *_snakeHeads[i];
-            count -= GhostBulletCount + column.GetBodyCount() > 0 ? 1 : 0;
-            SpendBullet(column);
+        for (int i = 0; count > 0 && i < GetHeadCount(); ++i, --count) {
+            SpendBullet(*_snakeHeads[i]);
         }
     }
     FinishDecrease(count);
@@ -317,9 +321,16 @@ void SnakeController::FixedUpdate() {
 }
 
 void SnakeController::TurnTowards(Vec3 target) {
-    const Vec3 forward = Lerp(transform.Forward(), Normalized(target - transform.Position()), _rotationLerp);
-    const float yaw = std::atan2(forward.x, forward.z) * Rad2Deg;
-    transform.SetLocalEulerAngles({0, std::clamp(yaw, -_maxAngle, _maxAngle), 0});
+    constexpr float Nearest = 1e-5F;
+    const Vec3 toTarget = target - transform.Position();
+    const Vec3 direction = glm::length(toTarget) > Nearest ? toTarget / glm::length(toTarget) : Vec3();
+    const Vec3 forward = Lerp(transform.Forward(), direction, Clamp01(_rotationLerp));
+    if (glm::length(forward) > Nearest) {
+        transform.SetRotation(LookRotation(forward));
+    }
+    Vec3 angles = transform.LocalEulerAngles();
+    ExtensionMethods::ClampRotationAxis(angles.y, -_maxAngle, _maxAngle);
+    transform.SetLocalEulerAngles(angles);
 }
 
 void SnakeController::ChangeSpeed(int to, bool instantChange) {

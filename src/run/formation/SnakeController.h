@@ -122,7 +122,8 @@ private:
     void TaskOnLose();
     void TurnTowards(Vec3 target);
     void SetSpeed(float to, float seconds);
-    /// Adds full columns; what is left at the widest becomes ghosts. `onTheSpot` leaves nothing to slide into place.
+    /// Adds full columns; what is left at the widest becomes ghosts, which raises `OnBulletCountChange` on the spot.
+    /// `onTheSpot` leaves nothing to slide into place.
     void AddColumns(int count, bool onTheSpot);
     /// Spends a ghost, or else the last bullet of the column, which is removed once it is empty.
     void SpendBullet(SnakeHead& column);

@@ -45,6 +45,7 @@ TEST_F(SnakeControllerTest, GrowsAndShrinks) {
         void (*change)(SnakeController&);
         std::vector<int> columnsAfter;
         int ghostsAfter;
+        int events = 1;
     };
     const std::vector<Case> cases{
         {"evens out first", {3, 5, 4}, 0, [](auto& s) { s.FillLength(7, true, true); }, {7, 6, 6}, 0},
@@ -52,10 +53,11 @@ TEST_F(SnakeControllerTest, GrowsAndShrinks) {
         {"too long", {60, 59}, 0, [](auto& s) { s.IncreaseLength(4, false); }, {60, 60}, 3},
         {"nowhere to go", {}, 0, [](auto& s) { s.FillLength(4, false, false); }, {}, 0},
         {"widens", {4, 4, 4}, 0, [](auto& s) { s.IncreaseWidth(10); }, {4, 4, 4, 4, 4, 2}, 0},
-        {"too wide", std::vector(21, 4), 0, [](auto& s) { s.IncreaseWidth(10); }, std::vector(22, 4), 6},
+        {"too wide", std::vector(21, 4), 0, [](auto& s) { s.IncreaseWidth(10); }, std::vector(22, 4), 6, 2},
         {"multiplies", {3, 2}, 0, [](auto& s) { s.MultiplyBulletFunc(5); }, {3, 2, 3, 2}, 0},
         {"shortens, ghosts first", {2, 1, 3}, 2, [](auto& s) { s.DecreaseLength(5); }, {1, 2}, 0},
-        {"an empty column pays nothing", {0, 3}, 0, [](auto& s) { s.DecreaseLength(2); }, {1}, 0},
+        {"an empty column costs its visit", {0, 3}, 0, [](auto& s) { s.DecreaseLength(2); }, {2}, 0},
+        {"a removed column's neighbour waits a pass", {1, 1, 1}, 0, [](auto& s) { s.DecreaseLength(2); }, {1}, 0},
         {"narrows", {4, 2, 0}, 0, [](auto& s) { s.DecreaseWidth(3); }, {3}, 0},
         {"narrows, ghosts first", {4, 2}, 5, [](auto& s) { s.DecreaseWidth(3); }, {4, 2}, 2},
         {"a hit thins the ghosts", {1, 1, 1}, 10, [](auto& s) { s.RaiseHeadLost(); }, {1, 1, 1}, 7},
@@ -68,7 +70,7 @@ TEST_F(SnakeControllerTest, GrowsAndShrinks) {
         each.change(Snake());
         EXPECT_EQ(Columns(), each.columnsAfter);
         EXPECT_EQ(Snake().GhostBulletCount, each.ghostsAfter);
-        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(changes, each.events);
     }
 }
 
