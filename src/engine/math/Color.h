@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace bw {
 
@@ -16,6 +18,32 @@ struct Color {
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
         const auto channel = [rgb](unsigned shift) { return static_cast<float>((rgb >> shift) & 0xFFU) / 255; };
         return {channel(16), channel(8), channel(0), alpha};
+    }
+
+    /// "#RRGGBB" or "#RRGGBBAA", the '#' optional; nothing for any other text.
+    static constexpr std::optional<Color> Parse(std::string_view text) {
+        if (text.starts_with('#')) {
+            text.remove_prefix(1);
+        }
+        if (text.size() != 6 && text.size() != 8) {
+            return std::nullopt;
+        }
+        float channels[4]{1, 1, 1, 1};
+        for (std::size_t i = 0; i < text.size(); i += 2) {
+            int value = 0;
+            for (const char digit : text.substr(i, 2)) {
+                const int nibble = digit >= '0' && digit <= '9'   ? digit - '0'
+                                   : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                                   : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                                  : -1;
+                if (nibble < 0) {
+                    return std::nullopt;
+                }
+                value = value * 16 + nibble;
+            }
+            channels[i / 2] = static_cast<float>(value) / 255;
+        }
+        return Color{channels[0], channels[1], channels[2], channels[3]};
     }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

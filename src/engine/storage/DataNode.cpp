@@ -6,7 +6,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -209,20 +208,11 @@ Vec3 DataNode::Vector3(Key key) const {
 
 Color DataNode::Colour(Key key) const {
     constexpr std::string_view Expected = R"(a colour, "RRGGBB" or "RRGGBBAA")";
-    auto digits = Access::Exact<std::string>(*this, key, Expected);
-    if (digits.starts_with('#')) {
-        digits.erase(0, 1);
-    }
-    if (digits.size() == 6) {
-        digits += "FF";
-    }
-    std::uint32_t rgba = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) {
+    const std::optional<Color> colour = Color::Parse(Access::Exact<std::string>(*this, key, Expected));
+    if (!colour) {
         Fail(key, Expected);
     }
-    const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFU) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    return *colour;
 }
 
 int DataNode::Int(Key key, int fallback, Limits limits) const {

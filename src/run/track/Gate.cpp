@@ -43,12 +43,17 @@ Color Gate::PanelColor() const {
     if (_operation == GateOperation::Decrease) {
         return DecreaseColor;
     }
-    return _type == GateType::Width ? WIDTH_COLOR_HEX : LENGTH_COLOR_HEX;
+    return Color::Parse(_type == GateType::Width ? WIDTH_COLOR_HEX : LENGTH_COLOR_HEX).value_or(Color());
 }
 
 void Gate::SelectTaskOnTrigger() {
-    _typeLabel->SetText(_type == GateType::Width ? "WIDTH" : "LENGTH");
+    const bool isWidth = _type == GateType::Width;
+    _typeLabel->SetText(isWidth ? "WIDTH" : "LENGTH");
+    PerformTaskOnTrigger = [this, isWidth](SnakeController& snake) {
+        isWidth ? WidthOperation(snake) : LengthOperation(snake);
+    };
     _gradientSprite->color = PanelColor();
+    _countLabel->SetText("");
 }
 
 void Gate::SetCount() {
@@ -75,14 +80,7 @@ void Gate::OnTriggerEnter(Collider& other) {
     if (!snake) {
         return;
     }
-    if (_type == GateType::Width) {
-        WidthOperation(*snake);
-    } else {
-        LengthOperation(*snake);
-    }
-    if (_operation == GateOperation::Increase) {
-        SoundManager::Instance()->PlayGateSound();
-    }
+    PerformTaskOnTrigger(*snake);
     if (_siblingCollider) {
         _siblingCollider->SetEnabled(false);
     }
@@ -96,6 +94,7 @@ void Gate::LengthOperation(SnakeController& snake) const {
         snake.DecreaseLength(_count);
     } else {
         snake.FillLength(_count, true, true);
+        SoundManager::Instance()->PlayGateSound();
     }
 }
 
@@ -104,6 +103,7 @@ void Gate::WidthOperation(SnakeController& snake) const {
         snake.DecreaseWidth(_count);
     } else {
         snake.IncreaseWidth(_count);
+        SoundManager::Instance()->PlayGateSound();
     }
 }
 

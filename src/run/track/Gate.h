@@ -3,6 +3,9 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+#include <string_view>
+
 namespace bw {
 
 class MeshRenderer;
@@ -16,8 +19,11 @@ public:
     enum class GateType { Length, Width };
     enum class GateOperation { Increase, Decrease };
 
-    static constexpr Color LENGTH_COLOR_HEX = Color::Hex(0x4AFF00, 0xE6 / 255.0F);
-    static constexpr Color WIDTH_COLOR_HEX = Color::Hex(0x00ACFF);
+    /// What a gate does to the formation that takes it.
+    using TaskOnTrigger = std::function<void(SnakeController&)>;
+
+    static constexpr std::string_view LENGTH_COLOR_HEX = "#4AFF00E6";
+    static constexpr std::string_view WIDTH_COLOR_HEX = "#00ACFF";
 
     GateType _type = GateType::Length;
     GateOperation _operation = GateOperation::Increase;
@@ -32,8 +38,11 @@ public:
     /// Of the other gate of a pair, if there is one.
     Ref<Collider> _siblingCollider;
     Ref<SceneObject> _rootSelf;
+    /// Chosen by the gate's type when it starts.
+    TaskOnTrigger PerformTaskOnTrigger;
     Event<> OnTaken;
 
+    /// The panel's colour: the type's, or red for a decrease.
     Color PanelColor() const;
 
     void OnTriggerEnter(Collider& other) override;
