@@ -2,6 +2,7 @@
 
 #include "core/pools/ObjectPool.h"
 #include "core/pools/ParticlePool.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "run/encounters/MobShooter.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Vec3 FacingTheFormation{0, 180, 0};
 constexpr float TurnSeconds = 0.25F;
+constexpr float StepSeconds = 0.016F;
 
 } // namespace
 
@@ -64,11 +66,12 @@ Routine CrowdMovement::Run() {
     while (!crowd.empty()) {
         const Vec3 step = Axis::Forward * maxSpeed * Time::Delta();
         target->Translate(step);
+        ExtensionMethods::SetPositionY(*target, 0);
         for (Transform* member : crowd) {
             member->Translate(step);
         }
         countLabel->SetNumber(MemberCount());
-        co_await NextFrame();
+        co_await Seconds(StepSeconds);
     }
     SnakeController::Instance()->ResetSpeed(false);
     target->object.SetActive(false);

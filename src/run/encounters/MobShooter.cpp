@@ -4,6 +4,7 @@
 #include "run/encounters/CrowdMovement.h"
 #include "run/encounters/Wall.h"
 #include "run/formation/SnakeController.h"
+#include "run/formation/SnakeHead.h"
 
 namespace bw {
 namespace {
@@ -63,10 +64,10 @@ Routine MobShooter::FireToWall(int fireCount, Ref<Wall> wall) {
 
 Routine MobShooter::WaitAndFireToTransform(int fireCount, Ref<Transform> target, std::function<void()> callback,
                                            float speedResetDelay) {
-    Volley volley{.shots = fireCount, .interval = _fireRateCannon, .countsGhosts = true};
+    Volley volley{
+        .shots = fireCount, .interval = _fireRateCannon, .countsGhosts = true, .speedResetDelay = speedResetDelay};
     volley.launch = [&](SnakeBody& bullet, int) { bullet.MoveToTransform(*target, flight, callback); };
     co_await Fire(volley);
-    co_await WaitAndResetSpeed(speedResetDelay);
 }
 
 Routine MobShooter::Fire(Volley volley) {
@@ -75,21 +76,37 @@ Routine MobShooter::Fire(Volley volley) {
     if (snake.IsAllHeadsDisposed()) {
         co_return;
     }
-    const int budget = snake.GetTotalCount() - (volley.countsGhosts ? 0 : snake.GhostBulletCount);
+    int budget = snake.GetTotalCount() - (volley.countsGhosts ? 0 : snake.GhostBulletCount);
     snake.ChangeSpeed(volley.speed, false);
 
-    int cursor = 0;
-    for (int shot = 0; shot < std::min(volley.shots, budget); ++shot) {
-        if (shot > 0) {
+    // With no shot asked for, the target restores the speed itself.
+    for (int shot = 0; volley.shots > 0 || budget < 1;) {
+        bool hasFired = false;
+        for (int i = 0; i < snake.GetHeadCount(); ++i) {
+            SnakeHead& column = *snake.GetSnakeHeads()[i];
+            if (column.GetBodyCount() == 0) {
+                continue;
+            }
+            hasFired = true;
+            volley.launch(Draw(column), shot++);
+            if (--volley.shots < 1 || --budget < 1) {
+                EndVolley(volley);
+                co_return;
+            }
             co_await Seconds(volley.interval);
         }
-        SnakeHead* column = snake.NextLoadedHead(cursor);
-        if (!column) {
-            break;
+        if (!hasFired) {
+            EndVolley(volley);
+            co_return;
         }
-        volley.launch(Draw(*column), shot);
     }
-    snake.RemoveEmptyHeads(true);
+}
+
+void MobShooter::EndVolley(const Volley& volley) {
+    snakeController().RemoveEmptyHeads(true);
+    if (volley.speedResetDelay >= 0) {
+        StartRoutine(WaitAndResetSpeed(volley.speedResetDelay));
+    }
 }
 
 } // namespace bw

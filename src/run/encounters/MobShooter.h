@@ -34,6 +34,8 @@ private:
         float interval = 0;
         /// Whether ghosts raise the number of shots that the formation can afford.
         bool countsGhosts = false;
+        /// Seconds after the last shot at which the speed comes back; none when negative.
+        float speedResetDelay = -1;
         std::function<void(SnakeBody& bullet, int shot)> launch{};
     };
 
@@ -42,7 +44,9 @@ private:
     Routine FireToWall(int fireCount, Ref<Wall> wall);
     Routine WaitAndFireToTransform(int fireCount, Ref<Transform> target, std::function<void()> callback,
                                    float speedResetDelay);
+    /// Passes over the columns, a shot from each that holds a bullet, until the shots or the bullets run out.
     Routine Fire(Volley volley);
+    void EndVolley(const Volley& volley);
 
     Ref<CrowdMovement> _crowdMovement;
     Ref<Wall> _wall;

@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "run/encounters/MobShooter.h"
@@ -56,8 +57,9 @@ Routine RunnerCannon::MoveTowardsPosition() {
         co_await NextFrame();
     }
     bulletRb->MovePosition(to);
-    co_await PhysicsStep();
-    bulletRb->object.SetActive(false);
+    for (MeshRenderer* renderer : bulletRb->object.GetAllInChildren<MeshRenderer>()) {
+        renderer->SetEnabled(false);
+    }
 }
 
 void RunnerCannonBullet::OnTriggerEnter(Collider& other) {

@@ -14,7 +14,7 @@ class Text;
 class RunnerCannon final : public Component {
 public:
     Ref<Transform> bulletEndPoint;
-    /// The ball: built hidden, and not under this object, which recoils.
+    /// The ball: built inactive, and not under this object, which recoils. It stays where it lands, unseen.
     Ref<Rigidbody> bulletRb;
     Ref<Text> requiredBulletLabel;
     Ref<SceneObject> sign;

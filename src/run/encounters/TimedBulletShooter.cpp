@@ -7,38 +7,55 @@ namespace bw {
 
 void TimedBulletShooter::FireToTransform(int fireCount, float duration, Transform& target,
                                          std::function<void()> callback, float speedResetDelay) {
-    if (fireCount > 0) {
-        const float interval = duration / static_cast<float>(fireCount);
-        StartRoutine(Fire({target, std::move(callback), fireCount}, interval, speedResetDelay));
-    }
+    SingleFireTransform = target;
+    SingleFireCallback = std::move(callback);
+    SingleFireResetDelay = speedResetDelay;
+    SingleFireFireCount = fireCount;
+    SingleFireSnakeHeads = &snakeController().GetSnakeHeads();
+    SingleFireShotCount = 0;
+    SingleFireHeadIndex = 0;
+    StartRoutine(Fire(duration / static_cast<float>(std::max(fireCount, 1))));
 }
 
-Routine TimedBulletShooter::Fire(Volley volley, float interval, float speedResetDelay) {
+Routine TimedBulletShooter::Fire(float interval) {
     snakeController().ChangeSpeed(SiegeSpeed, false);
     co_await WaitUntilSafe();
-    for (float untilNext = interval; SingleFire(volley); untilNext += interval) {
+    _isSingleFiring = true;
+    for (float untilNext = 0;; untilNext += interval) {
         while (untilNext > 0) {
             co_await NextFrame();
             untilNext -= Time::Delta();
         }
+        if (!_isSingleFiring) {
+            co_return;
+        }
+        SingleFire();
     }
-    SingleFireSafeOperations();
-    co_await WaitAndResetSpeed(speedResetDelay);
 }
 
-bool TimedBulletShooter::SingleFire(Volley& volley) {
-    const SnakeController& snake = snakeController();
-    if (snake.GetCurrentMaxLength() == 0) {
-        return false;
+void TimedBulletShooter::SingleFire() {
+    const std::vector<Ref<SnakeHead>>& columns = *SingleFireSnakeHeads;
+    if (columns.empty()) {
+        _isSingleFiring = false;
+        return;
     }
-    if (volley.headIndex >= snake.GetHeadCount()) {
-        volley.headIndex = 0;
+    if (SingleFireHeadIndex >= std::ssize(columns)) {
+        SingleFireHeadIndex = 0;
     }
-    if (SnakeHead& column = *snake.GetSnakeHeads()[volley.headIndex++]; column.GetBodyCount() > 0) {
-        Draw(column).MoveToTransform(*volley.target, flight, volley.callback);
-        --volley.shotsLeft;
+    SnakeHead& column = *columns[SingleFireHeadIndex++];
+    if (column.GetBodyCount() == 0) {
+        return;
     }
-    return volley.shotsLeft > 0 && snake.GetTotalCount() > 0;
+    Draw(column).MoveToTransform(*SingleFireTransform, flight, SingleFireCallback);
+    ++SingleFireShotCount;
+    if (snakeController().GetTotalCount() <= 0) {
+        SingleFireSafeOperations();
+        _isSingleFiring = false;
+    } else if (SingleFireShotCount >= SingleFireFireCount) {
+        SingleFireSafeOperations();
+        StartRoutine(WaitAndResetSpeed(SingleFireResetDelay));
+        _isSingleFiring = false;
+    }
 }
 
 void TimedBulletShooter::SingleFireSafeOperations() const {
