@@ -16,13 +16,11 @@ using namespace Ui;
 constexpr float FlyingIconSize = 110;
 constexpr float TutorialDelay = 0.3F;
 
-DiamondScoreLabel::Counter AddCounter(RectTransform& counters, float down, Icon icon) {
-    const AmountView pill = AddPill(counters, Top(0, down, 270, 76), icon);
-    const auto flyingIcon = [icon](SceneObject& root) {
+Template<> FlyingIcon(Icon icon) {
+    return [icon](SceneObject& root) {
         root.Add<RectTransform>(Sized(FlyingIconSize));
         root.Add<UiImage>(IconSprite(icon)).raycastTarget = false;
     };
-    return {pill.transform, pill.label, pill.icon.transform, flyingIcon, {}};
 }
 
 void AddCounters(Canvas& screen, InGameCanvasController& hud) {
@@ -30,8 +28,17 @@ void AddCounters(Canvas& screen, InGameCanvasController& hud) {
     hud._resourcesRoot = counters;
 
     auto& score = AddGroup(screen, "FlyingIcons").object.Add<DiamondScoreLabel>();
-    score.money = AddCounter(counters, 45, Icon::Money);
-    score.diamonds = AddCounter(counters, 147, Icon::Diamond);
+    const AmountView money = AddPill(counters, Top(0, 45, 270, 76), Icon::Money);
+    score._moneyParent = money.transform;
+    score._moneyCountLabel = money.label;
+    score._moneyMovePoint = money.icon.transform;
+    score._moneyUIPrefab = FlyingIcon(Icon::Money);
+    score._moneySpawnParent = score.transform;
+    const AmountView diamonds = AddPill(counters, Top(0, 147, 270, 76), Icon::Diamond);
+    score._diamondParent = diamonds.transform;
+    score._diamondCountLabel = diamonds.label;
+    score._diamondMovePoint = diamonds.icon.transform;
+    score._diamondUIPrefab = FlyingIcon(Icon::Diamond);
     screen.object.Add<InGameCanvas>()._diamondScoreLabel = score;
 }
 

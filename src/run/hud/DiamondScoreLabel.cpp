@@ -2,15 +2,13 @@
 
 #include "core/environment/CameraManager.h"
 #include "core/resources/ResourceManager.h"
-#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace bw {
 namespace {
 
-using Counter = DiamondScoreLabel::Counter;
-
-constexpr int IconsPerCounter = 60;
+constexpr int MoneyIconCount = 60;
 constexpr float Rise = 400;
 constexpr float RiseSeconds = 0.33F;
 constexpr float MoneyHomingSeconds = 0.25F;
@@ -18,56 +16,78 @@ constexpr float DiamondHomingSeconds = 0.33F;
 constexpr float Punch = 0.2F;
 constexpr float PunchSeconds = 0.3F;
 
-void SendIcon(Counter& counter, Vec3 pickup, float homingSeconds, Ease ease) {
-    SceneObject* icon = counter.icons.Next();
-    if (!icon) {
-        return;
-    }
-    Transform& flier = icon->transform;
-    KillTweens(flier);
-    flier.SetPosition(CameraManager::Instance()->OnScreen(pickup));
-    Sequence(flier)
-        .Append(TweenLocalMoveY(flier, flier.LocalPosition().y + Rise, RiseSeconds).SetEase(ease))
-        .Append(TweenMove(flier, counter.movePoint->Position(), homingSeconds).SetEase(ease))
-        .AppendCallback([icon] { icon->SetActive(false); });
-}
-
-void ShowChange(const Counter& counter, int total) {
-    counter.label->SetNumber(total);
-    TweenPunchScale(*counter.root, Vec3(Punch), PunchSeconds);
-}
-
 } // namespace
 
 void DiamondScoreLabel::OnEnable() {
     ResourceManager& resources = *ResourceManager::Instance();
     Listen(resources.OnMoneyValueChanged, &DiamondScoreLabel::UpdateMoneyCount);
-    Listen(resources.OnDiamondValueChanged, &DiamondScoreLabel::UpdateDiamondScore);
-    Listen(resources.OnDiamondCollect, &DiamondScoreLabel::UpdateDiamondScore);
+    Listen(resources.OnDiamondValueChanged, [this] { UpdateDiamondScore(); });
+    Listen(resources.OnDiamondCollect, [this](Vec3 position) { UpdateDiamondScore(position); });
 }
 
 void DiamondScoreLabel::OnStart() {
-    money.label->SetNumber(ResourceManager::Instance()->TotalMoney());
-    diamonds.label->SetNumber(ResourceManager::Instance()->TotalDiamonds());
-    for (Counter* counter : {&money, &diamonds}) {
-        counter->icons.Fill(counter->iconPrefab, IconsPerCounter, &transform);
+    _moneyCountLabel->SetNumber(ResourceManager::Instance()->TotalMoney());
+    UpdateDiamondScore();
+    CreateMoneyPool();
+}
+
+void DiamondScoreLabel::CreateMoneyPool() {
+    for (int i = 0; i < MoneyIconCount; ++i) {
+        SceneObject& icon = Instantiate(_moneyUIPrefab, _moneySpawnParent);
+        icon.SetActive(false);
+        _moneyObjPool.push_back({icon.Require<RectTransform>(), {}});
     }
 }
 
+RectTransform& DiamondScoreLabel::GetMoneyFromPool() {
+    PooledIcon next = std::move(_moneyObjPool.front());
+    _moneyObjPool.pop_front();
+    next.flight.Stop();
+    KillTweens(next.icon->transform);
+    next.icon->object.SetActive(true);
+    RectTransform& icon = *next.icon;
+    _moneyObjPool.push_back(std::move(next));
+    return icon;
+}
+
+void DiamondScoreLabel::PlaceOver(Transform& icon, Vec3 pickup) {
+    icon.SetPosition(CameraManager::Instance()->OnScreen(pickup));
+}
+
 void DiamondScoreLabel::CreateDiamond(Vec3 diamondPos) {
-    SendIcon(diamonds, diamondPos, DiamondHomingSeconds, Ease::OutQuad);
+    Transform& icon = Instantiate(_diamondUIPrefab, &transform).transform;
+    PlaceOver(icon, diamondPos);
+    Sequence(icon)
+        .Append(TweenLocalMoveY(icon, icon.LocalPosition().y + Rise, RiseSeconds))
+        .Append(TweenMove(icon, _diamondMovePoint->Position(), DiamondHomingSeconds))
+        .AppendCallback([&icon] { icon.object.SetActive(false); });
 }
 
 void DiamondScoreLabel::CreateMoney(Vec3 moneyPos) {
-    SendIcon(money, moneyPos, MoneyHomingSeconds, Ease::Linear);
+    RectTransform& icon = GetMoneyFromPool();
+    PlaceOver(icon.transform, moneyPos);
+    _moneyObjPool.back().flight = StartRoutine(MoveMoney(icon));
+}
+
+Routine DiamondScoreLabel::MoveMoney(Ref<RectTransform> icon) {
+    Transform& flier = icon->transform;
+    co_await Finished(TweenLocalMoveY(flier, flier.LocalPosition().y + Rise, RiseSeconds).SetEase(Ease::Linear));
+    co_await Finished(TweenMove(flier, _moneyMovePoint->Position(), MoneyHomingSeconds).SetEase(Ease::Linear));
+    icon->object.SetActive(false);
 }
 
 void DiamondScoreLabel::UpdateMoneyCount() {
-    ShowChange(money, ResourceManager::Instance()->TotalMoney());
+    _punchScaleTween.Rewind();
+    _punchScaleTween = TweenPunchScale(*_moneyParent, Vec3(Punch), PunchSeconds, 10, 1);
+    _moneyCountLabel->SetNumber(ResourceManager::Instance()->TotalMoney());
 }
 
 void DiamondScoreLabel::UpdateDiamondScore() {
-    ShowChange(diamonds, ResourceManager::Instance()->TotalDiamonds());
+    _diamondCountLabel->SetNumber(ResourceManager::Instance()->TotalDiamonds());
+}
+
+void DiamondScoreLabel::UpdateDiamondScore(Vec3 /*diamondPos*/) {
+    UpdateDiamondScore();
 }
 
 } // namespace bw

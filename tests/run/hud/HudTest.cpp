@@ -98,14 +98,14 @@ TEST_F(HudTest, PickupsCountAtOnceAndTheirIconsEndAtTheCounter) {
     }
     Resources().CollectDiamond({0, 0, 10});
     const DiamondScoreLabel& score = *FindFirst<DiamondScoreLabel>();
-    EXPECT_EQ(score.money.label->GetText(), std::to_string(Resources().TotalMoney()));
-    EXPECT_EQ(score.diamonds.label->GetText(), "41");
+    EXPECT_EQ(score._moneyCountLabel->GetText(), std::to_string(Resources().TotalMoney()));
+    EXPECT_EQ(score._diamondCountLabel->GetText(), "41");
 
     RunSeconds(0.8F);
     for (const Transform* icon : score.transform.Children()) {
         EXPECT_FALSE(icon->object.ActiveSelf());
     }
-    EXPECT_THAT(score.transform.Child(0).Position(), IsNear(score.money.movePoint->Position(), 15));
+    EXPECT_THAT(score.transform.Child(0).Position(), IsNear(score._moneyMovePoint->Position(), 15));
 }
 
 } // namespace
