@@ -44,7 +44,7 @@ void LevelEndController::OnCreate() {
     const GameBalance& balance = Use<GameBalance>();
     _levelEndCanvasController = object.Require<LevelEndCanvasController>();
     _levelEndCanvasController->SetProperties(balance.StartYear, balance.YearsBetweenWeapons);
-    SelectBullet();
+    SelectBullet(false);
 }
 
 void LevelEndController::OnEnable() {
@@ -77,7 +77,8 @@ void LevelEndController::StartGun() {
     }
 }
 
-/// Adds to the properties, which may hold what an offer has granted.
+/// Adds to the properties rather than setting them: an offer granted while the gun waits has added its years' damage
+/// already, and the player watched a video for it.
 void LevelEndController::CalculateWeaponProperties() {
     const GameBalance& balance = Use<GameBalance>();
     const LevelEndWeaponProperties& start = balance.WeaponProperties;
@@ -94,46 +95,49 @@ void LevelEndController::CalculateWeaponProperties() {
 }
 
 void LevelEndController::RestartShooting() {
-    if (_stage == Stage::Driving) {
-        // Losing years can cost more damage than the gun has, and such bullets would mend what they hit.
-        int& damage = _currentLevelEndWeaponProperties.BulletDamage;
-        damage = std::max(damage, 1);
-        _levelEndShooter->StartShooting(*_currentWeapon, _selectedLevelEndBullet, _currentLevelEndWeaponProperties);
+    if (_stage != Stage::Driving) {
+        // A gun that has not set off holds what it is given, and fires none of it yet.
+        _levelEndShooter->CurrentWeaponProperties = _currentLevelEndWeaponProperties;
+        return;
     }
+    // Losing years can cost more damage than the gun has, and such bullets would mend what they hit.
+    int& damage = _currentLevelEndWeaponProperties.BulletDamage;
+    damage = std::max(damage, 1);
+    _levelEndShooter->StartShooting(*_currentWeapon, _selectedLevelEndBullet, _currentLevelEndWeaponProperties);
 }
 
-void LevelEndController::SelectBullet() {
-    _selectedLevelEndBullet = _currentLevelEndWeaponProperties.HasBurningBullets
-                                  ? _burningBullet
-                                  : _levelEndBullets[Random::Range(0, static_cast<int>(_levelEndBullets.size()) - 1)];
+void LevelEndController::SelectBullet(bool isBurning) {
+    _selectedLevelEndBullet =
+        isBurning ? _burningBullet : _levelEndBullets[Random::Range(0, static_cast<int>(_levelEndBullets.size()) - 1)];
 }
 
 void LevelEndController::HandleGateTrigger(LevelEndGateType levelEndGateType, int value, bool showFloatingText) {
-    ApplyGateEffect(levelEndGateType, static_cast<float>(value));
+    // From what the shooter fires, which the controller's copy follows.
+    LevelEndWeaponProperties gun = _levelEndShooter->CurrentWeaponProperties;
+    ApplyGateEffect(levelEndGateType, static_cast<float>(value), gun);
     const float years = YearsOf(levelEndGateType, value);
     _increasingYear += years;
     if (showFloatingText) {
         _levelEndIndicatorController->SetFloatingText(fmt::format("{} {}", years, ToString(levelEndGateType)));
     }
+    SelectBullet(gun.HasBurningBullets);
     if (std::abs(years) >= 1) {
         const int indexBefore = _lastCreatedWeaponIndex;
         CreateWeapon();
         const int gain = SaturatingMultiply(_weaponDamageMultiplier, _lastCreatedWeaponIndex - indexBefore);
-        int& damage = _currentLevelEndWeaponProperties.BulletDamage;
-        damage = SaturatingAdd(damage, gain);
+        gun.BulletDamage = SaturatingAdd(gun.BulletDamage, gain);
         _newGunParticle->Play();
     }
     _levelEndIndicatorController->UpdateYear(SaturatedInt(std::ceil(_increasingYear)));
 
-    SelectBullet();
+    _currentLevelEndWeaponProperties = gun;
     RestartShooting();
     if (_hasLevelEndCannon) {
         StartLevelEndCannon();
     }
 }
 
-void LevelEndController::ApplyGateEffect(LevelEndGateType type, float value) {
-    LevelEndWeaponProperties& gun = _currentLevelEndWeaponProperties;
+void LevelEndController::ApplyGateEffect(LevelEndGateType type, float value, LevelEndWeaponProperties& gun) {
     switch (type) {
     case LevelEndGateType::FireRate:
         gun.FireRate += value;

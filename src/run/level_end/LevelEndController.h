@@ -99,9 +99,10 @@ private:
     void StartGun();
     void CalculateWeaponProperties();
     void RestartShooting();
-    void SelectBullet();
+    /// The burning bullet, or any but the last of the others.
+    void SelectBullet(bool isBurning);
     /// All that a gate does but move the year.
-    void ApplyGateEffect(LevelEndGateType type, float value);
+    void ApplyGateEffect(LevelEndGateType type, float value, LevelEndWeaponProperties& gun);
     void SetAdditionalGuns(int amount);
     /// Replaces the model by the one of the present year.
     void CreateWeapon();

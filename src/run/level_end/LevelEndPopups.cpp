@@ -2,14 +2,13 @@
 
 #include "core/save/SaveManager.h"
 #include "engine/scene/Random.h"
-#include "run/level_end/LevelEndController.h"
 #include "run/level_end/PopUpOffer.h"
 
 namespace bw {
 
 void LevelEndPopups::ShowPopup(const IteratorPassableValue<bool>& responded) {
     std::vector<Template<PopUpOffer>> candidates{_permanentYear};
-    if (LevelEndController::Instance()->AdditionalGunAmount() == 0) {
+    if (SaveManager::Instance()->LevelEndData().AdditionalWeaponCount == 0) {
         candidates.push_back(_doubleShootOffer);
     }
     if (!SaveManager::Instance()->HasLevelEndCannon()) {

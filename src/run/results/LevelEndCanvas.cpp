@@ -39,9 +39,7 @@ constexpr float UnlockPunchSeconds = 0.53F;
 bool IsCannonOffered(int level) {
     using enum LevelManager::LevelType;
     const LevelManager& levels = *LevelManager::Instance();
-    const bool isDue =
-        (level == 4 && levels.GetLevelType(3) == Long) || (level == 5 && levels.GetLevelType(4) == Short);
-    return isDue && !SaveManager::Instance()->HasLevelEndCannon();
+    return (level == 4 && levels.GetLevelType(3) == Long) || (level == 5 && levels.GetLevelType(4) == Short);
 }
 
 void Reveal(Transform& row) {

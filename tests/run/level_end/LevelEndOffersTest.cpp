@@ -63,6 +63,7 @@ TEST_F(LevelEndOffersTest, TwoOffersComeBeforeTheGunStartsAndWhatTheyGrantWaitsF
     SetLevel(6);
     Save().EnableLevelEndCannon();
     Load(10);
+    levelEnd->HandeDoubleWeaponBuy();
     std::vector<PopUpOffer::PopupType> types;
     for (int i = 0; i < 2; ++i) {
         RunUntil(OpenOffer);
@@ -74,7 +75,7 @@ TEST_F(LevelEndOffersTest, TwoOffersComeBeforeTheGunStartsAndWhatTheyGrantWaitsF
         WatchVideo();
     }
     RunFrames(2);
-    EXPECT_THAT(types, testing::UnorderedElementsAre(PermanentYear, DoubleShoot));
+    EXPECT_THAT(types, testing::UnorderedElementsAre(PermanentYear, DoubleShoot)) << "the saved guns decide";
     EXPECT_TRUE(Gun().IsMoving());
     EXPECT_TRUE(levelEnd->_levelEndCannon->IsShooting());
     EXPECT_EQ(levelEnd->AdditionalGunAmount(), 1);

@@ -80,7 +80,7 @@ TEST_F(ResultPanelsTest, TheBarCountsUpToTheNextSoldier) {
     EXPECT_FLOAT_EQ(panel->soldierFillImg->fillAmount, 1) << "the same index again, as after a bonus level";
 }
 
-TEST_F(ResultPanelsTest, TheCannonIsOfferedFirstAfterTheThirdLevelUnlessItIsOwned) {
+TEST_F(ResultPanelsTest, TheCannonIsOfferedFirstAfterTheThirdLevel) {
     Win(3);
     EXPECT_FALSE(panel->backdrop->ActiveSelf());
     panel->_cannonOfferPopup->_watchAdButton->onClick();
@@ -90,7 +90,7 @@ TEST_F(ResultPanelsTest, TheCannonIsOfferedFirstAfterTheThirdLevelUnlessItIsOwne
     EXPECT_TRUE(panel->backdrop->ActiveSelf());
 
     Win(3);
-    EXPECT_TRUE(panel->backdrop->ActiveSelf());
+    EXPECT_FALSE(panel->backdrop->ActiveSelf()) << "owned or not";
 }
 
 TEST_F(ResultPanelsTest, TheWheelOffersTheSliceUnderTheNeedleInBothDirections) {
