@@ -34,7 +34,8 @@ void AntiAirController::OnCreate() {
     if (leftShootSlots.empty() || rightShootSlots.size() < leftShootSlots.size()) {
         throw GameError("The anti-air gun needs a left barrel, and a right one for each");
     }
-    SubscribeToOutcome(this, &AntiAirController::DisableMode);
+    // It stands down when the gate hands back to the run, whatever the outcome; nothing answers a failure before.
+    OnAfterObjectiveAccomplished.Subscribe(this, &AntiAirController::DisableMode);
     OnModeStart.Subscribe(this, &AntiAirController::StartMode);
 }
 

@@ -82,9 +82,9 @@ void CommandoEnemy::FireBullet() {
     const CommandoShooter& shooter = *_commandoModeController->commandoShooter;
     const bool isHit = Random::Value() > 1 - spawnPoint->hitChance;
     const Vec3 muzzle = bulletSpawnPoint->Position();
-    const Transform& beside = *shooter.hitFailTransform;
-    const Vec3 target = isHit ? shooter.hitSuccessTransform->Position()
-                              : beside.Position() + beside.Right() * Random::Range(-MissSpread, MissSpread);
+    const Vec3 target =
+        isHit ? shooter.hitSuccessTransform->Position()
+              : shooter.hitFailTransform->Position() + Axis::Forward * Random::Range(-MissSpread, MissSpread);
     const float speed = isHit ? glm::distance(muzzle, target) / HitFlightSeconds : spawnPoint->bulletSpeed;
     SceneObject& bullet = *_commandoModeController->objPool->GetPooledObject(isHit ? HitPool : MissPool);
     bullet.Require<CommandoEnemyBullet>().Setup(muzzle, target, speed, *_commandoModeController, isHit, Damage);

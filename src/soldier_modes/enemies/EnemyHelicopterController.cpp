@@ -91,17 +91,16 @@ Routine EnemyHelicopterController::Attack() {
     co_await Seconds(ApproachSeconds);
 
     StartRoutine(KeepShooting());
-    // It is all but at the first position. Closing the lap where it is keeps later laps from jumping or drifting.
+    // Round every shoot position and back to the first, from where the approach has brought it by now.
     std::vector<Vec3> lap;
-    for (std::size_t i = 1; i < _shootPositions.size(); ++i) {
-        lap.push_back(_shootPositions[i]->Position());
+    for (const Ref<Transform>& position : _shootPositions) {
+        lap.push_back(position->Position());
     }
-    if (!lap.empty()) {
-        TweenPath(transform, std::move(lap), LapSeconds, {.isClosed = true})
-            .SetEase(Ease::Linear)
-            .SetLoops(LoopForever)
-            .OnUpdate(this, facePlayer);
-    }
+    lap.push_back(_shootPositions.at(0)->Position());
+    TweenPath(transform, std::move(lap), LapSeconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(LoopForever, LoopType::Incremental)
+        .OnUpdate(this, facePlayer);
 }
 
 Routine EnemyHelicopterController::KeepShooting() {
@@ -125,6 +124,7 @@ void EnemyHelicopterController::StopCar() {
 }
 
 void EnemyHelicopterController::ExplodeCar(Vec3 point, Vec3 /*direction*/, float force, float radius) {
+    // Once only: killing its own health below could raise this again through its damage receiver.
     if (std::exchange(_isWrecked, true)) {
         return;
     }

@@ -93,7 +93,8 @@ void WarhawkController::FlyIn() {
 void WarhawkController::CalculateFocusPoint() {
     const std::vector<Vec3>& vertices = _path->LocalPath().Vertices();
     const Vec3 mean = std::accumulate(vertices.begin(), vertices.end(), Vec3()) / static_cast<float>(vertices.size());
-    _helicopterFocusPoint = _path->transform.TransformPoint(mean);
+    // The path's own turn and scale are left out: a flight path is laid flat and unscaled.
+    _helicopterFocusPoint = mean + _path->transform.Position();
 }
 
 Quat WarhawkController::RotationAt(Vec3 position) const {

@@ -97,13 +97,18 @@ TEST_F(AntiAirMissionTest, TheReloadWaitsForATryWithAnEmptyMagazine) {
     EXPECT_EQ(hits, 2);
 }
 
-TEST_F(AntiAirMissionTest, AFallenGunnerFiresNoMore) {
+TEST_F(AntiAirMissionTest, TheGunStandsDownWhenTheGateHandsBackToTheRun) {
     StartFleet(Fleet(1));
     RunSeconds(2);
+    const Aircraft& enemy = *FindFirst<Aircraft>();
     Gun().Damage(Health());
+    RunSeconds(1);
+    EXPECT_TRUE(Gun()._canvasRoot->ActiveSelf()) << "a failure alone changes nothing";
+
+    mission->OnAfterObjectiveAccomplished();
     Touch(Pointer::Action::Press);
     RunSeconds(1);
-    EXPECT_EQ(FindFirst<Aircraft>()->HealthPercentage(), 1);
+    EXPECT_EQ(enemy.HealthPercentage(), 1);
     EXPECT_FALSE(Gun()._canvasRoot->ActiveSelf());
 }
 

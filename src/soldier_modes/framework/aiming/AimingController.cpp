@@ -59,9 +59,7 @@ void AimingController::DragView() {
 
 void AimingController::RotateCamera(float sensitivity) {
     const Vec2 pointer = Use<Pointer>().Position();
-    // Sensitivities are for frames of the usual length; the same drag must not turn further in a late one.
-    const float seconds = std::min(Time::Delta(), 1.0F / Screen::MaxFrameRate);
-    const Vec2 turn = (pointer - _lastInputPos) * (seconds * sensitivity / Screen::Size().x);
+    const Vec2 turn = (pointer - _lastInputPos) * (Time::Delta() * sensitivity / Screen::Size().x);
     const Vec3 before = _camRotation->LocalEulerAngles();
     Vec3 angles{before.x - turn.y, before.y + turn.x + _activeRotationAssist, 0};
     ExtensionMethods::ClampRotationAxisAll(angles, _zoomSettings.CamRotationClampEulerMin,

@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+#include <type_traits>
+
 namespace bw {
 
 /// How a mission's view answers the finger. A drag across the whole screen turns it by a sensitivity times the frame
@@ -19,5 +21,8 @@ struct ZoomSettings {
     Vec3 CamRotationClampEulerMin{-20, -35, 0};
     Vec3 CamRotationClampEulerMax{30, 35, 0};
 };
+
+// Made from its seven values in the order above, as ZoomSettings(3000, 1500, 22, 8, 18, min, max), or by their names.
+static_assert(std::is_constructible_v<ZoomSettings, float, float, float, float, float, Vec3, Vec3>);
 
 } // namespace bw

@@ -113,7 +113,7 @@ void SoldierTransition::SetCost(SnakeController& snakeController) {
     _snakeController = snakeController;
     SetBulletCostText(0);
     _readyCO = StartRoutine(ReadyTextSequence());
-    StartRoutine(StartFillSequence());
+    StartRoutine(_showCard ? StartFillSequence() : StartFillSequenceBonusLevel());
 }
 
 void SoldierTransition::StopPlayer() {
@@ -125,11 +125,19 @@ void SoldierTransition::StopPlayer() {
 }
 
 Routine SoldierTransition::StartFillSequence() {
+    return Fill(true);
+}
+
+Routine SoldierTransition::StartFillSequenceBonusLevel() {
+    return Fill(false);
+}
+
+Routine SoldierTransition::Fill(bool movesCard) {
     StopPlayer();
     GameManager::Instance()->ChangeGameState(GameState::SoldierMod);
     co_await Until([this] { return _snakeController->transform.Position().z >= _stopTransform->Position().z; });
     _snakeController->ChangeSpeed(0, true);
-    if (_showCard) {
+    if (movesCard) {
         TweenRotation(*_cardDefaultPoint, _cardZoomEndPoint->Rotation(), MoveSeconds);
         TweenMove(*_cardDefaultPoint, _cardZoomEndPoint->Position(), MoveSeconds);
     }
@@ -143,7 +151,7 @@ Routine SoldierTransition::StartFillSequence() {
     co_await Until([this] { return !_assignedSoldierModeController->IsLoadingMap(); });
     _assignedSoldierModeController->OnBeforeModeStart();
     _snakeController->RemoveEmptyHeads(true);
-    co_await SayGo();
+    co_await SayGo(movesCard);
     co_await EnterMission();
 }
 
@@ -196,7 +204,7 @@ void SoldierTransition::JumpBullet(Vec3 bulletPoint) {
     TweenJump(bullet, bulletPoint, JumpHeight, 1, MoveSeconds);
 }
 
-Routine SoldierTransition::SayGo() {
+Routine SoldierTransition::SayGo(bool movesCard) {
     _readyCO.Stop();
     _readyText->object.SetActive(false);
     _bulletCostText->object.SetActive(false);
@@ -205,7 +213,7 @@ Routine SoldierTransition::SayGo() {
     co_await Seconds(MoveSeconds);
 
     _snakeController->DisableMovement();
-    if (_showCard) {
+    if (movesCard) {
         ShrinkAway(*_cardDefaultPoint).SetDelay(CardShrinkDelay);
     }
     co_await Seconds(CardExitSeconds);

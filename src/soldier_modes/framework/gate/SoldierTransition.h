@@ -74,13 +74,16 @@ private:
 
     void SetCost(SnakeController& snakeController);
     void StopPlayer();
+    /// From the arrival to the mission's start, with the card flying out; a bonus level's gate has no card.
     Routine StartFillSequence();
+    Routine StartFillSequenceBonusLevel();
+    Routine Fill(bool movesCard);
     Routine ReadyTextSequence();
     bool CanPay() const;
     void RefuseEntry();
     Routine StartJumpingSequence();
     void JumpBullet(Vec3 bulletPoint);
-    Routine SayGo();
+    Routine SayGo(bool movesCard);
     void PutAmmoBoxAway();
     Routine EnterMission();
 

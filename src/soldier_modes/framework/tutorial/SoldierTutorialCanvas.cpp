@@ -78,7 +78,7 @@ Routine SoldierTutorialCanvas::FollowEnemy(Ref<Transform> icon, Ref<EnemyHealth>
 Text& SoldierTutorialCanvas::ShowTapToAimText() {
     KillTweens(*_tapToAimText);
     _tapToAimText->SetAlpha(0);
-    TweenFade(*_tapToAimText, 1, TextFadeSeconds).SetLoops(LoopForever, LoopType::Yoyo);
+    TweenFade(*_tapToAimText, 1, TextFadeSeconds).SetEase(Ease::OutQuad).SetLoops(LoopForever, LoopType::Yoyo);
     _tapToAimText->object.SetActive(true);
     return *_tapToAimText;
 }
