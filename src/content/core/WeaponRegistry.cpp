@@ -29,7 +29,7 @@ void RequireAnAgeForEveryGun(const std::vector<WeaponAge>& ages, const DataNode&
 void BuildWeaponRegistry(SceneObject& root) {
     auto& registry = root.Add<WeaponTransferObject>();
     for (const std::string& id : LevelEndGunIds()) {
-        registry.LevelEndWeapons.emplace_back([id](SceneObject& gun) { BuildGun(gun, id); });
+        registry.LevelEndWeapons.emplace_back([id](SceneObject& gun) { BuildGunFacingBack(gun, id); });
         registry.LevelEndWeaponSprites.push_back(GunPicture(id));
     }
     registry.WeaponAges = WeaponAges();

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int MostAdditionalGuns = 2;
 constexpr float SpinSeconds = 0.3F;
+constexpr Vec3 FacingBack{0, 180, 0};
 // The weapon indices at which each atlas takes over, and the last that wears one.
 constexpr int FirstOfAtlas01 = 52;
 constexpr int FirstOfAtlas02 = 90;
@@ -203,7 +204,9 @@ void LevelEndController::CreateWeapon() {
         SetTextureForMeshRenderers(root, index);
     };
     _currentWeapon = Instantiate(model, _gunModelParent).Add<LevelEndWeapon>(model);
-    TweenLocalRotate(_currentWeapon->transform, {0, 360, 0}, SpinSeconds, RotateMode::Beyond360);
+    // The models point along -z: turned round, and then once more all the way round.
+    _currentWeapon->transform.SetRotation(Euler(FacingBack));
+    TweenRotate(_currentWeapon->transform, FacingBack + Vec3(0, 360, 0), SpinSeconds, RotateMode::Beyond360);
     _levelEndShooter->CreateAdditionalWeapons(*_currentWeapon, _additionalGunAmount);
 }
 

@@ -94,6 +94,20 @@ TEST_F(LevelEndControllerTest, YearsChangeTheModelAndTheDamage) {
     }
 }
 
+TEST_F(LevelEndControllerTest, ANewModelSpinsOnceAndEndsPointingDownTheTrack) {
+    StartDriving();
+    Grant(Year, 10);
+    const auto muzzleAhead = [this] {
+        const LevelEndWeapon& weapon = levelEnd->_gunModelParent->Child(0).object.Require<LevelEndWeapon>();
+        return weapon.MuzzlePosition() - weapon.transform.Position();
+    };
+    RunSeconds(0.15F);
+    EXPECT_GT(std::abs(muzzleAhead().x), 1) << "half way round";
+    RunSeconds(0.2F);
+    EXPECT_GT(muzzleAhead().z, 1);
+    EXPECT_NEAR(muzzleAhead().x, 0, 1e-3);
+}
+
 TEST_F(LevelEndControllerTest, LateWeaponsWearAnAtlas) {
     StartDriving(2);
     const auto atlasAfter = [this](int weapons) {

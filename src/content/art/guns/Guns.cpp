@@ -59,18 +59,24 @@ const GunDesign& DesignOf(std::string_view id) {
     return found->second;
 }
 
-MeshPtr Placed(const MeshBuilder& shapes, Vec3 position, Vec3 scale) {
+/// Half a turn about y.
+Vec3 TurnedRound(Vec3 point) {
+    return {-point.x, point.y, -point.z};
+}
+
+MeshPtr Placed(const MeshBuilder& shapes, Vec3 position, Vec3 scale, bool isTurned = false) {
     MeshBuilder placed;
-    Mesh mesh = placed.At(position, {}, scale, [&] { placed.Add(shapes); }).Build();
+    const Vec3 angles{0, isTurned ? 180.0f : 0.0f, 0};
+    Mesh mesh = placed.At(position, angles, scale, [&] { placed.Add(shapes); }).Build();
     for (Vertex& vertex : mesh.vertices) {
         // A paint job runs along the barrel and from the top down both sides; it also shows on faces seen from behind.
-        const Vec3 at = vertex.position;
+        const Vec3 at = isTurned ? TurnedRound(vertex.position) : vertex.position;
         vertex.uv = Vec2(at.z + at.y / 2, at.y - std::abs(at.x)) / PaintTileSize;
     }
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
-GunModel MakeModel(std::string_view id) {
+GunModel MakeModel(std::string_view id, bool isTurned) {
     const Gunsmith smith = DesignOf(id).Assemble();
     const float back = smith.fixed.Min().z;
     const float tip = smith.Tip() + smith.nose;
@@ -83,15 +89,20 @@ GunModel MakeModel(std::string_view id) {
     model.muzzle = model.bore + Vec3(0, 0, tip * scale);
     const bool isRotary = smith.spinning.TriangleCount() > 0;
     const float widening = isHandHeld || isRotary ? 1 : std::max(1.0f, MinLevelEndHalfWidth / smith.side);
-    model.body = Placed(smith.fixed, model.bore, scale * Vec3(widening, 1, 1));
+    if (isTurned) {
+        model.bore = TurnedRound(model.bore);
+        model.muzzle = TurnedRound(model.muzzle);
+    }
+    model.body = Placed(smith.fixed, model.bore, scale * Vec3(widening, 1, 1), isTurned);
     if (isRotary) {
         model.barrels = Placed(smith.spinning, {}, Vec3(scale));
     }
     return model;
 }
 
-GunModel ModelOf(std::string_view id) {
-    return Recent(id, [id] { return MakeModel(id); });
+GunModel ModelOf(std::string_view id, bool isTurned = false) {
+    const std::string key = std::string(id) + (isTurned ? "/turned" : "");
+    return Recent(key, [id, isTurned] { return MakeModel(id, isTurned); });
 }
 
 } // namespace
@@ -114,6 +125,16 @@ void BuildGun(SceneObject& root, std::string_view id) {
     root.AddChild("Muzzle", model.muzzle);
     if (model.barrels) {
         root.AddChild("Barrels", model.bore).Add<MeshRenderer>(model.barrels);
+    }
+}
+
+void BuildGunFacingBack(SceneObject& root, std::string_view id) {
+    const GunModel model = ModelOf(id, true);
+    root.Add<MeshRenderer>(model.body);
+    // Both children are turned too, so that shots and flashes leave along the barrel.
+    root.AddChild("Muzzle", model.muzzle, {0, 180, 0});
+    if (model.barrels) {
+        root.AddChild("Barrels", model.bore, {0, 180, 0}).Add<MeshRenderer>(model.barrels);
     }
 }
 

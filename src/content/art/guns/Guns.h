@@ -27,7 +27,9 @@ bool HasGun(std::string_view id);
 /// Makes an empty object the gun. Its first child is "Muzzle", where shots leave. A rotary gun has a second,
 /// "Barrels", to be turned about z.
 void BuildGun(SceneObject& root, std::string_view id);
-/// The same on a new child.
+/// The same, pointing along -z: the level end shows its guns turned round.
+void BuildGunFacingBack(SceneObject& root, std::string_view id);
+/// The same as `BuildGun` on a new child.
 SceneObject& AddGun(SceneObject& parent, std::string_view id);
 /// In the gun's own space.
 Vec3 GunMuzzle(std::string_view id);

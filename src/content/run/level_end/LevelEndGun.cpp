@@ -144,7 +144,7 @@ SceneObject& AddChaseCamera(SceneObject& gun) {
 LevelEndShooter& AddShooter(SceneObject& gun) {
     auto& shooter = gun.Add<LevelEndShooter>();
     shooter._muzzleParticle = Effects::Reusable(Effect::MuzzleFlash);
-    shooter.OffsetBetweenWeapons = -GunSpacing;
+    shooter.OffsetBetweenWeapons = GunSpacing;
     shooter._shotSound = gun.Add<AudioSource>();
     shooter._shotSound->clip = SoundClip(Sound::GunFire);
     shooter._shotSound->SetVolume(0.25F);
@@ -158,7 +158,7 @@ void SupplyModels(LevelEndController& controller) {
     controller._weaponAtlas02 = WeaponAtlases::Tiger();
     controller._weaponAtlas03 = WeaponAtlases::Harlequin();
     for (const std::string& id : Use<LevelEndTuning>().extraGuns) {
-        controller._levelEndDoubleGunPrefabs.emplace_back([id](SceneObject& root) { BuildGun(root, id); });
+        controller._levelEndDoubleGunPrefabs.emplace_back([id](SceneObject& root) { BuildGunFacingBack(root, id); });
         controller._levelEndDoubleGunSprites.push_back(GunPicture(id));
     }
 }

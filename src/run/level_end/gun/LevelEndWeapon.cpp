@@ -20,7 +20,8 @@ void LevelEndWeapon::ChangeModel(const Template<>& model) {
     for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
         renderer->SetEnabled(false);
     }
-    Instantiate(model, &transform);
+    // Like every weapon model it points along -z, and is turned round.
+    Instantiate(model, &transform).transform.SetRotation(Euler(0, 180, 0));
 }
 
 void LevelEndWeapon::FitMuzzle(const Template<ParticleSystem>& muzzleParticle) {
