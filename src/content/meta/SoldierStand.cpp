@@ -91,7 +91,9 @@ void AddNamePlate(SoldierStandUI& stand) {
 
 SoldierStandUI& BuildSoldierStand(const LobbyShell& shell, RectTransform& page, const StandPlace& place,
                                   SoldierUpgradeScreenUI& upgradeScreen) {
-    auto& stand = Ui::AddGroup(page, "Stand").object.Add<SoldierStandUI>();
+    // Laid out for a 9:16 screen and kept at its height above the bottom edge, where the play button is.
+    const Placement above = Placement::At(Anchor::Bottom, {0, 0}, Canvas::ReferenceSize, Anchor::Bottom);
+    auto& stand = Ui::AddGroup(page, "Stand", above).object.Add<SoldierStandUI>();
     stand.selectionScreen = BuildPicker(shell);
     stand.soldierUpgradeScreenUi = upgradeScreen;
 
