@@ -21,15 +21,19 @@
 namespace bw {
 namespace {
 
+constexpr int TileColumns = 4;
+constexpr float TileGap = 14;
+constexpr Vec2 TileSize{238, SoldierInventoryUI::HeightPerItem* TileColumns - TileGap};
+/// Room on the inventory's panel above and below its list, which shows whole rows of gear when it is at rest.
+constexpr float ListTop = 84;
+constexpr float ListBottom = 220;
+constexpr int RowsAtRest = 3;
 /// The height of the stats' and the inventory's panel; the model has the room above.
-constexpr float InventoryHeight = 1085;
+constexpr float InventoryHeight = ListTop + ListBottom + RowsAtRest * (TileSize.y + TileGap) - TileGap + 8;
 constexpr float StatsHeight = 960;
 /// Its sides are just off the narrowest screen.
 constexpr float SheetWidth = 1110;
 constexpr float ModelHeight = 760;
-constexpr int TileColumns = 4;
-constexpr float TileGap = 14;
-constexpr Vec2 TileSize{238, SoldierInventoryUI::HeightPerItem* TileColumns - TileGap};
 constexpr int GunColumns = 2;
 constexpr Vec2 GunTileSize{490, 378};
 
@@ -73,10 +77,11 @@ void AddModel(SoldierUpgradeScreenUI& screen, RectTransform& showcase) {
     BuildPodium(stand, 0);
     screen.modelSpot = view.stage.object.AddChild("Spot", {0, PodiumHeight * 0.6F, 0}).transform;
     screen.soldierPosition = slider;
-    // The soldier grows into the room that a taller screen has.
+    // The soldier fits the room above the panels, and grows into what a taller screen has.
     slider.object.Add<UiMotion>([&showcase](Transform& soldier, float) {
-        constexpr float LargestScale = 1.2F;
-        soldier.SetLocalScale(std::clamp(showcase.Size().y / ModelHeight, 1.0F, LargestScale));
+        constexpr float SmallestScale = 0.8F;
+        constexpr float LargestScale = 1.3F;
+        soldier.SetLocalScale(std::clamp(showcase.Size().y / ModelHeight, SmallestScale, LargestScale));
     });
 
     UiImage& area = Ui::AddBlocker(showcase);
@@ -190,7 +195,7 @@ SoldierInventoryUI& AddInventory(SoldierUpgradeScreenUI& screen) {
     screen.itemStatNameLabel = details.statName;
 
     const ScrollView& list =
-        Ui::AddScrollGrid(sheet, Placement::Fill({45, 220, 45, 84}), TileSize, TileColumns, TileGap);
+        Ui::AddScrollGrid(sheet, Placement::Fill({45, ListBottom, 45, ListTop}), TileSize, TileColumns, TileGap);
     auto& grid = list.content.object.Require<GridLayout>();
     grid.fitToContent = false;
     grid.padding = {};

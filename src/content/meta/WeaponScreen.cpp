@@ -2,6 +2,7 @@
 
 #include "content/art/ui/ButtonFace.h"
 #include "content/art/ui/Skins.h"
+#include "content/art/ui/UiMotion.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/LobbyTuning.h"
 #include "content/meta/LobbyTutorials.h"
@@ -24,6 +25,29 @@ constexpr int Columns = 4;
 constexpr float Gap = 14;
 constexpr float HeadingHeight = 124;
 constexpr float ShelfHeight = 470;
+constexpr float EraGap = 52;
+
+/// The cards' height for a list of this height: near their own, and such that the list's lower edge, with an era at
+/// its top, cuts through a row of cards rather than through the next era's heading.
+float CardHeightFor(float window, int rowsPerEra) {
+    const auto cutsARow = [window, rowsPerEra](float height) {
+        const float pitch = height + Gap;
+        const float into = std::fmod(window, HeadingHeight + static_cast<float>(rowsPerEra) * pitch + EraGap);
+        const float intoRows = into - HeadingHeight;
+        const float intoCard = std::fmod(intoRows, pitch);
+        return intoRows > 0 && intoRows < static_cast<float>(rowsPerEra) * pitch && intoCard > 0.3F * height &&
+               intoCard < 0.75F * height;
+    };
+    constexpr float MostChange = 60;
+    for (float change = 0; change <= MostChange; change += 2) {
+        for (const float height : {CardSize.y - change, CardSize.y + change}) {
+            if (cutsARow(height)) {
+                return height;
+            }
+        }
+    }
+    return CardSize.y;
+}
 
 WeaponCard& BuildWeaponCard(SceneObject& root) {
     root.name = "WeaponCard";
@@ -96,7 +120,7 @@ WeaponUpgradeCard& AddUpgradeCard(Ui::Parent shelf, Stat stat, std::string_view 
 void BuildWeaponScreen(const LobbyShell& shell) {
     auto& screen = shell.root.AddChild("WeaponScreen").Add<WeaponScreenUI>();
     RectTransform& page = AttachToTab(shell, LobbyTab::Weapons, screen);
-    const ScrollView& list = Ui::AddScrollColumn(page, Placement::Fill({0, ShelfHeight - 20, 0, PageTitleHeight}), 52);
+    ScrollView& list = Ui::AddScrollColumn(page, Placement::Fill({0, ShelfHeight - 20, 0, PageTitleHeight}), EraGap);
     auto& column = list.content.object.Require<StackLayout>();
     column.padding = {.bottom = 70};
     screen.gridContainerLayoutGroup = column;
@@ -105,6 +129,19 @@ void BuildWeaponScreen(const LobbyShell& shell) {
         screen.gridYearMaps.push_back(AddAge(list.content, age));
     }
     screen.CreateWeaponCards();
+    list.object.Add<UiMotion>([&screen, arranged = 0.0F](Transform& window, float) mutable {
+        const float height = RectTransform::Of(window.object).Size().y;
+        if (std::exchange(arranged, height) == height || screen.gridYearMaps.empty()) {
+            return;
+        }
+        const GridYearMap& first = screen.gridYearMaps.front();
+        const int rows = (static_cast<int>(first.weaponCards.size()) + Columns - 1) / Columns;
+        const float cardHeight = CardHeightFor(height, rows);
+        for (const GridYearMap& age : screen.gridYearMaps) {
+            age.gridTransform->object.Require<GridLayout>().cellSize.y = cardHeight;
+            age.AdjustGridSize();
+        }
+    });
     AddPageTitle(page, "WEAPONS");
     AddPageHelp(page, "Every bullet that reaches the finish adds to your weapon's year. New years bring new weapons.");
 
