@@ -13,6 +13,7 @@ namespace bw {
 namespace {
 
 constexpr std::array ShelfColors{Palette::Teal, Palette::Navy, Palette::Purple};
+constexpr Vec2 OfferSize{980, 430};
 
 ShopPurchasePanel& BuildPurchasePanel(ShopScreenUI& shop) {
     const Ui::PopupView popup =
@@ -48,21 +49,24 @@ void AddContents(Ui::Parent card, const ConstantChestReward& chest) {
 }
 
 void AddOffer(Ui::Parent shelf, const ConstantChestReward& chest, Color color, ShopPurchasePanel& panel) {
-    UiImage& card = Ui::AddPanel(shelf, Ui::Sized(980, 430), color);
+    UiImage& card = Ui::AddPanel(shelf, Ui::Sized(OfferSize.x, OfferSize.y), color);
     card.object.name = chest.ChestName;
     auto& offer = card.object.Add<ShopChestButton>();
     offer.chestSO = &chest;
     offer.shopPurchasePanel = panel;
     offer.button = Ui::MakeButton(card);
-    Ui::AddGlow(card, Ui::Left(220, 14, 420), Palette::White.WithAlpha(0.6F));
-    Ui::AddRays(card, Ui::Left(220, 14, 400));
-    offer.chestImg = Ui::AddPicture(card, Ui::Left(220, 14, 330));
-    Ui::AddLabel(card, Ui::At(200, 140, 520, 84), chest.ChestName, 64);
+    // On a taller card the chest grows, and the name and the price move apart.
+    RectTransform& showcase = Ui::AddGroup(card, "Chest", Ui::Left(220, 14, 0));
+    Ui::GrowWithRoom(showcase, card.rect, OfferSize.y, 1.2F);
+    Ui::AddGlow(showcase, Ui::Sized(420), Palette::White.WithAlpha(0.6F));
+    Ui::AddRays(showcase, Ui::Sized(400));
+    offer.chestImg = Ui::AddPicture(showcase, Ui::Sized(330));
+    Ui::AddLabel(card, Ui::Top(200, 75, 520, 84), chest.ChestName, 64);
     AddContents(card, chest);
 
     const bool isForVideo = chest.Price == 0;
     const Ui::BadgeView tag =
-        Ui::AddBadge(card, Ui::At(200, -108, 420, 124), "", isForVideo ? Palette::Amber : Palette::Green);
+        Ui::AddBadge(card, Ui::Bottom(200, 107, 420, 124), "", isForVideo ? Palette::Amber : Palette::Green);
     offer.priceLabel = Ui::AddAmount(tag, Ui::At(0, 6, 380, 84), isForVideo ? Icon::Video : Icon::Money, "").label;
 }
 
@@ -72,7 +76,12 @@ void BuildShopScreen(const LobbyShell& shell, ChestOpeningScreen& chests) {
     auto& shop = shell.root.AddChild("Shop").Add<ShopScreenUI>();
     RectTransform& page = AttachToTab(shell, LobbyTab::Shop, shop);
     AddPageTitle(page, "SHOP");
-    const StackLayout& shelf = Ui::AddColumn(page, Placement::Fill({.top = PageTitleHeight}), 30);
+    // The offers grow taller with the screen, rather than leave a band of background under the last.
+    GridLayout& shelf = Ui::AddGrid(page, Placement::Fill({.top = PageTitleHeight}), OfferSize, 1, 30);
+    shelf.alignment = Anchor::Center;
+    shelf.padding = {.bottom = 30, .top = 10};
+    shelf.keepsShape = false;
+    shelf.mostScale = 1.45F;
     ShopPurchasePanel& panel = BuildPurchasePanel(shop);
     panel.chestOpeningScreen = chests;
     shop.shopPurchasePanel = panel;
