@@ -2,12 +2,12 @@
 
 #include "content/art/scenery/Scenery.h"
 #include "content/art/ui/Skins.h"
+#include "content/core/ShotFraming.h"
 #include "content/meta/LevelPreview.h"
 #include "content/meta/LevelStripViews.h"
 #include "content/meta/LobbyTuning.h"
 #include "content/meta/Podium.h"
 #include "content/meta/SoldierStand.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/World.h"
@@ -34,45 +34,6 @@ constexpr Vec2 SoldierAreaSize{520, 640};
 constexpr float PodiumDepth = 210;
 constexpr float MostStandScale = 1.25F;
 
-/// Canvas units that one world unit spans at this distance in front of a camera with the lobby's lens, on any shape:
-/// a screen taller than 9:16 sees more above and below, and one wider sees more to the sides.
-float UnitsAt(float distance) {
-    return Canvas::ReferenceSize.y / (2 * distance * std::tan(ViewAngle * Deg2Rad / 2));
-}
-
-/// Moves the camp's camera so that the soldier's feet show at `_feet`, and as much larger as `_feet` is scaled. The
-/// stand's name plate and buttons are laid out around that element, so on every shape the soldier stays among them.
-class StandFraming final : public Component {
-public:
-    StandFraming(RectTransform& feet, Vec3 feetInWorld)
-        : _feet(feet), _target(feetInWorld), _distance(glm::dot(feetInWorld - ViewPosition, Forward())) {}
-
-    /// Where the feet show on a 9:16 screen, in canvas units above its middle.
-    static float FeetHeight(Vec3 feetInWorld) {
-        const Vec3 seen = feetInWorld - ViewPosition;
-        return glm::dot(seen, Up()) * UnitsAt(glm::dot(seen, Forward()));
-    }
-
-private:
-    static Vec3 Forward() { return Euler(ViewAngles) * Axis::Forward; }
-    static Vec3 Up() { return Euler(ViewAngles) * Axis::Up; }
-
-    void LateUpdate() override {
-        if (!_feet) {
-            return;
-        }
-        const float pixelsPerUnit = Canvas::ScaleFactor();
-        const float scale = _feet->transform.WorldScale().x / pixelsPerUnit;
-        const float height = (_feet->transform.Position().y - Screen::Size().y / 2) / pixelsPerUnit;
-        const float distance = _distance / scale;
-        transform.SetPosition(_target - Forward() * distance - Up() * (height / UnitsAt(distance)));
-    }
-
-    Ref<RectTransform> _feet;
-    Vec3 _target;
-    float _distance;
-};
-
 /// Takes the lobby's background away for as long as a screen with a scene of its own is open.
 class BackgroundCutout final : public Component {
 public:
@@ -91,15 +52,15 @@ private:
 
 StandPlace BuildCamp(SceneObject& world, RectTransform& page) {
     AddScenery(world, Use<LobbyTuning>().campPlace);
-    auto& view = world.AddChild("View", ViewPosition, ViewAngles).Add<VirtualCamera>();
-    view.lens.fieldOfView = ViewAngle;
+    SceneObject& view = world.AddChild("View", ViewPosition, ViewAngles);
+    view.Add<VirtualCamera>().lens.fieldOfView = ViewAngle;
 
     // The podium's front edge keeps its height above the play button, and the soldier grows into the room above.
     const Vec3 feetInWorld{0, PodiumHeight, 0};
-    const float feet = StandFraming::FeetHeight(feetInWorld) + Canvas::ReferenceSize.y / 2;
+    const float feet = ShotFraming::HeightAtRest(feetInWorld, ViewPosition, ViewAngles, ViewAngle);
     RectTransform& stand = Ui::AddGroup(page, "Podium", Ui::Bottom(0, feet - PodiumDepth, 0));
     Ui::GrowWithRoom(stand, page, Canvas::ReferenceSize.y, MostStandScale);
-    view.object.Add<StandFraming>(Ui::AddGroup(stand, "Feet", Ui::At(0, PodiumDepth, 0)), feetInWorld);
+    view.Add<ShotFraming>(Ui::AddGroup(stand, "Feet", Ui::At(0, PodiumDepth, 0)), feetInWorld);
     const float areaY = Canvas::ReferenceSize.y / 2 + 200 - (feet - PodiumDepth);
     return {world.AddChild("Podium", {}, {0, 180, 0}),
             Ui::AddGroup(stand, "Soldier", Ui::At(0, areaY, SoldierAreaSize.x, SoldierAreaSize.y))};
