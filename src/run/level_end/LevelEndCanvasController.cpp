@@ -150,7 +150,7 @@ void LevelEndCanvasController::CollectBullet(Vec3 worldPos) {
     SceneObject& icon = Instantiate(_bulletSpritePrefab, start, Quat(), _bulletsParent);
     TweenPath(icon.transform, {_bulletPathPoints[1]->Position(), _bulletPathPoints[0]->Position()}, IconFlightSeconds)
         .OnComplete(this, [this, &icon] {
-            Destroy(icon);
+            icon.SetActive(false);
             if (!IsTweening(*_bulletPulsateParent)) {
                 TweenPunchScale(*_bulletPulsateParent, Vec3(CounterPunch), CounterPunchSeconds, 1);
             }

@@ -25,9 +25,11 @@ void LevelEndWeapon::ChangeModel(const Template<>& model) {
 }
 
 void LevelEndWeapon::FitMuzzle(const Template<ParticleSystem>& muzzleParticle) {
-    if (!_muzzleParticle) {
-        _muzzleParticle = Instantiate(muzzleParticle, _bulletSpawnPosition);
-    }
+    // A new flash for every start, a little ahead of the muzzle; the model takes the old ones with it.
+    constexpr Vec3 Lead{0, 0, 0.8F};
+    _muzzleParticle = Instantiate(muzzleParticle, &transform);
+    _muzzleParticle->transform.SetLocalPosition(_bulletSpawnPosition->LocalPosition() - Lead);
+    _muzzleParticle->transform.SetLocalRotation(_bulletSpawnPosition->LocalRotation());
 }
 
 void LevelEndWeapon::SetupBullet(const Template<LevelEndBullet>& bullet, const LevelEndWeaponProperties& properties) {

@@ -20,7 +20,7 @@ public:
     LevelEndWeapon& Clone();
     /// Shows that model instead. The muzzle stays where it is.
     void ChangeModel(const Template<>& model);
-    /// Gives the weapon its flash, unless it has one.
+    /// Gives the weapon another flash, which from now on is the one that plays.
     void FitMuzzle(const Template<ParticleSystem>& muzzleParticle);
 
     /// One shot: a bullet, or two when split.
