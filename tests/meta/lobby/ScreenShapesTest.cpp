@@ -1,0 +1,156 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/StackLayout.h"
+#include "meta/lobby/CardIndicatorUI.h"
+#include "meta/lobby/LobbyScreenUI.h"
+#include "meta/lobby/LobbyTest.h"
+#include "meta/lobby/SoldierStandUI.h"
+#include "meta/shell/BottomMenuUI.h"
+#include "meta/shop/ShopChestButton.h"
+#include "meta/soldiers/InventoryItem.h"
+#include "meta/soldiers/SoldierInventoryUI.h"
+#include "meta/soldiers/SoldierUpgradeScreenUI.h"
+#include "meta/soldiers/SoldiersScreenUI.h"
+#include "meta/weapons/WeaponScreenUI.h"
+
+#include <fmt/core.h>
+
+namespace bw {
+namespace {
+
+/// Phones from 9:16 to 9:21, and a tablet's 3:4.
+constexpr std::array<Vec2Int, 4> Shapes{{{540, 960}, {540, 1170}, {540, 1260}, {600, 800}}};
+
+/// Screen pixels in canvas units.
+float Units(float pixels) {
+    return pixels / Canvas::ScaleFactor();
+}
+
+Rect On(const Component& element) {
+    return RectTransform::Of(element.object).ScreenRect();
+}
+
+/// Where the page between the header and the tab bar ends, in pixels from the bottom.
+float TabBarTop() {
+    return On(*FindFirst<BottomMenuUI>()->rectTransform).max.y;
+}
+
+/// The rectangles should not overlap, stay on the screen over the tab bar, and leave no band of bare page under the
+/// lowest that is taller than a tenth of the screen.
+void ExpectSpreadOverThePage(const std::vector<Rect>& boxes) {
+    ASSERT_FALSE(boxes.empty());
+    float lowest = Screen::Size().y;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].min.x, -0.5F);
+        EXPECT_LE(boxes[i].max.x, Screen::Size().x + 0.5F);
+        EXPECT_GE(boxes[i].min.y, TabBarTop() - 0.5F) << i;
+        lowest = std::min(lowest, boxes[i].min.y);
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const bool apart = boxes[i].max.x <= boxes[j].min.x + 0.5F || boxes[j].max.x <= boxes[i].min.x + 0.5F ||
+                               boxes[i].max.y <= boxes[j].min.y + 0.5F || boxes[j].max.y <= boxes[i].min.y + 0.5F;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+    EXPECT_LE(lowest - TabBarTop(), Screen::Size().y / 10) << "bare page under the lowest";
+}
+
+class ScreenShapesTest : public LobbyTest {
+protected:
+    void SetUp() override { Enter(7, 20000); }
+    void TearDown() override { Screen::SetSize(Screen::DefaultSize); }
+
+    void Reshape(Vec2Int shape) {
+        Screen::SetSize(shape);
+        player->Wait(0.5F);
+    }
+};
+
+TEST_F(ScreenShapesTest, TheStandSitsJustOverThePlayButtonWithItsSoldierUnderTheFinger) {
+    for (const Vec2Int& shape : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Reshape(shape);
+        const Rect play = On(*The<LobbyScreenUI>().playButton);
+        EXPECT_GE(play.min.y, TabBarTop());
+        EXPECT_LE(Units(play.Center().y), 400) << "within a thumb's reach of the bottom edge";
+
+        const SoldierStandUI& stand = The<SoldierStandUI>();
+        const Rect upgrade = On(*stand.cardIndicator);
+        EXPECT_GE(upgrade.min.y, play.max.y);
+        EXPECT_LE(Units(upgrade.min.y - play.max.y), 40) << "the stand stays with the button";
+        for (const Button* side : {&*stand.gunsButton, &*stand.gearsButton}) {
+            EXPECT_GE(On(*side).min.x, 0);
+            EXPECT_LE(On(*side).max.x, Screen::Size().x);
+        }
+
+        // The soldier is drawn by the world's camera and touched through the stand's button.
+        const Rect area = On(*stand.button);
+        const Vec3 feet = stand.soldierPosition->Position();
+        for (const Vec3& part : {feet + Vec3(0, 0.3F, 0), feet + Vec3(0, 4.5F, 0)}) {
+            const Vec2 seen(Camera::Main()->WorldToScreenPoint(part));
+            EXPECT_TRUE(area.Contains(seen)) << seen.x << ", " << seen.y;
+        }
+    }
+}
+
+TEST_F(ScreenShapesTest, RosterCardsAndShopOffersFillThePageWithoutOverlapping) {
+    for (const Vec2Int& shape : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Reshape(shape);
+        Open(LobbyTab::Soldiers);
+        std::vector<Rect> cards;
+        for (const Transform* card : The<SoldiersScreenUI>().cardsGrid->transform.Children()) {
+            cards.push_back(RectTransform::Of(card->object).ScreenRect());
+        }
+        {
+            SCOPED_TRACE("soldiers");
+            ExpectSpreadOverThePage(cards);
+        }
+
+        Open(LobbyTab::Shop);
+        std::vector<Rect> offers;
+        for (const ShopChestButton* offer : FindAll<ShopChestButton>()) {
+            offers.push_back(On(*offer));
+        }
+        SCOPED_TRACE("shop");
+        ExpectSpreadOverThePage(offers);
+        Open(LobbyTab::Play);
+    }
+}
+
+TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGear) {
+    for (const Vec2Int& shape : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Reshape(shape);
+        Open(LobbyTab::Weapons);
+        const WeaponScreenUI& weapons = The<WeaponScreenUI>();
+        const float windowBottom = On(*weapons.gridContainerLayoutGroup->object.Parent()->Get<RectTransform>()).min.y;
+        const Rect nextAge = On(*weapons.gridYearMaps.at(1).gridTransform);
+        const float headingBottom = nextAge.max.y - 124 * Canvas::ScaleFactor();
+        EXPECT_TRUE(headingBottom >= windowBottom || nextAge.max.y <= windowBottom)
+            << "the next era's heading is cut by the list's edge";
+        Open(LobbyTab::Play);
+
+        Tap(*The<SoldierStandUI>().gearsButton);
+        const SoldierInventoryUI& inventory = *The<SoldierUpgradeScreenUI>().soldierInventoryUi;
+        ASSERT_TRUE(inventory.object.ActiveInHierarchy());
+        const Rect window = On(*inventory.scrollContent->object.Parent()->Get<RectTransform>());
+        int whole = 0;
+        for (const InventoryItem* item : inventory.inventoryItems) {
+            if (item->object.ActiveInHierarchy()) {
+                const Rect tile = On(*item);
+                const bool isInside = tile.min.y >= window.min.y - 0.5F && tile.max.y <= window.max.y + 0.5F;
+                EXPECT_TRUE(isInside || tile.max.y <= window.min.y + 0.5F) << "a row half under the button";
+                whole += isInside ? 1 : 0;
+            }
+        }
+        EXPECT_GE(whole, 12);
+        Tap(*The<SoldierUpgradeScreenUI>().inventoryExitButton);
+        if (Player::CanTap(The<SoldierUpgradeScreenUI>().exitButton)) {
+            Tap(*The<SoldierUpgradeScreenUI>().exitButton);
+        }
+    }
+}
+
+} // namespace
+} // namespace bw
