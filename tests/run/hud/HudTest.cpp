@@ -78,6 +78,7 @@ TEST_F(HudTest, TheIncomeOfferHoldsTheRunUntilAVideoIsWatchedOrDeclined) {
 TEST_F(HudTest, TheOverlayLeavesForAMissionAndComesBack) {
     StartRun(2);
     const Vec2 home = hud->_resourcesRoot->AnchoredPosition();
+    const Vec2 settingsHome = hud->_settingsPanel->AnchoredPosition();
     GameManager::Instance()->ChangeGameState(GameState::SoldierMod);
     RunSeconds(0.4F);
     EXPECT_GT(hud->_resourcesRoot->ScreenRect().min.x, Screen::Size().x);
@@ -88,6 +89,10 @@ TEST_F(HudTest, TheOverlayLeavesForAMissionAndComesBack) {
     RunSeconds(0.4F);
     EXPECT_THAT(hud->_resourcesRoot->AnchoredPosition(), IsNear(home));
     EXPECT_TRUE(hud->_missionLabelRoot->object.ActiveSelf());
+    EXPECT_FALSE(hud->_settingsPanel->object.ActiveSelf()) << "it slid back closed";
+    hud->_openSettingsButton->onClick();
+    EXPECT_THAT(hud->_settingsPanel->AnchoredPosition(), IsNear(settingsHome));
+    hud->_exitButton->onClick();
 }
 
 TEST_F(HudTest, PickupsCountAtOnceAndTheirIconsEndAtTheCounter) {
