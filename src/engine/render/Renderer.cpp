@@ -12,7 +12,6 @@
 namespace bw {
 namespace {
 
-constexpr int PictureSamples = 4;
 /// How far, in pixels, models in the overlay may reach out of the screen and into it.
 constexpr float OverlayDepth = 8000;
 constexpr Color NoCameraColor{0, 0, 0, 1};

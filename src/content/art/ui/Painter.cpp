@@ -1,6 +1,7 @@
 #include "content/art/ui/Painter.h"
 
 #include "content/art/Palette.h"
+#include "engine/platform/Parallel.h"
 #include "engine/scene/Cached.h"
 
 #include <algorithm>
@@ -8,6 +9,11 @@
 
 namespace bw {
 namespace {
+
+/// Enough rows to be worth a thread's while, and few enough that the threads finish together.
+constexpr int RowsABand = 16;
+/// A thread takes longer to start than a smaller sheet takes to paint.
+constexpr int PixelsAThread = 8192;
 
 int ToPixels(float units, float pixelsPerUnit) {
     return static_cast<int>(std::lround(units * pixelsPerUnit));
@@ -65,8 +71,7 @@ Color Brush::At(Vec2 point) const {
 }
 
 Painter::Painter(Vec2 size, float pixelsPerUnit)
-    : _width(ToPixels(size.x, pixelsPerUnit)), _height(ToPixels(size.y, pixelsPerUnit)), _pixelsPerUnit(pixelsPerUnit),
-      _pixels(static_cast<size_t>(_width * _height), Color{0, 0, 0, 0}) {
+    : _width(ToPixels(size.x, pixelsPerUnit)), _height(ToPixels(size.y, pixelsPerUnit)), _pixelsPerUnit(pixelsPerUnit) {
     SetView(0);
 }
 
@@ -78,20 +83,25 @@ void Painter::SetView(float angle, float scale, Vec2 offset) {
 }
 
 void Painter::Cover(const Shape& shape, float edgeWidth, bool isEased, const Brush& brush) {
-    const float pixel = std::hypot(_step.x, _step.y);
-    const float edge = std::max(edgeWidth, pixel);
-    for (int y = 0; y < _height; ++y) {
-        const Vec2 rowStart = _origin + Vec2{-_step.y, _step.x} * static_cast<float>(y);
-        Color* row = &_pixels[static_cast<size_t>(y * _width)];
+    _strokes.push_back({shape, edgeWidth, isEased, brush, _origin, _step});
+}
+
+void Painter::CoverRows(const Stroke& stroke, int firstRow, int endRow, std::vector<Color>& pixels) const {
+    const Vec2 step = stroke.step;
+    const float pixel = std::hypot(step.x, step.y);
+    const float edge = std::max(stroke.edgeWidth, pixel);
+    for (int y = firstRow; y < endRow; ++y) {
+        const Vec2 rowStart = stroke.origin + Vec2{-step.y, step.x} * static_cast<float>(y);
+        Color* row = &pixels[static_cast<size_t>(y * _width)];
         for (int x = 0; x < _width;) {
-            const float distance = shape.Distance(rowStart + _step * static_cast<float>(x));
+            const float distance = stroke.shape.Distance(rowStart + step * static_cast<float>(x));
             const float coverage = std::clamp(0.5f - distance / edge, 0.0f, 1.0f);
             // Every pixel nearer than the edge has this pixel's coverage.
             const float run = std::clamp((std::abs(distance) - edge / 2) / pixel, 0.0f, static_cast<float>(_width));
             const int end = std::min(_width, x + 1 + static_cast<int>(run));
             for (; coverage > 0 && x < end; ++x) {
-                const Color color = brush.At(rowStart + _step * static_cast<float>(x));
-                Composite(row[x], color, isEased ? Smooth(coverage) : coverage);
+                const Color color = stroke.brush.At(rowStart + step * static_cast<float>(x));
+                Composite(row[x], color, stroke.isEased ? Smooth(coverage) : coverage);
             }
             x = end;
         }
@@ -124,10 +134,22 @@ void Painter::Inked(const Shape& shape, Color color, float lip) {
 }
 
 Image Painter::ToImage() const {
+    std::vector<Color> pixels(static_cast<size_t>(_width * _height), Color{0, 0, 0, 0});
     Image image(_width, _height);
-    std::ranges::transform(_pixels, image.pixels.begin(), [](const Color& c) {
-        return c.a > 0 ? Pixel::From({c.r / c.a, c.g / c.a, c.b / c.a, c.a}) : Pixel{};
-    });
+    const int threads = std::min(UsableProcessors(), 1 + _width * _height / PixelsAThread);
+    ParallelFor((_height + RowsABand - 1) / RowsABand,
+                [&](int band) {
+                    const int first = band * RowsABand;
+                    const int end = std::min(first + RowsABand, _height);
+                    for (const Stroke& stroke : _strokes) {
+                        CoverRows(stroke, first, end, pixels);
+                    }
+                    for (auto i = static_cast<size_t>(first * _width); i < static_cast<size_t>(end * _width); ++i) {
+                        const Color& c = pixels[i];
+                        image.pixels[i] = c.a > 0 ? Pixel::From({c.r / c.a, c.g / c.a, c.b / c.a, c.a}) : Pixel{};
+                    }
+                },
+                threads);
     return image;
 }
 

@@ -35,7 +35,9 @@ private:
 };
 
 /// Paints anti-aliased shapes, back to front, onto a transparent sheet. Positions are in the sheet's own units with
-/// the origin at the top left, whatever its size in pixels.
+/// the origin at the top left, whatever its size in pixels. What is painted is only noted until `ToImage`, which fills
+/// bands of rows on all the processors at once: every pixel gets the same strokes in the same order, so the picture
+/// does not depend on how many there are.
 ///
 ///     Painter p({100, 100}, 2);
 ///     p.Inked(Shape::Star({50, 52}, 5, 44, 22), Palette::Brass);
@@ -62,16 +64,27 @@ public:
     Image ToImage() const;
 
 private:
+    struct Stroke {
+        Shape shape;
+        float edgeWidth;
+        bool isEased;
+        Brush brush;
+        /// The view when it was painted: where the first pixel's centre lies in shape space, and the step to the next
+        /// pixel of a row.
+        Vec2 origin;
+        Vec2 step;
+    };
+
     void Cover(const Shape& shape, float edgeWidth, bool isEased, const Brush& brush);
+    /// Premultiplied by alpha, top row first.
+    void CoverRows(const Stroke& stroke, int firstRow, int endRow, std::vector<Color>& pixels) const;
 
     int _width;
     int _height;
     float _pixelsPerUnit;
-    /// Where the first pixel's centre lies in shape space, and the step to the next pixel of a row.
     Vec2 _origin;
     Vec2 _step;
-    /// Premultiplied by alpha, top row first.
-    std::vector<Color> _pixels;
+    std::vector<Stroke> _strokes;
 };
 
 /// The game's one sprite of that key. `paint` runs when it is first drawn, so it captures by value.

@@ -5,6 +5,9 @@
 
 namespace bw {
 
+/// Pictures of models, and captures, are this smooth whatever the screen's quality.
+inline constexpr int PictureSamples = 4;
+
 /// Where a picture is drawn: a GL framebuffer (0 is the window's) and its size.
 struct Destination {
     GLuint framebuffer = 0;
