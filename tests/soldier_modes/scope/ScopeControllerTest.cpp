@@ -40,6 +40,16 @@ protected:
     int closed = 0;
 };
 
+TEST_F(ScopeControllerTest, AFingerAlreadyDownWhenPlayBeginsTurnsTheViewOnlyByItsOwnMoves) {
+    scope.DeactivateMode();
+    player.Press({60, 700});
+    player.Glide({480, 200}, 0.2F);
+    const Vec3 before = scope._camRotation->LocalEulerAngles();
+    scope.ActivateMode();
+    player.Wait(0.2F);
+    EXPECT_LT(glm::distance(scope._camRotation->LocalEulerAngles(), before), 0.01F);
+}
+
 TEST_F(ScopeControllerTest, HoldingZoomsInAndAimsAndLettingGoFiresAndClosesASecondLater) {
     const Vec3 rest = scope.VCam->transform.LocalPosition();
     const float yaw = scope._camRotation->LocalEulerAngles().y;
