@@ -84,8 +84,9 @@ void WeaponScreenUI::CreateWeaponCards() {
         const int year = GetYearByIndex(index);
         GridYearMap& grid = GetGridByYear(year);
         WeaponCard& card = Instantiate(weaponCardPrefab, &grid.gridTransform->transform);
+        // Taken from the card's year, which is small: a saved year near the integer limit cannot overflow here.
         card.Setup(sprite, year, index++, IsUnlocked(year),
-                   year == SaveManager::Instance()->CurrentWeaponYear() + Use<GameBalance>().YearsBetweenWeapons);
+                   year - Use<GameBalance>().YearsBetweenWeapons == SaveManager::Instance()->CurrentWeaponYear());
         grid.weaponCards.emplace_back(card);
     }
     for (const GridYearMap& grid : gridYearMaps) {
