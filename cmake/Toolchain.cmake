@@ -35,5 +35,11 @@ endif()
 
 find_program(BRASSWAKE_MOLD mold)
 if(BRASSWAKE_MOLD)
+    if(CMAKE_CROSSCOMPILING)
+        # A cross compiler looks for the linker under its target's prefix, but takes the plain name from a -B folder.
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+        file(CREATE_LINK ${BRASSWAKE_MOLD} ${CMAKE_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+        add_link_options(-B${CMAKE_BINARY_DIR}/linker)
+    endif()
     add_link_options(-fuse-ld=mold)
 endif()
