@@ -56,6 +56,13 @@ function(brasswake_program name)
     target_precompile_headers(${name} REUSE_FROM hot_headers)
 endfunction()
 
+# The tests that draw, which get the label `drawing`. Under emulation Mesa's software renderer takes up to a minute
+# for each of them, and in a few its shaders, compiled at run time for the emulated processor, crash; so the arm64
+# test preset leaves them out. A test that opens a window belongs here.
+set(BRASSWAKE_DRAWING_TESTS RendererTest.* UiGalleryTest.* ScreenshotsTest.* RunCostTest.MoreBulletsTakeNoMoreDrawCalls
+                            UnbreakableTest.OneSeedGivesOneCampaignWithOrWithoutDrawing)
+string(JOIN : BRASSWAKE_DRAWING_FILTER ${BRASSWAKE_DRAWING_TESTS})
+
 function(brasswake_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
     brasswake_sources(sources tests/${folder})
@@ -63,5 +70,7 @@ function(brasswake_tests folder)
     target_link_libraries(${folder}_tests PRIVATE ${arg_USES} GTest::gtest_main)
     target_compile_options(${folder}_tests PRIVATE -O0)
     target_precompile_headers(${folder}_tests REUSE_FROM test_headers)
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    gtest_discover_tests(${folder}_tests ${discovery} TEST_FILTER -${BRASSWAKE_DRAWING_FILTER})
+    gtest_discover_tests(${folder}_tests ${discovery} TEST_FILTER ${BRASSWAKE_DRAWING_FILTER} PROPERTIES LABELS drawing)
 endfunction()
