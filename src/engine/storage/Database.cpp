@@ -63,7 +63,7 @@ void Database::Check(int result) const {
     }
     // Our statements are fixed, so a plain error means that a table or column is not there.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(_handle.get()), isDamage);
+    throw DatabaseError(sqlite3_errmsg(_handle.get()), isDamage, result & 0xFF, sqlite3_system_errno(_handle.get()));
 }
 
 } // namespace bw

@@ -13,9 +13,12 @@ namespace bw {
 
 /// Why a Database operation failed.
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool damage) : std::runtime_error(message), isDamage(damage) {}
+    DatabaseError(const std::string& message, bool damage, int code = 0, int systemCode = 0)
+        : std::runtime_error(message), isDamage(damage), result(code), systemError(systemCode) {}
 
-    bool isDamage; ///< The contents are at fault, rather than the disk or its permissions.
+    bool isDamage;   ///< The contents are at fault, rather than the disk or its permissions.
+    int result;      ///< SQLite's primary result code, or 0.
+    int systemError; ///< The errno of the system call that failed last, or 0.
 };
 
 /// One open SQLite file, private to the storage layer. Every failure throws DatabaseError. Closing it rolls back a

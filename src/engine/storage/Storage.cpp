@@ -6,9 +6,15 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoreFile.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace bw {
@@ -30,11 +36,18 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { Release(); }
 
-    /// Throws std::system_error unless the folder exists and is ours.
-    void Require() {
+    /// Throws std::system_error unless the folder exists and is ours. One that has gone is made again, and then this
+    /// returns true: the files in it have gone too.
+    bool Require() {
+        struct stat folder {};
+        const bool hasGone = _descriptor != NotOpen && fstat(_descriptor, &folder) == 0 && folder.st_nlink == 0;
+        if (hasGone) {
+            Release();
+        }
         if (const std::error_code error = TryAcquire()) {
             throw std::system_error(error);
         }
+        return hasGone;
     }
 
 private:
@@ -64,16 +77,124 @@ private:
     int _descriptor = NotOpen;
 };
 
+/// Looks at the folder, for a failure that did not say why.
+SaveProblem ProbeFolder(const fs::path& folder) {
+    std::error_code unknown;
+    if (!fs::is_directory(folder, unknown)) {
+        return SaveProblem::FolderMissing;
+    }
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0) {
+        return SaveProblem::ReadOnly;
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+        return SaveProblem::ReadOnly;
+    }
+    // A limit on the size of this process's files says no more than that a write failed.
+    rlimit fileSize{};
+    const bool isSizeLimited = getrlimit(RLIMIT_FSIZE, &fileSize) == 0 && fileSize.rlim_cur != RLIM_INFINITY;
+    return disk.f_bavail == 0 || isSizeLimited ? SaveProblem::DiskFull : SaveProblem::Other;
+}
+
+SaveProblem FromSystemError(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveProblem::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return SaveProblem::ReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+    case EEXIST:
+        return SaveProblem::FolderMissing;
+    default:
+        return SaveProblem::Other;
+    }
+}
+
+/// What the exception under way says, or else what the folder shows.
+SaveProblem CurrentProblem(const fs::path& folder) {
+    SaveProblem problem = SaveProblem::Other;
+    try {
+        throw;
+    } catch (const DatabaseError& error) {
+        if (error.result == SQLITE_FULL) {
+            problem = SaveProblem::DiskFull;
+        } else if (error.result == SQLITE_READONLY) {
+            problem = SaveProblem::ReadOnly;
+        } else if (error.result == SQLITE_CANTOPEN || error.result == SQLITE_IOERR) {
+            problem = FromSystemError(error.systemError);
+        }
+    } catch (const std::system_error& error) {
+        const std::error_category& category = error.code().category();
+        if (category == std::generic_category() || category == std::system_category()) {
+            problem = FromSystemError(error.code().value());
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return problem == SaveProblem::Other ? ProbeFolder(folder) : problem;
+}
+
+std::string_view Describe(SaveProblem problem) {
+    switch (problem) {
+    case SaveProblem::DiskFull:
+        return "the disk is full";
+    case SaveProblem::ReadOnly:
+        return "the folder is read-only";
+    case SaveProblem::FolderMissing:
+        return "the folder is missing";
+    default:
+        return "it cannot be written";
+    }
+}
+
+/// The keys not yet on disk, with their values, for the log.
+std::string DescribeUnwritten(std::string_view file, const ValueStore& store) {
+    constexpr std::size_t LongestValue = 48;
+    std::vector<std::string> entries;
+    for (const std::string& key : store.Unwritten()) {
+        const SaveValue* value = store.Find(key);
+        std::string text = value ? value->ToText() : "(deleted)";
+        if (text.size() > LongestValue) {
+            text.resize(LongestValue - 3);
+            text.append("...");
+        }
+        entries.push_back(fmt::format("{} {}", key, text));
+    }
+    return fmt::format("{}: {}", file, fmt::join(entries, ", "));
+}
+
 /// Owns the two files and commits to them.
-class Storage final : public Service {
+class Storage final : public StorageHealth {
 public:
     explicit Storage(const fs::path& folder)
         : _folder(folder), _lock(folder), _save(folder / "save.db"), _preferences(folder / "preferences.db") {
         _save.ReplayJournal(*_preferences.Store());
         Commit();
     }
-    ~Storage() override { Commit(); }
+    ~Storage() override {
+        Commit();
+        if (_problem == SaveProblem::None) {
+            // So that damage before the next start loses nothing of this session.
+            _save.KeepGoodCopy();
+            _preferences.KeepGoodCopy();
+        } else {
+            std::vector<std::string> lost;
+            if (!SaveStore()->Unwritten().empty()) {
+                lost.push_back(DescribeUnwritten("save", *SaveStore()));
+            }
+            if (!PreferenceStore()->Unwritten().empty()) {
+                lost.push_back(DescribeUnwritten("preferences", *PreferenceStore()));
+            }
+            Log::Warning("Progress lost, as {} cannot be written to ({}): {}", _folder.string(), Describe(_problem),
+                         fmt::join(lost, "; "));
+        }
+    }
 
+    SaveProblem Problem() const override { return _problem; }
     const std::shared_ptr<ValueStore>& SaveStore() const { return _save.Store(); }
     const std::shared_ptr<ValueStore>& PreferenceStore() const { return _preferences.Store(); }
 
@@ -90,19 +211,34 @@ private:
             return;
         }
         try {
-            _lock.Require();
+            if (_lock.Require()) {
+                _save.Forget();
+                _preferences.Forget();
+            }
             // This is the transaction that counts: the preferences follow from its journal even after a kill.
             _save.Write(PreferenceStore().get());
             if (havePreferencesChanged) {
                 _preferences.Write();
                 _save.ClearJournal();
             }
-            if (std::exchange(_isFailing, false)) {
-                Log::Info("Saving to {} works again", _folder.string());
-            }
         } catch (const std::runtime_error& error) {
-            if (!std::exchange(_isFailing, true)) {
+            const SaveProblem problem = CurrentProblem(_folder);
+            if (std::exchange(_problem, problem) == SaveProblem::None) {
                 Log::Warning("Cannot save to {} ({}); playing on from memory", _folder.string(), error.what());
+            }
+            return;
+        }
+        const bool hasRecovered = std::exchange(_problem, SaveProblem::None) != SaveProblem::None;
+        if (hasRecovered) {
+            Log::Info("Saving to {} works again", _folder.string());
+        }
+        // A fresh install, or one whose copy could not be made at start, keeps a copy now that it can.
+        if (hasRecovered || !_haveCopiesBeenTried) {
+            _haveCopiesBeenTried = true;
+            for (StoreFile* file : {&_save, &_preferences}) {
+                if (!file->HasGoodCopy()) {
+                    file->KeepGoodCopy();
+                }
             }
         }
     }
@@ -111,16 +247,24 @@ private:
     FolderLock _lock;
     StoreFile _save;
     StoreFile _preferences;
-    bool _isFailing = false;
+    SaveProblem _problem = SaveProblem::None;
+    bool _haveCopiesBeenTried = false;
 };
 
 } // namespace
 
 void OpenStorage(const fs::path& folder) {
     World& world = World::Current();
-    const Storage& storage = world.Provide<Storage>(fs::absolute(folder.empty() ? "." : folder));
+    const Storage& storage = world.Provide<StorageHealth, Storage>(fs::absolute(folder.empty() ? "." : folder));
     world.Provide<SaveFile>(storage.SaveStore());
     world.Provide<Preferences>(storage.PreferenceStore());
+}
+
+StoredValues ReadStorage(const fs::path& folder) {
+    const StoreFile save(folder / "save.db", StoreFile::Access::LookOnly);
+    const StoreFile preferences(folder / "preferences.db", StoreFile::Access::LookOnly);
+    save.ReplayJournal(*preferences.Store());
+    return {save.Store()->All(), preferences.Store()->All()};
 }
 
 } // namespace bw

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <array>
+
 namespace bw {
 namespace {
 
@@ -14,6 +16,14 @@ fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
 }
 
+/// Never throws: what cannot be removed is left.
+void RemoveWithCompanions(const fs::path& file) {
+    std::error_code ignored;
+    for (const std::string_view suffix : std::array<std::string_view, 3>{"", "-journal", LogSuffix}) {
+        fs::remove(WithSuffix(file, suffix), ignored);
+    }
+}
+
 ValueStore::Values ReadTable(Database& database, const char* query) {
     ValueStore::Values values;
     database.Run(query, {}, [&values](std::string_view key, std::string_view text) {
@@ -24,7 +34,7 @@ ValueStore::Values ReadTable(Database& database, const char* query) {
 
 } // namespace
 
-StoreFile::StoreFile(fs::path file) : _file(std::move(file)) {
+StoreFile::StoreFile(fs::path file, Access access) : _file(std::move(file)), _access(access) {
     std::error_code unknown;
     if (!fs::exists(_file, unknown)) {
         return;
@@ -46,11 +56,16 @@ void StoreFile::Read() {
     if (std::error_code unknown; fs::file_size(_file, unknown) == 0) {
         throw DatabaseError("it is empty", true);
     }
+    std::error_code unknown;
+    if (_access == Access::LookOnly && !fs::exists(WithSuffix(_file, LogSuffix), unknown)) {
+        // Opened to write, it would leave an empty log behind.
+        Read(_file, Database::Mode::Snapshot);
+        return;
+    }
     try {
         Read(_file, Database::Mode::ReadWrite);
     } catch (const DatabaseError& error) {
         // A snapshot would miss the commits that are still in the log.
-        std::error_code unknown;
         if (error.isDamage || fs::exists(WithSuffix(_file, LogSuffix), unknown)) {
             throw;
         }
@@ -70,17 +85,23 @@ void StoreFile::Read(const fs::path& file, Database::Mode mode) {
     for (auto& [key, value] : entries) {
         _store->Put(key, std::move(value));
     }
-    database.SetTidyOnClose(true);
+    // Folding the log in is a write, which a reader that only looks must not make.
+    database.SetTidyOnClose(_access == Access::Play);
 }
 
 void StoreFile::KeepGoodCopy() {
+    if (_access != Access::Play || _state != State::Ours) {
+        return;
+    }
     const fs::path draft = WithSuffix(_file, ".draft");
     try {
-        fs::remove(draft);
+        RemoveWithCompanions(draft);
         Writable().Run("VACUUM INTO ?", {fs::absolute(draft).string()});
         fs::rename(draft, WithSuffix(_file, GoodCopySuffix));
+        _hasGoodCopy = true;
     } catch (const std::runtime_error& error) {
         _database.reset();
+        RemoveWithCompanions(draft);
         Log::Warning("Cannot keep a spare copy of {} ({})", _file.string(), error.what());
     }
 }
@@ -90,13 +111,13 @@ void StoreFile::RestoreGoodCopy() {
         // The values stay marked as unwritten, so the next commit makes the new file.
         Read(WithSuffix(_file, GoodCopySuffix), Database::Mode::Snapshot);
         _journal.clear();
-        Log::Warning("Using the copy of {} from the last good start", _file.filename().string());
+        Log::Warning("Using the good copy of {}", _file.filename().string());
     } catch (const DatabaseError&) {
         Log::Warning("There is no good copy of {}; starting afresh", _file.filename().string());
     }
 }
 
-void StoreFile::SetAside() {
+fs::path StoreFile::SetAside() {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = WithSuffix(_file, ".damaged-" + std::to_string(number));
@@ -105,35 +126,47 @@ void StoreFile::SetAside() {
         fs::rename(WithSuffix(_file, LogSuffix), WithSuffix(aside, LogSuffix));
     }
     fs::rename(_file, aside);
-    Log::Warning("The damaged file is kept as {}", aside.string());
+    return aside;
+}
+
+void StoreFile::PutBack(const fs::path& aside) {
+    std::error_code ignored;
+    fs::rename(aside, _file, ignored);
+    if (fs::exists(WithSuffix(aside, LogSuffix), ignored)) {
+        fs::rename(WithSuffix(aside, LogSuffix), WithSuffix(_file, LogSuffix), ignored);
+    }
 }
 
 Database& StoreFile::Writable() {
     if (_database) {
         return *_database;
     }
-    if (_state == State::Damaged) {
-        SetAside();
-    } else if (_state != State::Ours && fs::exists(_file)) {
+    if (_state != State::Ours && _state != State::Damaged && fs::exists(_file)) {
         throw std::runtime_error(_file.filename().string() + " could not be read at start-up and is left as it is");
     }
-    _state = State::Ours;
-
     Database& database = _database.emplace(_file, Database::Mode::ReadWrite);
     database.SetTidyOnClose(true);
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = NORMAL");
-    database.Run("BEGIN");
-    database.Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
-    database.Run("CREATE TABLE IF NOT EXISTS journal (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
-    database.Run("COMMIT");
     return database;
 }
 
 void StoreFile::Write(const ValueStore* other) {
+    // A failed write leaves the folder as it found it: a file that it made goes, one that it set aside comes back.
+    fs::path aside;
+    bool isMadeHere = false;
     try {
+        if (!_database) {
+            if (_state == State::Damaged) {
+                aside = SetAside();
+            }
+            isMadeHere = !fs::exists(_file);
+        }
         Database& database = Writable();
         database.Run("BEGIN");
+        // Also after the file has gone from under a running game.
+        database.Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+        database.Run("CREATE TABLE IF NOT EXISTS journal (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
         for (const std::string& key : _store->Unwritten()) {
             if (const SaveValue* value = _store->Find(key)) {
                 database.Run("REPLACE INTO entries VALUES (?, ?)", {key, value->ToText()});
@@ -148,10 +181,20 @@ void StoreFile::Write(const ValueStore* other) {
             }
         }
         database.Run("COMMIT");
-        _store->MarkWritten();
     } catch (const std::runtime_error&) {
         _database.reset();
+        if (isMadeHere) {
+            RemoveWithCompanions(_file);
+        }
+        if (!aside.empty()) {
+            PutBack(aside);
+        }
         throw;
+    }
+    _store->MarkWritten();
+    _state = State::Ours;
+    if (!aside.empty()) {
+        Log::Warning("The damaged file is kept as {}", aside.string());
     }
 }
 
@@ -163,6 +206,12 @@ void StoreFile::ReplayJournal(ValueStore& other) const {
             other.Put(key, value);
         }
     }
+}
+
+void StoreFile::Forget() {
+    _database.reset();
+    _store->MarkAllUnwritten();
+    _state = State::Absent;
 }
 
 void StoreFile::ClearJournal() {

@@ -19,10 +19,14 @@ void ValueStore::Erase(std::string_view key) {
 }
 
 void ValueStore::Clear() {
+    MarkAllUnwritten();
+    _values.clear();
+}
+
+void ValueStore::MarkAllUnwritten() {
     for (const auto& [key, value] : _values) {
         _unwritten.insert(key);
     }
-    _values.clear();
 }
 
 const SaveValue* ValueStore::Find(std::string_view key) const {

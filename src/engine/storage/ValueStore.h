@@ -39,6 +39,7 @@ public:
     /// The keys put or erased since `MarkWritten`.
     const Keys& Unwritten() const { return _unwritten; }
     void MarkWritten() { _unwritten.clear(); }
+    void MarkAllUnwritten();
 
 private:
     void WarnOfWrongType(std::string_view key) const;

@@ -15,7 +15,9 @@ namespace bw {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -53,17 +55,34 @@ protected:
     static std::pair<int, int> Purchases() {
         return {Use<SaveFile>().Load("paid", 0), Use<Preferences>().GetInt("bought")};
     }
-    /// Starts again from the files as they are now, with no chance to close them.
-    void StartAsIfKilled() {
+    /// Starts again from the files as they are now, with no chance to close them, after `meddle` has had its way.
+    void StartAsIfKilled(const std::function<void()>& meddle = {}) {
         const fs::path copy = root / ("killed" + std::to_string(++kills));
         fs::copy(folder, copy);
         folder = copy;
+        if (meddle) {
+            meddle();
+        }
         Start();
+    }
+    /// Spoils the save, and its log, where a kill leaves one.
+    void Damage() const {
+        std::ofstream(folder / "save.db", std::ios::binary) << "garbage";
+        fs::remove(folder / "save.db-wal");
     }
     static std::string Contents(const fs::path& file) {
         std::ifstream stream(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(stream), {}};
     }
+    /// Every file in the folder, with a digest of what it holds.
+    std::map<std::string, std::size_t> Files() const {
+        std::map<std::string, std::size_t> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            files[entry.path().filename().string()] = std::hash<std::string>()(Contents(entry.path()));
+        }
+        return files;
+    }
+    static SaveProblem Health() { return World::Current().Find<StorageHealth>()->Problem(); }
 
     Log::Capture log;
     const fs::path root = fs::temp_directory_path() / ("brasswake-storage-" + std::to_string(getpid()));
@@ -141,7 +160,7 @@ TEST_F(StorageTest, AKillNeverPartsTheSaveFromThePreferences) {
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
-TEST_F(StorageTest, ADamagedSaveIsSetAsideAndTheLastGoodStartRestored) {
+TEST_F(StorageTest, ADamagedSaveIsSetAsideAndItsGoodCopyRestored) {
     Start();
     Buy(1);
     Start();
@@ -154,17 +173,28 @@ TEST_F(StorageTest, ADamagedSaveIsSetAsideAndTheLastGoodStartRestored) {
     std::vector<std::string> damaged;
     for (const auto& damage : damages) {
         Buy(2);
+        // A tidy close keeps a copy of what it closes on.
         world.reset();
         damaged.push_back(damage(Contents(folder / "save.db")));
         std::ofstream(folder / "save.db", std::ios::binary) << damaged.back();
         Start();
-        EXPECT_EQ(Purchases().first, 1) << "damage " << damaged.size();
+        EXPECT_EQ(Purchases().first, 2) << "damage " << damaged.size();
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(Contents(folder / ("save.db.damaged-" + std::to_string(i + 1))), damaged[i]);
     }
-    StartAsIfKilled();
-    EXPECT_EQ(Purchases().first, 1);
+
+    // A game that is killed leaves the copy of its start.
+    Buy(3);
+    StartAsIfKilled([this] { Damage(); });
+    EXPECT_EQ(Purchases().first, 2);
+}
+
+TEST_F(StorageTest, AFreshInstallKeepsAGoodCopyOnceItsFirstCommitIsMade) {
+    Start();
+    Buy(1);
+    StartAsIfKilled([this] { Damage(); });
+    EXPECT_EQ(Purchases(), std::pair(1, 1));
 }
 
 TEST_F(StorageTest, ADamagedSaveWithNoGoodCopyStartsAfresh) {
@@ -187,13 +217,42 @@ TEST_F(StorageTest, AFullDiskIsLoggedOnceAndTheNextCommitTriesAgain) {
     log.warnings.clear();
     Buy(2);
     Buy(3);
+    EXPECT_EQ(Health(), SaveProblem::DiskFull);
     fullDisk.reset();
     EXPECT_EQ(atStart, std::pair(1, 1));
     EXPECT_THAT(log.warnings, SizeIs(1));
 
     world->Step(FrameTime);
+    EXPECT_EQ(Health(), SaveProblem::None);
     StartAsIfKilled();
     EXPECT_EQ(Purchases(), std::pair(3, 3));
+}
+
+TEST_F(StorageTest, AFailedCommitLeavesTheFolderAsItWas) {
+    Start();
+    Buy(1);
+    Start();
+    world.reset();
+    for (const bool isDamaged : {false, true}) {
+        if (isDamaged) {
+            Damage();
+        }
+        const auto before = Files();
+        {
+            const FullDisk fullDisk;
+            Start();
+            Buy(2);
+            log.warnings.clear();
+            world.reset();
+        }
+        EXPECT_EQ(Files(), before) << (isDamaged ? "damaged" : "sound");
+        EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("the disk is full"), HasSubstr("paid 2"),
+                                                    HasSubstr("preferences: bought 2"))));
+        EXPECT_EQ(ReadStorage(folder).save.at("paid"), SaveValue::From(1));
+        EXPECT_EQ(Files(), before);
+    }
+    Start();
+    EXPECT_EQ(Purchases(), std::pair(1, 1));
 }
 
 TEST_F(StorageTest, AFolderThatCannotBeMadeIsUsedOnceItCan) {
@@ -201,10 +260,16 @@ TEST_F(StorageTest, AFolderThatCannotBeMadeIsUsedOnceItCan) {
     Start();
     Buy(1);
     EXPECT_THAT(log.warnings, SizeIs(1));
+    EXPECT_EQ(Health(), SaveProblem::FolderMissing);
     fs::remove(root);
     world->Step(FrameTime);
+    EXPECT_EQ(Health(), SaveProblem::None);
+
+    // Nor is a folder lost that goes while the game runs.
+    fs::remove_all(folder);
+    Buy(2);
     StartAsIfKilled();
-    EXPECT_EQ(Purchases(), std::pair(1, 1));
+    EXPECT_EQ(Purchases(), std::pair(2, 2));
 }
 
 TEST_F(StorageTest, ASaveThatWasNotReadIsNeverWrittenOver) {
