@@ -6,6 +6,8 @@
 #include "playtest/LobbyTour.h"
 #include "playtest/MissionTour.h"
 #include "playtest/RewardTurns.h"
+#include "playtest/SaveTour.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace bw {
 namespace {
@@ -34,11 +36,13 @@ std::vector<TourStop> TourStops() {
     };
     std::ranges::move(MissionStops(), std::back_inserter(stops));
     std::ranges::move(LevelStops(), std::back_inserter(stops));
+    std::ranges::move(SaveStops(), std::back_inserter(stops));
     return stops;
 }
 
 void Visit(const TourStop& stop, PlayerOptions options) {
-    options.game.saveDir.clear();
+    const TemporaryFolder folder;
+    options.game.saveDir = stop.keepsSave ? folder.Path() / "save" : "";
     options.game.shorterLevels = stop.variant;
     options.game.sagaMap = stop.sagaMap;
     options.ads = stop.ads;

@@ -14,6 +14,8 @@ struct TourStop {
     int variant = 0;
     int sagaMap = 0;
     AdsHabit ads = AdsHabit::Accept;
+    /// Whether its game keeps the save in a folder, rather than in memory.
+    bool keepsSave = false;
 };
 
 /// Each feature adds its own.

@@ -2,6 +2,7 @@
 
 #include "content/art/ui/Splash.h"
 #include "content/core/PublisherCards.h"
+#include "content/core/SaveBanner.h"
 #include "content/core/SceneBasics.h"
 #include "content/core/SoundManagers.h"
 #include "content/core/WeaponRegistry.h"
@@ -26,6 +27,7 @@ void BuildPersistentManagers(SceneObject& root) {
     root.Add<AdManager>();
     BuildWeaponRegistry(root);
     BuildPublisherCards(root);
+    BuildSaveProblemBanner(root);
     BuildButtonClicks(root);
 }
 

@@ -67,7 +67,7 @@ Placement Fill(float inset = 0);
 /// Sorting orders of screens, back to front. Add a little to go just above one.
 namespace Order {
 inline constexpr int Backdrop = 0, Hud = 100, Screen = 200, Header = 300, Popup = 400, Tutorial = 500;
-inline constexpr int Toast = 800, Splash = 900, Publisher = 1000;
+inline constexpr int Toast = 800, Splash = 900, Notice = 950, Publisher = 1000;
 } // namespace Order
 
 /// Text sizes. Nothing that must be read should be smaller than `Small`.
@@ -152,6 +152,10 @@ struct BadgeView : Element {
 };
 /// Text on a glossy plate: a title (650 x 170), a level number (90 x 90), a "NEW" tag (150 x 70).
 BadgeView AddBadge(Parent parent, const Placement& place, std::string_view text, Color color = Palette::Blue);
+/// A notice that lies over a screen and takes no touches: an icon and a line of text on an outlined strip, about
+/// 960 x 96.
+BadgeView AddBanner(Parent parent, const Placement& place, const Picture& icon, std::string_view text,
+                    Color color = Palette::Red);
 /// The pulsing red dot on the parent's top right corner.
 UiImage& AddNotice(Parent parent, float size = 64);
 

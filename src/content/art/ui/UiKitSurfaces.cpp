@@ -72,6 +72,21 @@ UiImage& AddGlow(Parent parent, const Placement& place, Color color) {
     return AddImage(parent, place, Skins::Glow(), color);
 }
 
+BadgeView AddBanner(Parent parent, const Placement& place, const Picture& icon, std::string_view text, Color color) {
+    UiImage& rim = AddBox(parent, place, Palette::Ink, 1000);
+    rim.object.name = "Banner";
+    const float height = rim.rect.Size().y;
+    const float border = height * 0.07f;
+    UiImage& back = AddBox(rim, Fill(border), color, 1000);
+    AddBox(back, Placement::Fill({height * 0.3f, border, height * 0.3f, height * 0.5f}),
+           Palette::White.WithAlpha(0.14f), 1000);
+    AddPicture(back, Left(height * 0.5f, 0, height * 0.72f), icon);
+    Text& label = AddLabel(back, Placement::Fill({height * 0.95f, height * 0.14f, height * 0.4f, height * 0.1f}), text,
+                           height * 0.44f);
+    label.style.wrap = false;
+    return {rim.rect, back, label};
+}
+
 UiImage& AddVignette(Parent parent, Color color) {
     return AddImage(parent, Fill(), Skins::Vignette(), color);
 }
