@@ -16,6 +16,6 @@ foreach(variant RANGE 2)
             set(levels 4)
         endif()
         add_test(NAME Campaign.${name}
-                 COMMAND playtest campaign --levels ${levels} --variant ${variant} --ads ${ads} --seed ${seed})
+                 COMMAND playtest campaign --levels ${levels} --shorter-levels ${variant} --ads ${ads} --seed ${seed})
     endforeach()
 endforeach()

@@ -33,7 +33,8 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
     command.add_option("--save-dir", options.saveDir, "Folder that holds the save")->type_name("DIR");
     command.add_option("--seed", options.seed, "Seed of the game's randomness")->type_name("N");
     command.add_option("--shorter-levels", options.shorterLevels, "Level variant: 0 long levels, 1 or 2 shorter ones")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(CLI::Range(0, 2));
     command.add_option("--saga-map", options.sagaMap, "Look of the lobby's level strip: 0, 1 or 2")->type_name("N");
     const auto setSize = [&options](const std::string& text) { options.size = ParseSize(text); };
     command.add_option_function<std::string>("--size", setSize, "Screen size (default 540x960)")->type_name("WxH");

@@ -9,6 +9,7 @@ void CampaignCommand(const PlaytestArguments& arguments) {
         fmt::print("{}\n", Describe(report));
         std::fflush(stdout);
     });
+    player.End();
 }
 
 } // namespace bw

@@ -16,6 +16,9 @@ struct PlaytestArguments {
     int rounds = 20;
     std::string stops;
     int drawEvery = 1;
+    /// Of the monkey's and the kills' frames: enough for the renderer to play along, few enough for them to run far
+    /// faster than real time.
+    int soakDrawEvery = 8;
     double reportAbove = 1e9;
 };
 

@@ -124,7 +124,9 @@ KillReport KillCampaign(PlayerOptions options, int times) {
 }
 
 void KillCommand(const PlaytestArguments& arguments) {
-    const KillReport report = KillCampaign(arguments.player, arguments.rounds);
+    PlayerOptions options = arguments.player;
+    options.drawEvery = arguments.soakDrawEvery;
+    const KillReport report = KillCampaign(options, arguments.rounds);
     fmt::print("{} kills, {} of them in a commit; {} payments audited; got to level {}\n", arguments.rounds,
                report.killsInCommit, report.payments, report.level);
 }

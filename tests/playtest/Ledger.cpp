@@ -7,6 +7,11 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+#include <set>
+
 namespace bw {
 namespace {
 
@@ -178,6 +183,63 @@ std::uint64_t SaveContents::Digest() const {
         text += '\n';
     }
     return std::hash<std::string>()(text);
+}
+
+std::string SaveContents::Unsaved(const SaveContents& file) const {
+    static const std::map<std::string_view, std::string_view> currencies{{"MoneyResource", "money"},
+                                                                         {"DiamondResource", "diamonds"},
+                                                                         {"ButtonResource", "merge buttons"},
+                                                                         {"StarResource", "stars"}};
+    const auto read = [](const ValueStore::Values& values, std::string_view key) {
+        const auto found = values.find(key);
+        return found == values.end() ? std::optional<SaveValue>() : found->second;
+    };
+    const auto number = [](const std::optional<SaveValue>& value, int fallback) {
+        int result = fallback;
+        if (value) {
+            value->ReadInto(result);
+        }
+        return result;
+    };
+    std::vector<std::string> named;
+    std::vector<std::string> others;
+    for (const auto& [held, stored] : {std::pair(&save, &file.save), std::pair(&preferences, &file.preferences)}) {
+        std::set<std::string, std::less<>> keys;
+        for (const ValueStore::Values* values : {held, stored}) {
+            for (const auto& [key, value] : *values) {
+                keys.insert(key);
+            }
+        }
+        for (const std::string& key : keys) {
+            const std::optional<SaveValue> mine = read(*held, key);
+            const std::optional<SaveValue> theirs = read(*stored, key);
+            if (mine == theirs) {
+                continue;
+            }
+            if (held == &save && key == "LevelIndexData") {
+                const int reached = number(mine, 1);
+                const int kept = number(theirs, 1);
+                named.insert(named.begin(), reached == kept + 1 ? fmt::format("the win of level {}", kept)
+                                            : reached > kept + 1
+                                                ? fmt::format("the wins of levels {} to {}", kept, reached - 1)
+                                                : fmt::format("level {} (the file has {})", reached, kept));
+            } else if (const auto currency = currencies.find(key); held == &save && currency != currencies.end()) {
+                named.push_back(
+                    fmt::format("{} {} (the file has {})", currency->second, number(mine, 0), number(theirs, 0)));
+            } else {
+                others.push_back(key);
+            }
+        }
+    }
+    constexpr std::size_t NamedOthers = 4;
+    if (!others.empty()) {
+        const std::size_t shown = std::min(others.size(), NamedOthers);
+        named.push_back(
+            fmt::format("{} other value{} ({}{})", others.size(), others.size() == 1 ? "" : "s",
+                        fmt::join(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(shown), ", "),
+                        others.size() > shown ? ", ..." : ""));
+    }
+    return fmt::format("{}", fmt::join(named, ", "));
 }
 
 void Ledger::Tick(Phase phase) {

@@ -18,6 +18,9 @@ struct SaveContents {
     /// Adds them to the current world's.
     void Install() const;
     std::uint64_t Digest() const;
+    /// What of these `file` lacks or holds otherwise, in a line that names the levels and currencies first; empty
+    /// when it holds them all.
+    std::string Unsaved(const SaveContents& file) const;
 
     bool operator==(const SaveContents&) const = default;
 };

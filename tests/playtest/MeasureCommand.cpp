@@ -85,6 +85,7 @@ void MeasureCampaign(const PlaytestArguments& arguments, FrameMeter::Phases& pha
         }
     });
     fmt::print("at most {:.0f} MB resident\n", Megabytes("VmHWM:"));
+    player.End();
 }
 
 void MeasureMissions(const PlaytestArguments& arguments, FrameMeter::Phases& phases) {

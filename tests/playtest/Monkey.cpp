@@ -167,10 +167,16 @@ float Monkey::FrameLength() {
 
 std::string PlayMonkeyGame(PlayerOptions options, float minutes) {
     Rng whim(options.game.seed.value_or(1));
-    options.game.shorterLevels = whim.Range(0, 3);
-    options.game.sagaMap = whim.Range(0, 3);
-    options.game.size = whim.Pick(Screens);
-    options.ads = static_cast<AdsHabit>(whim.Range(0, 4));
+    // Each is drawn all the same, so that a given option changes nothing else.
+    const int variant = whim.Range(0, 3);
+    const int look = whim.Range(0, 3);
+    const Vec2Int screen = whim.Pick(Screens);
+    const auto ads = static_cast<AdsHabit>(whim.Range(0, 4));
+    const PlayerOptions::Given& given = options.given;
+    options.game.shorterLevels = given.shorterLevels ? options.game.shorterLevels : variant;
+    options.game.sagaMap = given.sagaMap ? options.game.sagaMap : look;
+    options.game.size = given.size ? options.game.size : screen;
+    options.ads = given.ads ? options.ads : ads;
     Player player(options);
     if (whim.Value() < 0.75F) {
         EnterAdvancedGame(player);
@@ -191,18 +197,26 @@ std::string PlayMonkeyGame(PlayerOptions options, float minutes) {
     const int lastLevel = SaveManager::Instance()->LevelIndex();
     PlayUntil(
         player, "a win after the monkey", [=] { return SaveManager::Instance()->LevelIndex() > lastLevel; }, 900);
-    return fmt::format("variant {}  look {}  levels {:>2} to {:>2}  payments {:>3}  {:.0f} s in all",
-                       options.game.shorterLevels, options.game.sagaMap, firstLevel, lastLevel, ledger.Payments(),
-                       player.Seconds());
+    std::string line = fmt::format("variant {}  look {}  levels {:>2} to {:>2}  payments {:>3}  {:.0f} s in all",
+                                   options.game.shorterLevels, options.game.sagaMap, firstLevel, lastLevel,
+                                   ledger.Payments(), player.Seconds());
+    player.End();
+    return line;
 }
 
-void ForEachSeed(PlayerOptions options, int count, const std::function<std::string(const PlayerOptions&)>& play) {
-    options.game.saveDir.clear();
+void ForEachSeed(PlayerOptions options, const std::vector<std::uint64_t>& seeds,
+                 const std::function<std::string(const PlayerOptions&)>& play) {
+    const std::filesystem::path folder = options.game.saveDir;
     int failures = 0;
-    for (int game = 0; game < count; ++game, ++*options.game.seed) {
-        fmt::print("seed {:>4}  ", *options.game.seed);
+    for (const std::uint64_t seed : seeds) {
+        fmt::print("seed {:>4}  ", seed);
         std::fflush(stdout);
+        options.game.seed = seed;
+        options.game.saveDir = folder.empty() ? folder : folder / fmt::format("seed-{}", seed);
         try {
+            if (std::error_code unknown; !folder.empty() && !std::filesystem::is_empty(options.game.saveDir, unknown)) {
+                throw PlaytestFailure(fmt::format("{} is not empty", options.game.saveDir.string()));
+            }
             fmt::print("{}\n", play(options));
         } catch (const std::runtime_error& failure) {
             ++failures;
@@ -211,14 +225,32 @@ void ForEachSeed(PlayerOptions options, int count, const std::function<std::stri
         std::fflush(stdout);
     }
     if (failures > 0) {
-        throw PlaytestFailure(fmt::format("{} of {} games failed", failures, count));
+        throw PlaytestFailure(fmt::format("{} of {} games failed", failures, seeds.size()));
     }
 }
 
+std::uint64_t MonkeyGameSeed(std::uint64_t seed, int game) {
+    if (game == 0) {
+        return seed;
+    }
+    // A mix of the two, so that no other seed's games are among these.
+    std::uint64_t mixed = seed + 0x9E37'79B9'7F4A'7C15 * static_cast<std::uint64_t>(game);
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58'476D'1CE4'E5B9;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D0'49BB'1331'11EB;
+    return mixed ^ (mixed >> 31);
+}
+
 void MonkeyCommand(const PlaytestArguments& arguments) {
-    const float games = std::ceil(arguments.minutes / MinutesPerGame);
-    ForEachSeed(arguments.player, static_cast<int>(games),
-                [&](const PlayerOptions& options) { return PlayMonkeyGame(options, arguments.minutes / games); });
+    const int games = static_cast<int>(std::ceil(arguments.minutes / MinutesPerGame));
+    std::vector<std::uint64_t> seeds;
+    for (int game = 0; game < games; ++game) {
+        seeds.push_back(MonkeyGameSeed(arguments.player.game.seed.value_or(1), game));
+    }
+    PlayerOptions options = arguments.player;
+    options.drawEvery = arguments.soakDrawEvery;
+    ForEachSeed(options, seeds, [&](const PlayerOptions& game) {
+        return PlayMonkeyGame(game, arguments.minutes / static_cast<float>(games));
+    });
 }
 
 } // namespace bw

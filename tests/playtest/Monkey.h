@@ -37,13 +37,18 @@ private:
     float _usualFrame = Player::FrameSeconds;
 };
 
-/// One game, with the save, variant, look and screen that `options`' seed picks: the monkey has `minutes` in it, in
-/// stretches between which the scripted player plays on, and in the end that player must win a level. A `Ledger`
-/// audits it all. Returns a line about the game; throws `PlaytestFailure`.
+/// One game, with the save, and the variant, look, screen and way with videos that `options` do not give, picked by
+/// its seed: the monkey has `minutes` in it, in stretches between which the scripted player plays on, and in the end
+/// that player must win a level. A `Ledger` audits it all. Returns a line about the game; throws `PlaytestFailure`.
 std::string PlayMonkeyGame(PlayerOptions options, float minutes);
 
-/// Calls `play` with `count` seeds from the options' on, each with an empty save, and prints what it returns or throws.
-/// Throws in the end if any did.
-void ForEachSeed(PlayerOptions options, int count, const std::function<std::string(const PlayerOptions&)>& play);
+/// Calls `play` with each seed and an empty save of its own, in a folder named for the seed under the options' folder,
+/// and prints what it returns or throws. Throws in the end if any did.
+void ForEachSeed(PlayerOptions options, const std::vector<std::uint64_t>& seeds,
+                 const std::function<std::string(const PlayerOptions&)>& play);
+
+/// The seed of game `game` of the monkey's run with `seed`: the first is the seed itself, so that a game can be played
+/// again alone, and no two runs share any other.
+std::uint64_t MonkeyGameSeed(std::uint64_t seed, int game);
 
 } // namespace bw

@@ -1,10 +1,13 @@
 #include "playtest/Player.h"
 
+#include "playtest/Ledger.h"
+
 #include "engine/platform/Pointer.h"
 #include "engine/platform/WallClock.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -52,13 +55,11 @@ std::string ReachableButtons() {
 
 } // namespace
 
-Player::Player(const PlayerOptions& options)
-    : _options(options),
-      _application(GameOptionsFor(options), options.shots.empty() && !options.canDraw ? Application::Output::None
-                                                                                      : Application::Output::OffScreen),
-      _whim(~options.game.seed.value_or(1)) {
+Player::Player(const PlayerOptions& options) : _options(options), _whim(~options.game.seed.value_or(1)) {
+    const bool canDraw = !options.shots.empty() || options.canDraw || options.drawEvery > 0;
+    _application.emplace(GameOptionsFor(options), canDraw ? Application::Output::OffScreen : Application::Output::None);
     Use<WallClock>().Set(VirtualStart);
-    if (!options.shots.empty() && !options.canDraw) {
+    if (!options.shots.empty() && !options.canDraw && options.drawEvery == 0) {
         Use<Renderer>().SetQuality(RenderQuality::Best());
     }
 }
@@ -72,10 +73,15 @@ void Player::Step(float seconds) {
     if (beforeFrame) {
         beforeFrame();
     }
-    _application.GetWorld().Step(seconds);
+    _application->GetWorld().Step(seconds);
     _seconds += seconds;
     if (_options.filmStep > 0 && Time::Frame() % _options.filmStep == 0) {
         Shot(fmt::format("film_{:05}", Time::Frame()));
+    }
+    if (_options.drawEvery > 0 && Time::Frame() % _options.drawEvery == 0) {
+        Renderer& renderer = Use<Renderer>();
+        renderer.Draw();
+        renderer.Finish();
     }
     if (afterFrame) {
         afterFrame();
@@ -205,6 +211,26 @@ void Player::Shot(const std::string& name) {
 
 bool Player::FirstTime(const std::string& key) {
     return _tried.emplace(Use<Scenes>().LoadCount(), key).second;
+}
+
+void Player::End() {
+    if (!_application) {
+        return;
+    }
+    const SaveContents held = SaveContents::Current();
+    _application.reset();
+    if (_options.game.saveDir.empty()) {
+        return;
+    }
+    StoredValues stored;
+    {
+        const Log::Capture quiet;
+        stored = ReadStorage(_options.game.saveDir);
+    }
+    const std::string unsaved = held.Unsaved({std::move(stored.save), std::move(stored.preferences)});
+    if (!unsaved.empty()) {
+        throw PlaytestFailure("not saved: " + unsaved);
+    }
 }
 
 void Player::Fail(const std::string& why) {

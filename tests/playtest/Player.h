@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,15 @@ struct PlayerOptions {
     bool canDraw = false;
     /// Also saves every so many frames there, numbered, to judge motion by; 0 saves none.
     int filmStep = 0;
+    /// Draws one frame in so many, with nothing captured, so that the renderer plays along; 0 draws none.
+    int drawEvery = 0;
+    /// What was given on the command line, which a game that picks its own settings by its seed leaves as it is.
+    struct Given {
+        bool shorterLevels = false;
+        bool sagaMap = false;
+        bool size = false;
+        bool ads = false;
+    } given;
 };
 
 /// The game logged an error or stopped making progress; the message says where.
@@ -104,6 +114,9 @@ public:
 
     /// Ends the play-through, saying where the game stands; with screenshots on, saves failure.png.
     [[noreturn]] void Fail(const std::string& why);
+    /// Closes the game, which makes its last try to save, and then fails with one line that names what the save
+    /// folder lacks of the progress that the game held, if anything. Nothing of the game may be used after this.
+    void End();
 
     /// Called around every frame, for measurements.
     std::function<void()> beforeFrame;
@@ -119,7 +132,7 @@ private:
 
     PlayerOptions _options;
     Log::Capture _log;
-    Application _application;
+    std::optional<Application> _application;
     Rng _whim;
     std::vector<std::string> _shotPrefixes{""};
     std::set<std::string> _shotsTaken;

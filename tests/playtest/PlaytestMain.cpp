@@ -20,13 +20,16 @@ CLI::App& AddCommand(CLI::App& program, PlaytestArguments& arguments, const std:
     CLI::App& command = *program.add_subcommand(name, help);
     PlayerOptions& player = arguments.player;
     AddGameOptions(command, player.game);
-    command.add_option("--variant", player.game.shorterLevels, "Level variant")->check(CLI::Range(0, 2));
     command.add_option("--shots", player.shots, "Folder for screenshots; none are taken without it")->type_name("DIR");
     command.add_option("--film", player.filmStep, "Also save every Nth frame there")->check(CLI::PositiveNumber);
     const auto setAds = [&player](const std::string& habit) { player.ads = AdsHabits.at(habit); };
     command.add_option_function<std::string>("--ads", setAds, "What to do about videos (default: decline)")
         ->check(CLI::IsMember(AdsHabits));
-    command.callback([&arguments, run] {
+    command.callback([&arguments, &command, run] {
+        arguments.player.given = {.shorterLevels = command.count("--shorter-levels") > 0,
+                                  .sagaMap = command.count("--saga-map") > 0,
+                                  .size = command.count("--size") > 0,
+                                  .ads = command.count("--ads") > 0};
         const TemporaryFolder scratch;
         if (arguments.player.game.saveDir.empty()) {
             arguments.player.game.saveDir = scratch.Path();
@@ -77,15 +80,24 @@ int main(int argc, char** argv) {
     measure.add_option("--list-above", arguments.reportAbove, "List the frames that keep the game's thread longer")
         ->type_name("MS");
 
-    CLI::App& monkey = AddCommand(program, arguments, "monkey", MonkeyCommand,
-                                  "Tap, hold and drag at random; each game's seed picks its save, variant and screen");
+    CLI::App& monkey =
+        AddCommand(program, arguments, "monkey", MonkeyCommand,
+                   "Tap, hold and drag at random; each game's seed picks its save, and the variant, look, screen and "
+                   "way with videos that are not given. Each game's save is kept under --save-dir, by its seed");
     monkey.add_option("--minutes", arguments.minutes, "Of the monkey's play, five to a game")
         ->check(CLI::PositiveNumber);
 
     CLI::App& kill = AddCommand(program, arguments, "kill", KillCommand, "Kill a campaign's process again and again");
     kill.add_option("--times", arguments.rounds, "How often")->check(CLI::PositiveNumber);
+    for (CLI::App* soak : {&monkey, &kill}) {
+        soak->add_option("--draw-every", arguments.soakDrawEvery, "Draw one frame in so many; 0 draws none")
+            ->check(CLI::NonNegativeNumber);
+    }
 
-    CLI::App& spoil = AddCommand(program, arguments, "spoil", SpoilCommand, "Play on saves with unsound values");
+    CLI::App& spoil = AddCommand(program, arguments, "spoil", SpoilCommand,
+                                 "Play on saves with unsound values; each seed picks the spoiling, and the variant, "
+                                 "look and way with videos that are not given. Each save is kept under --save-dir, "
+                                 "by its seed");
     spoil.add_option("--times", arguments.rounds, "How many saves")->check(CLI::PositiveNumber);
 
     return RunProgram(program, argc, argv);

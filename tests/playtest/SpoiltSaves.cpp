@@ -99,9 +99,14 @@ std::string PlaySpoiltSave(PlayerOptions options, SaveContents contents) {
             Spoil(value, seed, whim);
         }
     }
-    options.game.shorterLevels = seed % 2 == 1 ? 0 : whim.Range(1, 3);
-    options.game.sagaMap = whim.Range(0, 3);
-    options.ads = whim.Value() < 0.5F ? AdsHabit::Accept : AdsHabit::Decline;
+    // Each is drawn all the same, so that a given option changes nothing else.
+    const int variant = seed % 2 == 1 ? 0 : whim.Range(1, 3);
+    const int look = whim.Range(0, 3);
+    const AdsHabit ads = whim.Value() < 0.5F ? AdsHabit::Accept : AdsHabit::Decline;
+    const PlayerOptions::Given& given = options.given;
+    options.game.shorterLevels = given.shorterLevels ? options.game.shorterLevels : variant;
+    options.game.sagaMap = given.sagaMap ? options.game.sagaMap : look;
+    options.ads = given.ads ? options.ads : ads;
     Player player(options);
     contents.Install();
 
@@ -115,12 +120,19 @@ std::string PlaySpoiltSave(PlayerOptions options, SaveContents contents) {
     const int basesBefore = basesBuilt();
     PlayUntil(
         player, "a level's outcome", [&] { return hasOutcome || basesBuilt() - basesBefore > ManyBases; }, 900);
-    return fmt::format("level {}  warnings {}", SaveManager::Instance()->LevelIndex(), player.Logged().warnings.size());
+    std::string line =
+        fmt::format("level {}  warnings {}", SaveManager::Instance()->LevelIndex(), player.Logged().warnings.size());
+    player.End();
+    return line;
 }
 
 void SpoilCommand(const PlaytestArguments& arguments) {
     const SaveContents sound = PlayForFullSave();
-    ForEachSeed(arguments.player, arguments.rounds,
+    std::vector<std::uint64_t> seeds;
+    for (int round = 0; round < arguments.rounds; ++round) {
+        seeds.push_back(arguments.player.game.seed.value_or(1) + static_cast<std::uint64_t>(round));
+    }
+    ForEachSeed(arguments.player, seeds,
                 [&sound](const PlayerOptions& options) { return PlaySpoiltSave(options, sound); });
 }
 

@@ -48,6 +48,7 @@ void Visit(const TourStop& stop, PlayerOptions options) {
     options.ads = stop.ads;
     Player player(options);
     stop.visit(player);
+    player.End();
 }
 
 void TourCommand(const PlaytestArguments& arguments) {
