@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace bw {
 namespace {
@@ -29,6 +30,31 @@ TEST(UnbreakableTest, TheMonkeyLeavesAGameThatCanBeWon) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         EXPECT_NO_THROW(PlayMonkeyGame({.game = {.seed = seed}}, 2)) << "seed " << seed;
     }
+}
+
+TEST(UnbreakableTest, EachSeedPlaysOnAnEmptySaveOfItsOwnAndNoTwoMonkeyRunsShareAGame) {
+    const TemporaryFolder folder;
+    PlayerOptions options{.game = {.saveDir = folder.Path()}};
+    std::vector<std::pair<std::uint64_t, fs::path>> played;
+    const auto play = [&played](const PlayerOptions& game) {
+        played.emplace_back(*game.game.seed, game.game.saveDir);
+        fs::create_directories(game.game.saveDir);
+        std::ofstream(game.game.saveDir / "save.db") << "played";
+        return std::string();
+    };
+    ForEachSeed(options, {3, 4}, play);
+    EXPECT_EQ(played, (std::vector<std::pair<std::uint64_t, fs::path>>{{3, folder.Path() / "seed-3"},
+                                                                       {4, folder.Path() / "seed-4"}}));
+    EXPECT_THROW(ForEachSeed(options, {4}, play), PlaytestFailure);
+
+    std::set<std::uint64_t> seeds;
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        EXPECT_EQ(MonkeyGameSeed(seed, 0), seed);
+        for (int game = 0; game < 6; ++game) {
+            seeds.insert(MonkeyGameSeed(seed, game));
+        }
+    }
+    EXPECT_EQ(seeds.size(), 300U);
 }
 
 TEST(UnbreakableTest, EveryPaymentIsCommittedWithWhatItBuys) {

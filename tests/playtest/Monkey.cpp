@@ -214,7 +214,9 @@ void ForEachSeed(PlayerOptions options, const std::vector<std::uint64_t>& seeds,
         options.game.seed = seed;
         options.game.saveDir = folder.empty() ? folder : folder / fmt::format("seed-{}", seed);
         try {
-            if (std::error_code unknown; !folder.empty() && !std::filesystem::is_empty(options.game.saveDir, unknown)) {
+            const std::filesystem::path& save = options.game.saveDir;
+            if (std::error_code unknown; !folder.empty() && std::filesystem::exists(save, unknown) &&
+                                         !std::filesystem::is_empty(save, unknown)) {
                 throw PlaytestFailure(fmt::format("{} is not empty", options.game.saveDir.string()));
             }
             fmt::print("{}\n", play(options));
