@@ -88,10 +88,17 @@ void BuildLevelPreview(LevelIndicatorSelector& selector, SceneObject& world, Rec
     // The picture covers the screen, so the main camera need not draw the same things again.
     world.AddChild("BlindView", {0, 400, 0}, {-90, 0, 0}).Add<VirtualCamera>();
 
-    UiImage& sea = Ui::AddImage(page, Ui::Fill(-100), nullptr);
+    constexpr float SeaMargin = 100;
+    UiImage& sea = Ui::AddImage(page, Ui::Fill(-SeaMargin), nullptr);
     sea.transform.SetSiblingIndex(0);
     selector.backgroundSprite = sea;
-    selector.rawImage = Ui::AddImage(sea, Ui::Sized(2200), Sprite::FromTexture(camera.targetTexture));
+    // The stand and its buttons keep their height above the bottom edge, and so does the picture that they stand in
+    // front of; on a tall screen it grows a little, and the header and the level strip cover what it leaves above.
+    constexpr float PictureSide = 2200;
+    const Placement picture =
+        Placement::At(Anchor::Bottom, {0, SeaMargin + Canvas::ReferenceSize.y / 2}, Vec2(PictureSide));
+    selector.rawImage = Ui::AddImage(sea, picture, Sprite::FromTexture(camera.targetTexture));
+    Ui::GrowWithRoom(*selector.rawImage, page, Canvas::ReferenceSize.y, 1.1F);
     selector.mainMenuCamColor = selector.bacgroundSpriteColor = Palette::Water;
     selector.rawImageColor = Palette::White;
     selector.mergeObjects = {models, sea.object};

@@ -68,7 +68,7 @@ StandPlace BuildCamp(SceneObject& world, RectTransform& page) {
 
 /// In front of a preview the stand is smaller, and part of the screen.
 StandPlace BuildSmallStand(RectTransform& page) {
-    RectTransform& holder = Ui::AddGroup(page, "SmallStand", Ui::At(0, -270, 0));
+    RectTransform& holder = Ui::AddGroup(page, "SmallStand", Ui::Bottom(0, Canvas::ReferenceSize.y / 2 - 270, 0));
     holder.transform.SetLocalScale(0.62F);
     auto& view = Ui::AddGroup(holder, "Model", Ui::Sized(0)).object.Add<ModelView>(111.0F);
     return {view.stage.object.AddChild("Podium"),
