@@ -6,7 +6,6 @@
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiMotion.h"
 #include "content/core/PublisherCards.h"
-#include "content/core/ShotFraming.h"
 #include "content/merge/MergeBoard.h"
 #include "content/merge/MergeOffers.h"
 #include "content/merge/MergeScreen.h"
@@ -59,10 +58,7 @@ VirtualCamera& AddCamera(SceneObject& root) {
     camera.lens = CameraLens;
     camera.priority = CameraPriority;
     // The table's front edge keeps its height above the buttons, and a taller screen sees more of the track.
-    constexpr Vec3 Front{0, Top, FrontZ};
-    const float front = ShotFraming::HeightAtRest(Front, CameraPosition, Angles, CameraLens.fieldOfView);
-    Canvas& screen = Ui::AddScreen(root, "TableFraming", Ui::Order::Backdrop);
-    camera.object.Add<ShotFraming>(Ui::AddGroup(screen, "Front", Ui::Bottom(0, front, 0)), Front);
+    camera.bottomFocus = glm::dot(Vec3(0, Top, FrontZ) - CameraPosition, Euler(Angles) * Axis::Forward);
 
     CameraManager& cameras = *CameraManager::Instance();
     cameras._mergeCamera = camera;

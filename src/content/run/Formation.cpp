@@ -129,6 +129,10 @@ void AddSnake(SceneObject& formation, const RunTuning& tuning) {
 void AddCamera(SceneObject& root, const RunTuning& tuning) {
     auto& shot = root.AddChild("RunnerCamera", tuning.cameraOffset, {tuning.cameraPitch, 0, 0}).Add<VirtualCamera>();
     shot.lens.fieldOfView = tuning.fieldOfView;
+    // A tall screen sees more of the track ahead, rather than of the track behind the formation. The focus is a little
+    // short of the formation's head, among the rows that trail it towards the camera.
+    constexpr float AmongTheRows = 0.85F;
+    shot.bottomFocus = AmongTheRows * glm::dot(-tuning.cameraOffset, Euler(tuning.cameraPitch, 0, 0) * Axis::Forward);
     CameraManager::Instance()->_runnerCamera = shot;
 
     // On an object of its own, since the shot is switched off while the merge table is shown.

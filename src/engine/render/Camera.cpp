@@ -5,11 +5,6 @@
 #include "engine/render/Texture.h"
 
 namespace bw {
-namespace {
-
-constexpr float FramedAspect = 9.0F / 16;
-
-} // namespace
 
 Camera* Camera::Main() {
     Camera* main = nullptr;

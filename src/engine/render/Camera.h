@@ -28,6 +28,9 @@ enum class ClearMode {
 /// in the picture at 9:16 is in it on every screen.
 class Camera : public Component {
 public:
+    /// The shape, width over height, that scenes are framed for.
+    static constexpr float FramedAspect = 9.0F / 16;
+
     Lens lens;
     /// Cameras draw in rising order of depth, those with a target texture first.
     int depth = 0;

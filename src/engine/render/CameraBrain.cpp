@@ -6,8 +6,16 @@
 namespace bw {
 namespace {
 
-View ShotOf(const VirtualCamera& camera) {
-    return {camera.transform.Position(), camera.transform.Rotation(), camera.lens};
+View ShotOf(const VirtualCamera& camera, float aspect) {
+    View shot{camera.transform.Position(), camera.transform.Rotation(), camera.lens};
+    if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect) {
+        // Up by the half of the added height that the lens would otherwise show below.
+        const float half = camera.lens.orthographic
+                               ? camera.lens.orthographicSize
+                               : camera.bottomFocus * std::tan(camera.lens.fieldOfView * Deg2Rad / 2);
+        shot.position += shot.Up() * (half * (Camera::FramedAspect / aspect - 1));
+    }
+    return shot;
 }
 
 /// Blending pitch and yaw apart keeps the horizon level, where the shortest turn would tilt it.
@@ -46,14 +54,16 @@ void CameraBrain::Advance(Camera& camera) {
         return;
     }
 
+    const Vec2 pixels = camera.PixelSize();
+    const float aspect = pixels.x / std::max(pixels.y, 1.0F);
     live->Track(Time::Delta());
-    _shown = ShotOf(*live);
+    _shown = ShotOf(*live, aspect);
     _hasShot = true;
     _elapsed += Time::Delta();
     if (IsBlending()) {
         if (_outgoing) {
             _outgoing->Track(Time::Delta());
-            _from = ShotOf(*_outgoing);
+            _from = ShotOf(*_outgoing, aspect);
         }
         const float t = _elapsed / _blend.time;
         const float share = _blend.style == BlendStyle::Linear ? t : glm::smoothstep(0.0F, 1.0F, t);

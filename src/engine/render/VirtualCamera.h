@@ -14,6 +14,10 @@ public:
     int priority = 10;
     /// How high the camera hops on a blend to or from this shot, to clear what lies between.
     float blendArc = 0;
+    /// A screen narrower than 9:16 sees more above and below the shot. With this distance set, the shot keeps what is
+    /// that far in front at its height above the bottom edge and sees only more above: for a subject that stands low
+    /// in the picture, over the buttons of its screen.
+    float bottomFocus = 0;
 
     /// While set, the camera keeps `followOffset` (in world axes) from it.
     Ref<Transform> follow;

@@ -48,6 +48,27 @@ TEST_F(CameraTest, WhatIsFramedAtNineBySixteenStaysInViewOnOtherShapes) {
     EXPECT_THAT(camera.WorldToViewportPoint(corner), IsNear(Vec3(0.875F, 1, 10)));
 }
 
+TEST_F(CameraTest, AShotWithABottomFocusKeepsWhatLiesLowAtItsHeightOnATallScreen) {
+    VirtualCamera& shot = AddShot({0, 10, -20});
+    shot.transform.SetEulerAngles({25, 0, 0});
+    shot.bottomFocus = 20;
+    RunFrames();
+    const Vec3 low = camera.ViewportToWorldPoint({0.5F, 0.1F, 20});
+    const Vec3 top = camera.ViewportToWorldPoint({0.5F, 1, 20});
+
+    Screen::SetSize({540, 1260});
+    RunFrames();
+    const float pixelsFromBottom = 0.1F * 960;
+    EXPECT_NEAR(camera.WorldToScreenPoint(low).y, pixelsFromBottom, 0.5F);
+    EXPECT_NEAR(camera.WorldToScreenPoint(top).y, 960, 0.5F) << "what was at the top is seen, with more above";
+    EXPECT_THAT(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(low)), IsNear(low)) << "and touches find it";
+
+    shot.bottomFocus = 0;
+    RunFrames();
+    EXPECT_NEAR(camera.WorldToScreenPoint(low).y, pixelsFromBottom + 150, 0.5F) << "without it, the more splits evenly";
+    Screen::SetSize(Screen::DefaultSize);
+}
+
 TEST_F(CameraTest, BrainCutsToTheFirstShotThenBlendsToTheNewestAndBack) {
     brain.defaultBlend = {BlendStyle::Linear, 1};
     AddShot({10, 0, 0});

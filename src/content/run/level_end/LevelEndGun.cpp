@@ -132,11 +132,14 @@ LevelEndIndicatorController& AddYearLabel(SceneObject& gun) {
 }
 
 SceneObject& AddChaseCamera(SceneObject& gun) {
-    SceneObject& root = gun.AddChild("LevelEndCamera", {}, {21, 0, 0});
+    constexpr Vec3 Angles{21, 0, 0};
+    SceneObject& root = gun.AddChild("LevelEndCamera", {}, Angles);
     root.SetActive(false);
     auto& shot = root.Add<VirtualCamera>();
     shot.follow = gun.transform;
     shot.followOffset = {0, 15, -20.5F};
+    // A tall screen sees more of the course ahead of the gun.
+    shot.bottomFocus = glm::dot(-shot.followOffset, Euler(Angles) * Axis::Forward);
     shot.followDamping = {1.2F, 3, 0.15F};
     return root;
 }
