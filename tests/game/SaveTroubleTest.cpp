@@ -98,8 +98,7 @@ TEST_F(SaveTroubleTest, TheBannerSaysWhyFromTheFirstFailedCommitUntilOneSucceeds
 
         // What was won meanwhile reaches the file with the first commit that can be made.
         trouble.mend(disk);
-        player.Frame();
-        player.Frame();
+        player.Wait(0.5F);
         EXPECT_EQ(Banner(), "") << trouble.name;
         EXPECT_EQ(SavedLevel(folder), 3) << trouble.name;
         PlayCampaign(player, 1);

@@ -167,6 +167,9 @@ std::string DescribeUnwritten(std::string_view file, const ValueStore& store) {
     return fmt::format("{}: {}", file, fmt::join(entries, ", "));
 }
 
+/// Half a second at the most frames that the game shows.
+constexpr int FramesBetweenRetries = 30;
+
 /// Owns the two files and commits to them.
 class Storage final : public StorageHealth {
 public:
@@ -200,12 +203,14 @@ public:
 
 private:
     void Tick(Phase phase) override {
-        if (phase == Phase::Commit) {
+        // A failing commit costs about a third of a millisecond, so while they fail only some frames try again.
+        if (phase == Phase::Commit && (_problem == SaveProblem::None || ++_framesSinceTry >= FramesBetweenRetries)) {
             Commit();
         }
     }
 
     void Commit() {
+        _framesSinceTry = 0;
         const bool havePreferencesChanged = !PreferenceStore()->Unwritten().empty();
         if (!havePreferencesChanged && SaveStore()->Unwritten().empty()) {
             return;
@@ -249,6 +254,7 @@ private:
     StoreFile _preferences;
     SaveProblem _problem = SaveProblem::None;
     bool _haveCopiesBeenTried = false;
+    int _framesSinceTry = 0;
 };
 
 } // namespace

@@ -30,8 +30,9 @@ public:
 ///
 /// Throws StartupError when another copy of the game is using the folder. Every other fault is logged and survived: a
 /// damaged file is set aside and its good copy restored, and while the disk is full or the folder unwritable, play goes
-/// on from memory and every frame's commit tries again to write all that is owed. A failed commit leaves the files as
-/// they were. If the last one fails too, one warning says what was lost.
+/// on from memory and a commit every half second tries again to write all that is owed. A failed commit leaves the
+/// files as they were. The last one, when the World ends, is always tried; if it fails too, one warning says what was
+/// lost.
 void OpenStorage(const std::filesystem::path& folder);
 
 /// What a start would find in `folder`, read without changing anything there, for tools that check what reached the

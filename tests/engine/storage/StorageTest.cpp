@@ -82,6 +82,12 @@ protected:
         }
         return files;
     }
+    /// While commits fail, one is tried again every half second.
+    void AwaitRetry() {
+        for (int frame = 0; frame < 30; ++frame) {
+            world->Step(FrameTime);
+        }
+    }
     static SaveProblem Health() { return World::Current().Find<StorageHealth>()->Problem(); }
 
     Log::Capture log;
@@ -222,7 +228,7 @@ TEST_F(StorageTest, AFullDiskIsLoggedOnceAndTheNextCommitTriesAgain) {
     EXPECT_EQ(atStart, std::pair(1, 1));
     EXPECT_THAT(log.warnings, SizeIs(1));
 
-    world->Step(FrameTime);
+    AwaitRetry();
     EXPECT_EQ(Health(), SaveProblem::None);
     StartAsIfKilled();
     EXPECT_EQ(Purchases(), std::pair(3, 3));
@@ -262,7 +268,7 @@ TEST_F(StorageTest, AFolderThatCannotBeMadeIsUsedOnceItCan) {
     EXPECT_THAT(log.warnings, SizeIs(1));
     EXPECT_EQ(Health(), SaveProblem::FolderMissing);
     fs::remove(root);
-    world->Step(FrameTime);
+    AwaitRetry();
     EXPECT_EQ(Health(), SaveProblem::None);
 
     // Nor is a folder lost that goes while the game runs.
