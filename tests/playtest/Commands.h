@@ -16,9 +16,9 @@ struct PlaytestArguments {
     int rounds = 20;
     std::string stops;
     int drawEvery = 1;
-    /// Of the monkey's and the kills' frames: enough for the renderer to play along, few enough for them to run far
-    /// faster than real time.
-    int soakDrawEvery = 8;
+    /// Of the monkey's and the kills' frames: one a second of play, so that the renderer meets every screen and size
+    /// they reach. Each costs up to a tenth of a second on the largest screens without a GPU.
+    int soakDrawEvery = 60;
     double reportAbove = 1e9;
 };
 
