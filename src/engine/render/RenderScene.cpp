@@ -6,6 +6,12 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace bw {
+namespace {
+
+/// More than a scene's pictures; a game that does not draw forgets the oldest.
+constexpr std::size_t MostExpectedPictures = 64;
+
+} // namespace
 
 template <class T>
 void RenderScene::Insert(std::vector<T*>& list, T& item) {
@@ -34,6 +40,16 @@ void RenderScene::Add(Drawable& drawable) {
 
 void RenderScene::Remove(Drawable& drawable) {
     Erase(_drawables, drawable);
+}
+
+void RenderScene::Expect(const SpritePtr& sprite) {
+    if (!sprite || !sprite->IsPicture()) {
+        return;
+    }
+    if (_expectedPictures.size() >= MostExpectedPictures) {
+        _expectedPictures.pop_front();
+    }
+    _expectedPictures.push_back(sprite);
 }
 
 void RenderScene::Tick(Phase phase) {

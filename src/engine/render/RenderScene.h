@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/World.h"
 
+#include <deque>
 #include <vector>
 
 namespace bw {
@@ -32,6 +34,12 @@ public:
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
 
+    /// A picture that is being put in place, maybe hidden, and will likely be shown. A renderer paints such pictures
+    /// ahead on frames that paint nothing else, so that showing one costs nothing: worth it for those that are quick to
+    /// paint, not for those that render models. Only the latest few are kept, and none is kept alive.
+    void Expect(const SpritePtr& sprite);
+    std::deque<std::weak_ptr<const Sprite>>& ExpectedPictures() { return _expectedPictures; }
+
     const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }
     const std::vector<Drawable*>& Drawables() const { return _drawables; }
 
@@ -46,6 +54,7 @@ private:
 
     std::vector<MeshRenderer*> _meshRenderers;
     std::vector<Drawable*> _drawables;
+    std::deque<std::weak_ptr<const Sprite>> _expectedPictures;
 };
 
 } // namespace bw

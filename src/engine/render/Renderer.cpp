@@ -107,6 +107,9 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     device.shaders->SetFrame(stage.Uniforms(pixels));
     screen.Bind();
     overlay.Draw(screen);
+    if (isPaced) {
+        device.store.PaintAhead(Use<RenderScene>().ExpectedPictures());
+    }
 }
 
 void Renderer::State::DrawTargetTextures() {

@@ -22,6 +22,10 @@ struct SpriteBorder {
 ///     return Cached("coin", [] { return Sprite::Painted(128, 128, PaintCoin); });
 class Sprite {
 public:
+    /// A sprite of this many pixels or more is a picture: it has a texture of its own, and is slow enough to paint that
+    /// it is painted ahead where it can be, and at most one a frame.
+    static constexpr int PicturePixels = 36'000;
+
     /// `paint` may render models (see Studio.h). An image of another size than the one given is stretched to it.
     static SpritePtr Painted(int width, int height, std::function<Image()> paint, SpriteBorder border = {});
     static SpritePtr FromImage(Image image, SpriteBorder border = {});
@@ -31,6 +35,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    bool IsPicture() const { return !_texture && _width * _height >= PicturePixels; }
     const SpriteBorder& Border() const { return _border; }
     /// Paints the picture anew; empty for a sprite made from a texture.
     Image Paint() const;

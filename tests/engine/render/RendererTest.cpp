@@ -263,6 +263,35 @@ TEST_F(RendererTest, LargeSpritesArePaintedOneAFrameAndKeptOnlyWhileThereIsRoomO
     EXPECT_EQ(paintings, Count + 2);
 }
 
+TEST_F(RendererTest, ExpectedPicturesArePaintedAheadOnFramesThatPaintNothingElse) {
+    std::array<int, 3> paintings{};
+    const auto picture = [&](std::size_t index) {
+        return Sprite::Painted(300, 300, [&paintings, index] {
+            ++paintings.at(index);
+            return Image(300, 300, Pixel::From(Green));
+        });
+    };
+    const SpritePtr shown = picture(0);
+    const SpritePtr first = picture(1);
+    const SpritePtr second = picture(2);
+    SpritePtr gone = Sprite::Painted(300, 300, [] { return Image(300, 300); });
+    Use<RenderScene>().Expect(first);
+    Use<RenderScene>().Expect(gone);
+    Use<RenderScene>().Expect(second);
+    gone.reset();
+    const Sprite* onScreen = shown.get();
+    OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = onScreen}, Square({0, 0, 0}, 20)); });
+
+    // The first frame paints what it shows, and each one after it the next picture expected.
+    for (const std::array<int, 3> painted : {std::array{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 1}}) {
+        renderer.Draw();
+        EXPECT_EQ(paintings, painted);
+    }
+    onScreen = second.get();
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(paintings, (std::array{1, 1, 1}));
+}
+
 TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {
     AddCard({50, 50, 0}, 100, Material::Unlit(Blue));
     float side = Side;

@@ -2,6 +2,7 @@
 
 #include "content/art/Palette.h"
 #include "engine/platform/Parallel.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Cached.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ Image Painter::ToImage() const {
 
 SpritePtr PaintedSprite(const std::string& key, Vec2 size, float pixelsPerUnit, std::function<void(Painter&)> paint,
                         SpriteBorder border) {
-    return Cached("painted/" + key, [&] {
+    SpritePtr sprite = Cached("painted/" + key, [&] {
         const auto toImage = [=] {
             Painter painter(size, pixelsPerUnit);
             paint(painter);
@@ -163,6 +164,9 @@ SpritePtr PaintedSprite(const std::string& key, Vec2 size, float pixelsPerUnit, 
         };
         return Sprite::Painted(ToPixels(size.x, pixelsPerUnit), ToPixels(size.y, pixelsPerUnit), toImage, border);
     });
+    // Asked for while a screen is built, which is often long before it shows.
+    Use<RenderScene>().Expect(sprite);
+    return sprite;
 }
 
 } // namespace bw

@@ -87,7 +87,8 @@ private:
     std::vector<Stroke> _strokes;
 };
 
-/// The game's one sprite of that key. `paint` runs when it is first drawn, so it captures by value.
+/// The game's one sprite of that key. `paint` runs when it is first drawn, or ahead of that if it is a large picture,
+/// so it captures by value.
 SpritePtr PaintedSprite(const std::string& key, Vec2 size, float pixelsPerUnit, std::function<void(Painter&)> paint,
                         SpriteBorder border = {});
 

@@ -8,14 +8,13 @@ namespace bw {
 namespace {
 
 constexpr int PaintedPixelsPerFrame = 60'000;
-/// Skins and icons are smaller than this. They are quickly painted, and a screen looks broken without them.
-constexpr int LargeSpritePixels = 36'000;
 /// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back.
 constexpr int KeptPicturePixels = 3'000'000;
 constexpr int IdleFramesOfAMesh = 120;
 
 bool IsLarge(int width, int height) {
-    return width * height >= LargeSpritePixels || std::max(width, height) > Atlas::MaxSide;
+    // Skins and icons are smaller. They are quickly painted, and a screen looks broken without them.
+    return width * height >= Sprite::PicturePixels || std::max(width, height) > Atlas::MaxSide;
 }
 
 std::optional<Color> MiddleColor(const Image& image, const SpriteBorder& border) {
@@ -115,6 +114,21 @@ const RenderTarget* GpuStore::Target(const Texture& texture, int samples) {
     return &*resource->target;
 }
 
+void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures) {
+    if (_paintAllowance != PaintedPixelsPerFrame) {
+        return;
+    }
+    while (!pictures.empty()) {
+        const std::shared_ptr<const Sprite> sprite = pictures.front().lock();
+        pictures.pop_front();
+        const bool isPainted = sprite && sprite->_gpu.resource && sprite->_gpu.resource->store == this;
+        if (sprite && !isPainted && _picturePixels + sprite->Width() * sprite->Height() <= KeptPicturePixels) {
+            Get(*sprite);
+            return;
+        }
+    }
+}
+
 void GpuStore::BeginFrame(bool isPaced) {
     _paintAllowance = isPaced ? std::optional(PaintedPixelsPerFrame) : std::nullopt;
     ReleaseIdle();
@@ -135,6 +149,7 @@ void GpuStore::ReleaseIdle() {
             stalestPicture = resource.get();
         }
     }
+    _picturePixels = picturePixels;
     // One a frame keeps up with the pace of painting.
     if (picturePixels > KeptPicturePixels && stalestPicture) {
         stalestPicture->Release();

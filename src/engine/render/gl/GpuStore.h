@@ -5,6 +5,7 @@
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/RenderTarget.h"
 
+#include <deque>
 #include <optional>
 
 namespace bw {
@@ -46,6 +47,10 @@ public:
     /// Null unless the texture is a render target.
     const RenderTarget* Target(const Texture& texture, int samples);
 
+    /// Paints the first of these pictures that is not painted yet, and forgets those before it, unless this frame has
+    /// painted already or there is no room left for pictures that are not in sight.
+    void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures);
+
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
     /// pictures fills in over some frames instead of stopping the game.
     void BeginFrame(bool isPaced);
@@ -64,6 +69,8 @@ private:
     std::int64_t _frame = 0;
     /// How many more pixels this frame may paint; empty for no limit.
     std::optional<int> _paintAllowance;
+    /// Of all large sprites painted, as of the start of the frame.
+    int _picturePixels = 0;
 };
 
 } // namespace bw
