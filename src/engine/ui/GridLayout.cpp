@@ -8,23 +8,26 @@ GridLayout::GridLayout(Vec2 cell, int columnCount, Vec2 gap) : cellSize(cell), c
 
 int GridLayout::ColumnsFor(int count) const {
     const int widest = std::max(1, std::min(columns, count));
+    const int fewestRows = count == 0 ? 0 : (count + widest - 1) / widest;
+    // As few rows as can be, evenly filled but for the last.
+    const int evenly = fewestRows == 0 ? widest : (count + fewestRows - 1) / fewestRows;
     if (!balancesRows || count == 0) {
         return widest;
     }
-    // Long rows read better, so fewer columns have to give clearly larger cells.
+    // A count of columns that fills every row may take one row more, if its cells are no smaller. Long rows read
+    // better, so fewer columns have to give clearly larger cells.
     constexpr float ClearlyLarger = 1.2F;
+    const float least = FittedCell(evenly, count).y;
     int best = 0;
     for (int perRow = widest; perRow >= std::min(2, widest); --perRow) {
-        if (count % perRow == 0 &&
-            (best == 0 || FittedCell(perRow, count).y > FittedCell(best, count).y * ClearlyLarger)) {
+        const int rows = count / perRow;
+        const float side = FittedCell(perRow, count).y;
+        if (count % perRow == 0 && rows <= fewestRows + 1 && side >= least &&
+            (best == 0 || side > FittedCell(best, count).y * ClearlyLarger)) {
             best = perRow;
         }
     }
-    if (best > 0) {
-        return best;
-    }
-    const int rows = (count + widest - 1) / widest;
-    return (count + rows - 1) / rows;
+    return best > 0 ? best : evenly;
 }
 
 void GridLayout::Arrange(const std::vector<RectTransform*>& children) {

@@ -22,8 +22,9 @@ public:
     Vec2 cellSize;
     int columns;
     Vec2 spacing;
-    /// Fills every row, in as many columns as give the largest cells: six children in four columns go 3 + 3, and four
-    /// on a tall screen 2 + 2. Where no count of columns fills every row, as few rows as can be, evenly filled.
+    /// Fills every row where that takes at most one row more than the fewest, in as many columns as give the largest
+    /// cells: six children in four columns go 3 + 3, and four on a tall screen 2 + 2. Otherwise as few rows as can be,
+    /// evenly filled: seven go 4 + 3.
     bool balancesRows = false;
     float leastScale = 1;
     float mostScale = 1;

@@ -95,6 +95,7 @@ TEST_F(PlacementTest, ABalancedGridFillsEveryRowWithTheLargestCellsThatFit) {
     const Case cases[] = {
         {6, {430, 210}, 1, 1, 3, 100},            // 3 + 3, not 4 + 2
         {5, {430, 210}, 1, 1, 3, 100},            // no count fills every row: as few rows as can be
+        {10, {430, 330}, 1, 1, 4, 100},           // pairs would take two rows more than the fewest
         {12, {430, 250}, 0.5F, 1, 4, 230.0F / 3}, // shrunk to fit three rows, rather than four of three
         {4, {430, 430}, 1, 2.5F, 2, 210},         // 2 + 2 gives cells twice the size of one row
         {4, {430, 230}, 1, 2.5F, 4, 100},         // but a row of four is kept unless the cells grow clearly

@@ -90,11 +90,11 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     screen._chestStage = view.stage.object.AddChild("Turntable", {}, {0, 200, 0}).transform;
 
     GridLayout& tiles =
-        Ui::AddGrid(canvas, Placement::Fill({24, ChestHeight + LidHeight + 20, 24, 240}), TileSize, 4, 20);
+        Ui::AddGrid(canvas, Placement::Fill({24, ChestHeight + LidHeight + 20, 24, 240}), TileSize, 5, 20);
     tiles.alignment = Anchor::Center;
     // A doubled reward comes twice over, and its pairs should stand one above the other.
     tiles.balancesRows = true;
-    tiles.leastScale = 0.8F;
+    tiles.leastScale = 0.75F;
     tiles.mostScale = 1.2F;
     screen._chestItemsParent = tiles;
     screen._resourceTile = Tile(TileKind::Resource, Palette::Water);
