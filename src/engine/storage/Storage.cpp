@@ -40,14 +40,15 @@ public:
     /// returns true: the files in it have gone too.
     bool Require() {
         struct stat folder {};
-        const bool hasGone = _descriptor != NotOpen && fstat(_descriptor, &folder) == 0 && folder.st_nlink == 0;
-        if (hasGone) {
+        if (_descriptor != NotOpen && fstat(_descriptor, &folder) == 0 && folder.st_nlink == 0) {
             Release();
+            // Kept until the folder is ours again, however many tries that takes.
+            _hasGone = true;
         }
         if (const std::error_code error = TryAcquire()) {
             throw std::system_error(error);
         }
-        return hasGone;
+        return std::exchange(_hasGone, false);
     }
 
 private:
@@ -75,6 +76,7 @@ private:
 
     fs::path _folder;
     int _descriptor = NotOpen;
+    bool _hasGone = false;
 };
 
 /// Looks at the folder, for a failure that did not say why.

@@ -276,6 +276,23 @@ TEST_F(StorageTest, AFolderThatCannotBeMadeIsUsedOnceItCan) {
     Buy(2);
     StartAsIfKilled();
     EXPECT_EQ(Purchases(), std::pair(2, 2));
+
+    // Nor what was written before it went, when something stands in its place for a while.
+    Use<SaveFile>().Save("kept", 7);
+    Use<Preferences>().SetInt("keptToo", 8);
+    world->Step(FrameTime);
+    fs::remove_all(folder);
+    std::ofstream(folder) << "a file in the folder's way";
+    Buy(3);
+    EXPECT_EQ(Health(), SaveProblem::FolderMissing);
+    AwaitRetry();
+    fs::remove(folder);
+    AwaitRetry();
+    EXPECT_EQ(Health(), SaveProblem::None);
+    StartAsIfKilled();
+    EXPECT_EQ(Purchases(), std::pair(3, 3));
+    EXPECT_EQ(Use<SaveFile>().Load("kept", 0), 7);
+    EXPECT_EQ(Use<Preferences>().GetInt("keptToo"), 8);
 }
 
 TEST_F(StorageTest, ASaveThatWasNotReadIsNeverWrittenOver) {
