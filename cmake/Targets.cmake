@@ -56,6 +56,20 @@ function(brasswake_program name)
     target_precompile_headers(${name} REUSE_FROM hot_headers)
 endfunction()
 
+# Sets `result` to a path that runs the program, for tests that are shell scripts: in a cross build, a launcher that
+# hands it to the emulator.
+function(brasswake_runnable result program)
+    if(NOT CMAKE_CROSSCOMPILING)
+        set(${result} $<TARGET_FILE:${program}> PARENT_SCOPE)
+        return()
+    endif()
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/emulated/${program}
+         CONTENT "#!/bin/sh\nexec ${emulator} $<TARGET_FILE:${program}> \"$@\"\n" FILE_PERMISSIONS OWNER_READ
+         OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(${result} ${CMAKE_BINARY_DIR}/emulated/${program} PARENT_SCOPE)
+endfunction()
+
 # The tests that draw, which get the label `drawing`. Under emulation Mesa's software renderer takes up to a minute
 # for each of them, and in a few its shaders, compiled at run time for the emulated processor, crash; so the arm64
 # test preset leaves them out. A test that opens a window belongs here.
