@@ -282,12 +282,12 @@ TEST_F(RendererTest, ExpectedPicturesArePaintedAheadOnFramesThatPaintNothingElse
     const Sprite* onScreen = shown.get();
     OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = onScreen}, Square({0, 0, 0}, 20)); });
 
-    // The first frame paints what it shows, and each one after it the next picture expected.
-    for (const std::array<int, 3> painted : {std::array{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 1}}) {
+    // The first frame paints what it shows, and each one after it the picture expected last.
+    for (const std::array<int, 3> painted : {std::array{1, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 1, 1}}) {
         renderer.Draw();
         EXPECT_EQ(paintings, painted);
     }
-    onScreen = second.get();
+    onScreen = first.get();
     EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
     EXPECT_EQ(paintings, (std::array{1, 1, 1}));
 }

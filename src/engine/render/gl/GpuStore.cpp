@@ -118,9 +118,10 @@ void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures) {
     if (_paintAllowance != PaintedPixelsPerFrame) {
         return;
     }
+    // The screen built last is the likeliest to show next.
     while (!pictures.empty()) {
-        const std::shared_ptr<const Sprite> sprite = pictures.front().lock();
-        pictures.pop_front();
+        const std::shared_ptr<const Sprite> sprite = pictures.back().lock();
+        pictures.pop_back();
         const bool isPainted = sprite && sprite->_gpu.resource && sprite->_gpu.resource->store == this;
         if (sprite && !isPainted && _picturePixels + sprite->Width() * sprite->Height() <= KeptPicturePixels) {
             Get(*sprite);

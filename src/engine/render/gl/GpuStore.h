@@ -47,7 +47,7 @@ public:
     /// Null unless the texture is a render target.
     const RenderTarget* Target(const Texture& texture, int samples);
 
-    /// Paints the first of these pictures that is not painted yet, and forgets those before it, unless this frame has
+    /// Paints the last of these pictures that is not painted yet, and forgets those after it, unless this frame has
     /// painted already or there is no room left for pictures that are not in sight.
     void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures);
 
