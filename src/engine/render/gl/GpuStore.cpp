@@ -123,7 +123,8 @@ void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures) {
         const std::shared_ptr<const Sprite> sprite = pictures.back().lock();
         pictures.pop_back();
         const bool isPainted = sprite && sprite->_gpu.resource && sprite->_gpu.resource->store == this;
-        if (sprite && !isPainted && _picturePixels + sprite->Width() * sprite->Height() <= KeptPicturePixels) {
+        // Beyond the room for pictures, the stalest ones make way as usual, at the same pace.
+        if (sprite && !isPainted) {
             Get(*sprite);
             return;
         }
@@ -150,7 +151,6 @@ void GpuStore::ReleaseIdle() {
             stalestPicture = resource.get();
         }
     }
-    _picturePixels = picturePixels;
     // One a frame keeps up with the pace of painting.
     if (picturePixels > KeptPicturePixels && stalestPicture) {
         stalestPicture->Release();

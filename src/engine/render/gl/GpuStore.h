@@ -48,7 +48,7 @@ public:
     const RenderTarget* Target(const Texture& texture, int samples);
 
     /// Paints the last of these pictures that is not painted yet, and forgets those after it, unless this frame has
-    /// painted already or there is no room left for pictures that are not in sight.
+    /// painted already.
     void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures);
 
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
@@ -69,8 +69,6 @@ private:
     std::int64_t _frame = 0;
     /// How many more pixels this frame may paint; empty for no limit.
     std::optional<int> _paintAllowance;
-    /// Of all large sprites painted, as of the start of the frame.
-    int _picturePixels = 0;
 };
 
 } // namespace bw
