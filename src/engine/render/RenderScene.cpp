@@ -4,6 +4,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 
 namespace bw {
 namespace {
@@ -45,6 +46,11 @@ void RenderScene::Remove(Drawable& drawable) {
 void RenderScene::Expect(const SpritePtr& sprite) {
     if (!sprite || !sprite->IsPicture()) {
         return;
+    }
+    // Those of a scene that has gone will not show.
+    if (const int loads = Use<Scenes>().LoadCount(); loads != _expectedInLoad) {
+        _expectedPictures.clear();
+        _expectedInLoad = loads;
     }
     if (_expectedPictures.size() >= MostExpectedPictures) {
         _expectedPictures.pop_front();

@@ -36,7 +36,8 @@ public:
 
     /// A picture that is being put in place, maybe hidden, and will likely be shown. A renderer paints such pictures
     /// ahead on frames that paint nothing else, so that showing one costs nothing: worth it for those that are quick to
-    /// paint, not for those that render models. Only the latest few are kept, and none is kept alive.
+    /// paint, not for those that render models. Only the latest few of the current scene are kept, and none is kept
+    /// alive.
     void Expect(const SpritePtr& sprite);
     std::deque<std::weak_ptr<const Sprite>>& ExpectedPictures() { return _expectedPictures; }
 
@@ -55,6 +56,8 @@ private:
     std::vector<MeshRenderer*> _meshRenderers;
     std::vector<Drawable*> _drawables;
     std::deque<std::weak_ptr<const Sprite>> _expectedPictures;
+    /// The count of scene loads when they were expected.
+    int _expectedInLoad = 0;
 };
 
 } // namespace bw

@@ -9,12 +9,16 @@
 #include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ScenePass.h"
 
+#include <chrono>
+
 namespace bw {
 namespace {
 
 /// How far, in pixels, models in the overlay may reach out of the screen and into it.
 constexpr float OverlayDepth = 8000;
 constexpr Color NoCameraColor{0, 0, 0, 1};
+/// A frame that starts sooner than this after the last one shows that there is time over for painting ahead.
+constexpr std::chrono::milliseconds PaintAheadWithin{20};
 
 bool IsSoftware(std::string_view driver) {
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
@@ -66,6 +70,7 @@ struct Renderer::State {
     std::vector<Camera*> cameras;
     bool windowHasDepth = false;
     bool hasShownAFrame = false;
+    std::optional<std::chrono::steady_clock::time_point> lastPacedFrame;
 
     const RenderTarget& ScreenTarget();
     void DrawFrame(const Destination& screen, bool isPaced);
@@ -83,6 +88,12 @@ const RenderTarget& Renderer::State::ScreenTarget() {
 }
 
 void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
+    // Drawing alone looks at the clock: what is painted ahead looks the same whenever it is painted.
+    const auto now = std::chrono::steady_clock::now();
+    const bool hasTimeOver = isPaced && lastPacedFrame && now - *lastPacedFrame < PaintAheadWithin;
+    if (isPaced) {
+        lastPacedFrame = now;
+    }
     device.stats = {};
     device.store.BeginFrame(isPaced);
 
@@ -107,7 +118,7 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     device.shaders->SetFrame(stage.Uniforms(pixels));
     screen.Bind();
     overlay.Draw(screen);
-    if (isPaced) {
+    if (hasTimeOver) {
         device.store.PaintAhead(Use<RenderScene>().ExpectedPictures());
     }
 }

@@ -264,10 +264,10 @@ TEST_F(RendererTest, LargeSpritesArePaintedOneAFrameAndKeptOnlyWhileThereIsRoomO
 }
 
 TEST_F(RendererTest, ExpectedPicturesArePaintedAheadOnFramesThatPaintNothingElse) {
-    std::array<int, 3> paintings{};
+    std::vector<std::size_t> painted;
     const auto picture = [&](std::size_t index) {
-        return Sprite::Painted(300, 300, [&paintings, index] {
-            ++paintings.at(index);
+        return Sprite::Painted(300, 300, [&painted, index] {
+            painted.push_back(index);
             return Image(300, 300, Pixel::From(Green));
         });
     };
@@ -282,14 +282,16 @@ TEST_F(RendererTest, ExpectedPicturesArePaintedAheadOnFramesThatPaintNothingElse
     const Sprite* onScreen = shown.get();
     OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = onScreen}, Square({0, 0, 0}, 20)); });
 
-    // The first frame paints what it shows, and each one after it the picture expected last.
-    for (const std::array<int, 3> painted : {std::array{1, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 1, 1}}) {
+    // The first frame paints what it shows; later ones the pictures expected, the last first.
+    renderer.Draw();
+    EXPECT_EQ(painted, (std::vector<std::size_t>{0}));
+    for (int frame = 0; frame < 10; ++frame) {
         renderer.Draw();
-        EXPECT_EQ(paintings, painted);
     }
+    EXPECT_EQ(painted, (std::vector<std::size_t>{0, 2, 1}));
     onScreen = first.get();
     EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
-    EXPECT_EQ(paintings, (std::array{1, 1, 1}));
+    EXPECT_EQ(painted.size(), 3);
 }
 
 TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {
