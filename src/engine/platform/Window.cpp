@@ -61,7 +61,9 @@ Window::~Window() {
 void Window::Open(const std::string& title, Vec2Int size, Mode mode) {
     const bool isOnScreen = mode == Mode::OnScreen;
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // SDL_HINT_OPENGL_ES_DRIVER is left unset: on X11 the ES context then comes through GLX where it offers one, and
+    // SDL falls back to EGL where not. Without a GPU, GLX hands each frame to the display through shared memory, and
+    // EGL sends it down the display's socket, which cost a fifth of the frame rate.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The first finger is reported as the mouse, which makes the two one pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
