@@ -178,8 +178,26 @@ MeshBuilder& MeshBuilder::Smooth() {
     return *this;
 }
 
+MeshBuilder::MeshBuilder(int sideDivisor) : _sideDivisor(std::max(sideDivisor, 1)) {
+    Sides(_brush.sides);
+}
+
+void MeshBuilder::Arc(Outline& profile, Vec2 center, float radius, float from, float to, int (*steps)(int)) const {
+    const int own = steps(_brush.sides);
+    const int fine = steps(_brush.sides * _sideDivisor);
+    // As with rings: inside the circle through the middles of the fine arc's steps.
+    const float inset = own < fine ? std::cos(glm::radians(to - from) / 2 / static_cast<float>(fine)) : 1;
+    AppendArc(profile, center, radius * inset, from, to, own);
+}
+
+float MeshBuilder::CoarseInset() const {
+    // A polygon holds the circle through its edges' middles, so a coarser one drawn inside that circle stays inside
+    // the fine one, and does not shade it.
+    return _sideDivisor > 1 ? std::cos(FullTurn / 2 / static_cast<float>(_brush.sides * _sideDivisor)) : 1;
+}
+
 MeshBuilder& MeshBuilder::Sides(int sides) {
-    _brush.sides = std::max(sides, 3);
+    _brush.sides = std::max(sides / _sideDivisor, 3);
     return *this;
 }
 
@@ -251,10 +269,10 @@ MeshBuilder& MeshBuilder::Tube(Vec3 from, Vec3 to, float fromRadius, float toRad
 }
 
 MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius) {
-    const int steps = std::max(2, _brush.sides / 4);
+    constexpr auto Steps = [](int sides) { return std::max(2, sides / 4); };
     Outline profile;
-    AppendArc(profile, {0, 0}, fromRadius, -90, 0, steps);
-    AppendArc(profile, {0, glm::distance(from, to)}, toRadius, 0, 90, steps);
+    Arc(profile, {0, 0}, fromRadius, -90, 0, Steps);
+    Arc(profile, {0, glm::distance(from, to)}, toRadius, 0, 90, Steps);
     return Under(FrameAlong(from, to - from), [&] { Spin(profile, false, NeverCrease); });
 }
 
@@ -272,7 +290,7 @@ MeshBuilder& MeshBuilder::Pipe(const std::vector<Vec3>& points, float radius) {
         for (int k = 0; k < _brush.sides; ++k) {
             const float angle = FullTurn * static_cast<float>(k) / static_cast<float>(_brush.sides);
             normals.push_back(side * std::sin(angle) + glm::cross(side, along) * std::cos(angle));
-            ring.push_back(points[i] + normals.back() * radius);
+            ring.push_back(points[i] + normals.back() * (radius * CoarseInset()));
         }
         if (i == 0) {
             Cap(ring, false);
@@ -292,20 +310,20 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 origin, Vec3 axis, const Outline& profile) 
 
 MeshBuilder& MeshBuilder::Torus(Vec3 center, Vec3 axis, float radius, float tubeRadius) {
     Outline profile;
-    AppendArc(profile, {radius, 0}, tubeRadius, 0, 360, std::clamp(_brush.sides / 2, 4, 8));
+    Arc(profile, {radius, 0}, tubeRadius, 0, 360, [](int sides) { return std::clamp(sides / 2, 4, 8); });
     profile.back() = profile.front();
     return Under(FrameAlong(center, axis), [&] { Spin(profile, true, NeverCrease); });
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii) {
     Outline profile;
-    AppendArc(profile, {0, 0}, 1, -90, 90, std::max(3, _brush.sides * 3 / 5));
+    Arc(profile, {0, 0}, 1, -90, 90, [](int sides) { return std::max(3, sides * 3 / 5); });
     return At(center, {}, radii, [&] { Spin(profile, false, NeverCrease); });
 }
 
 MeshBuilder& MeshBuilder::Dome(Vec3 base, Vec3 radii) {
     Outline profile;
-    AppendArc(profile, {0, 0}, 1, 0, 90, std::max(2, _brush.sides * 3 / 10));
+    Arc(profile, {0, 0}, 1, 0, 90, [](int sides) { return std::max(2, sides * 3 / 10); });
     return At(base, {}, radii, [&] { Spin(profile, false, NeverCrease); });
 }
 
@@ -515,14 +533,15 @@ void MeshBuilder::Spin(Outline profile, bool closed, float creaseDegrees) {
         std::ranges::reverse(profile);
     }
 
-    const auto ringOf = [&](Vec2 point) {
+    const auto ringOf = [&](Vec2 point, float inset = 1) {
         Ring ring;
         for (int k = 0; k < _brush.sides; ++k) {
             const float angle = FullTurn * (static_cast<float>(k) + 0.5f) / static_cast<float>(_brush.sides);
-            ring.emplace_back(point.x * std::sin(angle), point.y, point.x * std::cos(angle));
+            ring.emplace_back(point.x * inset * std::sin(angle), point.y, point.x * inset * std::cos(angle));
         }
         return ring;
     };
+    const float inset = CoarseInset();
     const std::size_t edges = profile.size() - 1;
     const auto normalOf = [&](std::size_t edge) {
         return EdgeNormal(profile[edge % edges], profile[edge % edges + 1]);
@@ -536,11 +555,12 @@ void MeshBuilder::Spin(Outline profile, bool closed, float creaseDegrees) {
         return glm::dot(own, other) > std::cos(glm::radians(creaseDegrees)) ? own + other : own;
     };
     for (std::size_t i = 0; i < edges; ++i) {
-        Skin(ringOf(profile[i]), ringOf(profile[i + 1]), ringOf(blended(i, i)), ringOf(blended(i, i + 1)));
+        Skin(ringOf(profile[i], inset), ringOf(profile[i + 1], inset), ringOf(blended(i, i)),
+             ringOf(blended(i, i + 1)));
     }
     if (!closed) {
-        Cap(ringOf(profile.front()), false);
-        Cap(ringOf(profile.back()), true);
+        Cap(ringOf(profile.front(), inset), false);
+        Cap(ringOf(profile.back(), inset), true);
     }
 }
 

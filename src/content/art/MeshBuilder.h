@@ -32,6 +32,10 @@ public:
     using Shapes = std::function<void()>;
     using Outline = std::vector<Vec2>;
 
+    MeshBuilder() = default;
+    /// Builds a model's coarse twin: every round shape gets `sideDivisor` times fewer sides, and never fewer than 3.
+    explicit MeshBuilder(int sideDivisor);
+
     /// A matte colour.
     MeshBuilder& Paint(Color color);
     /// A colour that glints in the sun.
@@ -124,8 +128,13 @@ private:
     void SkinSmoothly(const Ring& lower, const Ring& upper, const Ring& lowerNormals, const Ring& upperNormals);
     void Cap(const Ring& ring, bool top);
     void Spin(Outline profile, bool closed, float creaseDegrees);
+    /// Adds an arc of `steps(sides)` steps for the brush's sides.
+    void Arc(Outline& profile, Vec2 center, float radius, float from, float to, int (*steps)(int)) const;
+    /// How far a coarse twin's rings are drawn in, as a share of their radius.
+    float CoarseInset() const;
 
     Brush _brush;
+    int _sideDivisor = 1;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };

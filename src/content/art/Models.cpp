@@ -12,6 +12,18 @@ MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe) {
     });
 }
 
+MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe) {
+    return Recent(key, [&] {
+        MeshBuilder builder;
+        recipe(builder);
+        Mesh mesh = builder.Build();
+        MeshBuilder coarse(2);
+        recipe(coarse);
+        mesh.coarse = coarse.Share();
+        return std::make_shared<const Mesh>(std::move(mesh));
+    });
+}
+
 MeshRenderer& AddMesh(SceneObject& object, std::string_view key, const ModelRecipe& recipe) {
     return object.Add<MeshRenderer>(CachedMesh(key, recipe));
 }

@@ -119,5 +119,56 @@ TEST(MeshBuilderTest, ScopesNestAndGiveTheBrushBack) {
     EXPECT_EQ(m.Build().vertices.back().color, Palette::Red);
 }
 
+/// How far the point lies outside the convex mesh: above the plane of its most distant face.
+float DistanceOutside(const Mesh& convex, const Vec3& point) {
+    float outside = -1e9f;
+    for (std::size_t i = 0; i < convex.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return convex.vertices[convex.indices[i + k]].position; };
+        const Vec3 facing = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (glm::length(facing) > 1e-9f) {
+            outside = std::max(outside, glm::dot(glm::normalize(facing), point - corner(0)));
+        }
+    }
+    return outside;
+}
+
+TEST(MeshBuilderTest, ACoarseTwinHasFarFewerTrianglesAndStaysInsideItsModel) {
+    const struct {
+        const char* name;
+        ModelRecipe recipe;
+    } shapes[] = {
+        {"ball of 10",
+         [](auto& m) {
+             m.Sides(10).Ball({1, 2, 3}, 0.5f);
+         }},
+        {"ball of 14", [](auto& m) { m.Sides(14).Ball({}, 2); }},
+        {"capsule of 12",
+         [](auto& m) {
+             m.Sides(12).Capsule({}, {0, 1, 0}, 0.3f, 0.2f);
+         }},
+        {"cylinder of 10", [](auto& m) { m.Sides(10).Cylinder({}, 1, 2); }},
+        {"pipe of 10",
+         [](auto& m) {
+             m.Sides(10).Pipe({{0, 0, 0}, {0, 0, 3}}, 0.4f);
+         }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        MeshBuilder fine, coarse(2);
+        shape.recipe(fine);
+        shape.recipe(coarse);
+        const Mesh full = fine.Build();
+        const Mesh twin = coarse.Build();
+        EXPECT_LE(twin.TriangleCount() * 2, full.TriangleCount());
+        EXPECT_TRUE(IsClosed(twin));
+        // Poking out of the model, the twin would cast its shadow onto the model's own surface.
+        float outside = -1e9f;
+        for (const Vertex& vertex : twin.vertices) {
+            outside = std::max(outside, DistanceOutside(full, vertex.position));
+        }
+        EXPECT_LE(outside, 1e-4f);
+    }
+}
+
 } // namespace
 } // namespace bw

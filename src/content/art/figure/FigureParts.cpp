@@ -185,7 +185,7 @@ void PaintFigurePart(MeshBuilder& m, const Person& person, const Outfit& outfit,
 MeshPtr FigurePartMesh(const Person& person, const Outfit& outfit, FigureJoint joint) {
     const std::string key = "figure/" + std::string(person.id) + "/" + std::string(outfit.id) + "/" +
                             Skeleton::BoneOf(RightTwin(joint)).name;
-    return CachedMesh(key, [&](MeshBuilder& m) { PaintFigurePart(m, person, outfit, joint); });
+    return CachedMeshWithCoarse(key, [&](MeshBuilder& m) { PaintFigurePart(m, person, outfit, joint); });
 }
 
 void PaintPosed(MeshBuilder& m, const Person& person, const FigurePose& pose,
