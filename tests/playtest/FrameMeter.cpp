@@ -84,9 +84,13 @@ void FrameMeter::Record() {
         costs.drawCalls.Add(renderer->Stats().drawCalls);
         costs.triangles.Add(renderer->Stats().triangles);
     }
-    if (simulation.thread + drawing.thread > reportAbove) {
-        fmt::print("{:8.2f} s  {:<24} simulation {:5.1f} ms  drawing {:5.1f} ms\n", _player.Seconds(), phase,
-                   simulation.thread, drawing.thread);
+    // A frame of an undrawn game has no whole time worth the name.
+    const double thread = simulation.thread + drawing.thread;
+    const double whole = isDrawn ? simulation.wall + drawing.wall : 0;
+    if (thread > reportAbove || whole > reportAbove) {
+        fmt::print("{:8.2f} s  {:<24} simulation {:5.1f} ms  drawing {:5.1f} ms  whole {:5.1f} ms  over: {}\n",
+                   _player.Seconds(), phase, simulation.thread, drawing.thread, whole,
+                   thread > reportAbove ? (whole > reportAbove ? "thread, whole" : "thread") : "whole");
     }
 }
 

@@ -55,7 +55,8 @@ public:
     FrameMeter(const FrameMeter&) = delete;
     FrameMeter& operator=(const FrameMeter&) = delete;
 
-    /// Frames that take longer than this many milliseconds of the game's thread are printed as they happen.
+    /// Frames that take longer than this many milliseconds, of the game's thread or whole (a drawn frame's wall time),
+    /// are printed as they happen, with which of the two is over.
     double reportAbove = 1e9;
 
 private:
