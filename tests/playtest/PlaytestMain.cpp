@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(soldiers) | CLI::IsMember({"all"}));
     measure.add_option("--draw-every", arguments.drawEvery, "Draw one frame in so many; 0 draws none")
         ->check(CLI::NonNegativeNumber);
-    measure.add_option("--list-above", arguments.reportAbove, "List the frames that keep the game's thread, or take whole, longer")
+    measure
+        .add_option("--list-above", arguments.reportAbove,
+                    "List the frames that keep the game's thread, or take whole, longer")
         ->type_name("MS");
 
     CLI::App& monkey =

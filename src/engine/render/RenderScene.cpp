@@ -9,8 +9,8 @@
 namespace bw {
 namespace {
 
-/// More than a scene's pictures; a game that does not draw forgets the oldest.
-constexpr std::size_t MostExpectedPictures = 64;
+/// More than a scene's painted sprites; a game that does not draw forgets the oldest.
+constexpr std::size_t MostExpectedSprites = 512;
 
 } // namespace
 
@@ -44,18 +44,18 @@ void RenderScene::Remove(Drawable& drawable) {
 }
 
 void RenderScene::Expect(const SpritePtr& sprite) {
-    if (!sprite || !sprite->IsPicture()) {
+    if (!sprite) {
         return;
     }
     // Those of a scene that has gone will not show.
     if (const int loads = Use<Scenes>().LoadCount(); loads != _expectedInLoad) {
-        _expectedPictures.clear();
+        _expectedSprites.clear();
         _expectedInLoad = loads;
     }
-    if (_expectedPictures.size() >= MostExpectedPictures) {
-        _expectedPictures.pop_front();
+    if (_expectedSprites.size() >= MostExpectedSprites) {
+        _expectedSprites.pop_front();
     }
-    _expectedPictures.push_back(sprite);
+    _expectedSprites.push_back(sprite);
 }
 
 void RenderScene::Tick(Phase phase) {

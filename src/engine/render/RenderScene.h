@@ -34,12 +34,12 @@ public:
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
 
-    /// A picture that is being put in place, maybe hidden, and will likely be shown. A renderer paints such pictures
-    /// ahead on frames that paint nothing else, so that showing one costs nothing: worth it for those that are quick to
-    /// paint, not for those that render models. Only the latest few of the current scene are kept, and none is kept
-    /// alive.
+    /// A sprite that is being put in place, maybe hidden, and will likely be shown. A renderer paints such sprites
+    /// ahead on frames that paint nothing else, so that showing them costs nothing, even a screen full of new icons:
+    /// worth it for those that are quick to paint, not for those that render models. Only the latest few hundred of the
+    /// current scene are kept, and none is kept alive.
     void Expect(const SpritePtr& sprite);
-    std::deque<std::weak_ptr<const Sprite>>& ExpectedPictures() { return _expectedPictures; }
+    std::deque<std::weak_ptr<const Sprite>>& ExpectedSprites() { return _expectedSprites; }
 
     const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }
     const std::vector<Drawable*>& Drawables() const { return _drawables; }
@@ -55,7 +55,7 @@ private:
 
     std::vector<MeshRenderer*> _meshRenderers;
     std::vector<Drawable*> _drawables;
-    std::deque<std::weak_ptr<const Sprite>> _expectedPictures;
+    std::deque<std::weak_ptr<const Sprite>> _expectedSprites;
     /// The count of scene loads when they were expected.
     int _expectedInLoad = 0;
 };

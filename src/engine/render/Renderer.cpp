@@ -119,7 +119,7 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     screen.Bind();
     overlay.Draw(screen);
     if (hasTimeOver) {
-        device.store.PaintAhead(Use<RenderScene>().ExpectedPictures());
+        device.store.PaintAhead(Use<RenderScene>().ExpectedSprites());
     }
 }
 

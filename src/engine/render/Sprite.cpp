@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <limits>
+
 namespace bw {
 
 SpritePtr Sprite::Painted(int width, int height, std::function<Image()> paint, SpriteBorder border) {
@@ -8,6 +10,19 @@ SpritePtr Sprite::Painted(int width, int height, std::function<Image()> paint, S
     sprite->_height = height;
     sprite->_border = border;
     sprite->_paint = std::move(paint);
+    return sprite;
+}
+
+SpritePtr Sprite::PaintedInRows(int width, int height, std::function<std::unique_ptr<RowPainting>()> start,
+                                SpriteBorder border) {
+    const auto whole = [start] {
+        const std::unique_ptr<RowPainting> painting = start();
+        while (!painting->PaintRows(std::numeric_limits<int>::max())) {
+        }
+        return painting->Take();
+    };
+    std::shared_ptr<Sprite> sprite = std::const_pointer_cast<Sprite>(Painted(width, height, whole, border));
+    sprite->_startPainting = std::move(start);
     return sprite;
 }
 
@@ -27,6 +42,10 @@ SpritePtr Sprite::FromTexture(TexturePtr texture) {
 
 Image Sprite::Paint() const {
     return _paint ? _paint() : Image();
+}
+
+std::unique_ptr<RowPainting> Sprite::StartPainting() const {
+    return _startPainting ? _startPainting() : nullptr;
 }
 
 } // namespace bw

@@ -15,6 +15,18 @@ struct SpriteBorder {
     float top = 0;
 };
 
+/// Paints a picture some rows at a time, top to bottom, so that the work can be spread over frames. The picture comes
+/// out the same however its rows are split.
+class RowPainting {
+public:
+    virtual ~RowPainting() = default;
+    /// Paints about `pixels` more, in whole rows and at least one row, unless the picture is whole. Returns whether it
+    /// is whole now.
+    virtual bool PaintRows(int pixels) = 0;
+    /// The picture, once it is whole.
+    virtual Image Take() = 0;
+};
+
 /// A picture for quads. It is painted when first drawn, never in a game that does not draw, and packed into atlas
 /// pages shared by all sprites, so that a screen takes few draw calls. Atlas room is not given back: make each sprite
 /// once and share it.
@@ -28,6 +40,9 @@ public:
 
     /// `paint` may render models (see Studio.h). An image of another size than the one given is stretched to it.
     static SpritePtr Painted(int width, int height, std::function<Image()> paint, SpriteBorder border = {});
+    /// Like `Painted`, for a picture that may also be painted some rows at a time; `start` begins a painting.
+    static SpritePtr PaintedInRows(int width, int height, std::function<std::unique_ptr<RowPainting>()> start,
+                                   SpriteBorder border = {});
     static SpritePtr FromImage(Image image, SpriteBorder border = {});
     /// The whole of a texture, outside the atlas: for tiling patterns and cameras' targets.
     static SpritePtr FromTexture(TexturePtr texture);
@@ -35,10 +50,11 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
-    bool IsPicture() const { return !_texture && _width * _height >= PicturePixels; }
     const SpriteBorder& Border() const { return _border; }
     /// Paints the picture anew; empty for a sprite made from a texture.
     Image Paint() const;
+    /// Begins painting the picture anew, some rows at a time; null unless it is painted in rows.
+    std::unique_ptr<RowPainting> StartPainting() const;
 
 private:
     friend class GpuStore;
@@ -49,6 +65,7 @@ private:
     int _height = 0;
     SpriteBorder _border;
     std::function<Image()> _paint;
+    std::function<std::unique_ptr<RowPainting>()> _startPainting;
     TexturePtr _texture;
     GpuLink _gpu;
 };

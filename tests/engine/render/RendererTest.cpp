@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "support/WorldTest.h"
 
+#include <numeric>
 #include <set>
 
 namespace bw {
@@ -292,6 +293,105 @@ TEST_F(RendererTest, ExpectedPicturesArePaintedAheadOnFramesThatPaintNothingElse
     onScreen = first.get();
     EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
     EXPECT_EQ(painted.size(), 3);
+}
+
+TEST_F(RendererTest, ExpectedIconsArePaintedAheadSomeAFrameAndNotAgainWhenTheScreenShowsThemAll) {
+    constexpr std::size_t Count = 40;
+    std::vector<std::size_t> painted;
+    std::vector<SpritePtr> icons;
+    for (std::size_t i = 0; i < Count; ++i) {
+        icons.push_back(Sprite::Painted(100, 100, [&painted, i] {
+            painted.push_back(i);
+            return Image(100, 100, Pixel::From(i % 2 ? Green : Blue));
+        }));
+        Use<RenderScene>().Expect(icons.back());
+    }
+    bool isShown = false;
+    OnOverlay([&](DrawList& list) {
+        for (std::size_t i = 0; isShown && i < Count; ++i) {
+            list.AddQuad({.sprite = icons[i].get()}, Square({i % 10 * 10.0F, i / 10 * 10.0F, 0}, 10));
+        }
+    });
+
+    renderer.Draw();
+    renderer.Draw();
+    ASSERT_GT(painted.size(), 1);
+    EXPECT_LT(painted.size(), Count);
+    EXPECT_EQ(painted.front(), Count - 1) << "the last expected first";
+    for (int frame = 0; frame < 10; ++frame) {
+        renderer.Draw();
+    }
+    EXPECT_EQ(painted.size(), Count);
+    isShown = true;
+    const Image picture = renderer.Capture();
+    EXPECT_EQ(painted.size(), Count);
+    EXPECT_THAT(ColorAt(picture, 5, 5), Is(Blue));
+    EXPECT_THAT(ColorAt(picture, 95, 35), Is(Green));
+}
+
+/// Paints green rows and notes how many pixels each part painted.
+class GreenRows final : public RowPainting {
+public:
+    static constexpr int Side = 400;
+
+    explicit GreenRows(std::vector<int>& parts) : _parts(parts) {}
+
+    bool PaintRows(int pixels) override {
+        const int end = std::min(Side, _nextRow + std::max(1, pixels / Side));
+        std::fill(_image.pixels.begin() + _nextRow * Side, _image.pixels.begin() + end * Side, Pixel::From(Green));
+        _parts.push_back((end - std::exchange(_nextRow, end)) * Side);
+        return _nextRow == Side;
+    }
+
+    Image Take() override { return std::move(_image); }
+
+private:
+    std::vector<int>& _parts;
+    Image _image{Side, Side};
+    int _nextRow = 0;
+};
+
+TEST_F(RendererTest, ALargeSheetIsPaintedAheadInPartsAndFinishedAtOnceIfShownBeforeItIsWhole) {
+    int starts = 0;
+    std::vector<int> parts;
+    const auto sheet = [&] {
+        return Sprite::PaintedInRows(GreenRows::Side, GreenRows::Side, [&] {
+            ++starts;
+            return std::make_unique<GreenRows>(parts);
+        });
+    };
+    const Sprite* onScreen = nullptr;
+    OnOverlay([&](DrawList& list) {
+        if (onScreen) {
+            list.AddQuad({.sprite = onScreen}, Square({0, 0, 0}, 20));
+        }
+    });
+    constexpr int Pixels = GreenRows::Side * GreenRows::Side;
+    const auto painted = [&] { return std::accumulate(parts.begin(), parts.end(), 0); };
+
+    const SpritePtr ahead = sheet();
+    Use<RenderScene>().Expect(ahead);
+    renderer.Draw();
+    for (int frame = 0; frame < 10; ++frame) {
+        renderer.Draw();
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_GT(parts.size(), 1);
+    EXPECT_EQ(painted(), Pixels);
+    onScreen = ahead.get();
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(painted(), Pixels);
+
+    const SpritePtr partWay = sheet();
+    Use<RenderScene>().Expect(partWay);
+    renderer.Draw();
+    EXPECT_EQ(starts, 2);
+    EXPECT_LT(painted(), 2 * Pixels);
+    onScreen = partWay.get();
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(painted(), 2 * Pixels);
 }
 
 TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {

@@ -15,6 +15,7 @@ namespace {
 constexpr int RowsABand = 16;
 /// A thread takes longer to start than a smaller sheet takes to paint.
 constexpr int PixelsAThread = 8192;
+constexpr Color Clear{0, 0, 0, 0};
 
 int ToPixels(float units, float pixelsPerUnit) {
     return static_cast<int>(std::lround(units * pixelsPerUnit));
@@ -134,14 +135,48 @@ void Painter::Inked(const Shape& shape, Color color, float lip) {
     Fill(face - shape.Moved({lip * 0.2f, lip * 0.55f}), Palette::Lighter(color, 0.45f));
 }
 
+class Painter::Rows final : public RowPainting {
+public:
+    explicit Rows(Painter painter)
+        : _painter(std::move(painter)), _pixels(static_cast<size_t>(_painter._width * _painter._height), Clear),
+          _image(_painter._width, _painter._height) {}
+
+    bool PaintRows(int pixels) override {
+        if (_nextRow < _painter._height) {
+            const int bands = std::max(1, pixels / std::max(_painter._width, 1) / RowsABand);
+            const int end = std::min(_painter._height, _nextRow + bands * RowsABand);
+            _painter.PaintRows(_nextRow, end, _pixels, _image);
+            _nextRow = end;
+        }
+        return _nextRow >= _painter._height;
+    }
+
+    Image Take() override { return std::move(_image); }
+
+private:
+    Painter _painter;
+    std::vector<Color> _pixels;
+    Image _image;
+    int _nextRow = 0;
+};
+
 Image Painter::ToImage() const {
-    std::vector<Color> pixels(static_cast<size_t>(_width * _height), Color{0, 0, 0, 0});
+    std::vector<Color> pixels(static_cast<size_t>(_width * _height), Clear);
     Image image(_width, _height);
-    const int threads = std::min(UsableProcessors(), 1 + _width * _height / PixelsAThread);
-    ParallelFor((_height + RowsABand - 1) / RowsABand,
+    PaintRows(0, _height, pixels, image);
+    return image;
+}
+
+std::unique_ptr<RowPainting> Painter::InRows(Painter painter) {
+    return std::make_unique<Rows>(std::move(painter));
+}
+
+void Painter::PaintRows(int firstRow, int endRow, std::vector<Color>& pixels, Image& image) const {
+    const int threads = std::min(UsableProcessors(), 1 + _width * (endRow - firstRow) / PixelsAThread);
+    ParallelFor((endRow - firstRow + RowsABand - 1) / RowsABand,
                 [&](int band) {
-                    const int first = band * RowsABand;
-                    const int end = std::min(first + RowsABand, _height);
+                    const int first = firstRow + band * RowsABand;
+                    const int end = std::min(first + RowsABand, endRow);
                     for (const Stroke& stroke : _strokes) {
                         CoverRows(stroke, first, end, pixels);
                     }
@@ -151,18 +186,17 @@ Image Painter::ToImage() const {
                     }
                 },
                 threads);
-    return image;
 }
 
 SpritePtr PaintedSprite(const std::string& key, Vec2 size, float pixelsPerUnit, std::function<void(Painter&)> paint,
                         SpriteBorder border) {
     SpritePtr sprite = Cached("painted/" + key, [&] {
-        const auto toImage = [=] {
+        const auto start = [=] {
             Painter painter(size, pixelsPerUnit);
             paint(painter);
-            return painter.ToImage();
+            return Painter::InRows(std::move(painter));
         };
-        return Sprite::Painted(ToPixels(size.x, pixelsPerUnit), ToPixels(size.y, pixelsPerUnit), toImage, border);
+        return Sprite::PaintedInRows(ToPixels(size.x, pixelsPerUnit), ToPixels(size.y, pixelsPerUnit), start, border);
     });
     // Asked for while a screen is built, which is often long before it shows.
     Use<RenderScene>().Expect(sprite);

@@ -62,8 +62,12 @@ public:
     void SetView(float angle, float scale = 1, Vec2 offset = {0, 0});
 
     Image ToImage() const;
+    /// Paints the sheet some rows at a time instead, to the same pixels.
+    static std::unique_ptr<RowPainting> InRows(Painter painter);
 
 private:
+    class Rows;
+
     struct Stroke {
         Shape shape;
         float edgeWidth;
@@ -78,6 +82,9 @@ private:
     void Cover(const Shape& shape, float edgeWidth, bool isEased, const Brush& brush);
     /// Premultiplied by alpha, top row first.
     void CoverRows(const Stroke& stroke, int firstRow, int endRow, std::vector<Color>& pixels) const;
+    /// Paints the rows from `firstRow`, which starts a band, to `endRow` into `image`, on all the processors.
+    /// `pixels` is the premultiplied sheet.
+    void PaintRows(int firstRow, int endRow, std::vector<Color>& pixels, Image& image) const;
 
     int _width;
     int _height;
@@ -87,8 +94,7 @@ private:
     std::vector<Stroke> _strokes;
 };
 
-/// The game's one sprite of that key. `paint` runs when it is first drawn, or ahead of that if it is a large picture,
-/// so it captures by value.
+/// The game's one sprite of that key. `paint` runs when it is first drawn, or ahead of that, so it captures by value.
 SpritePtr PaintedSprite(const std::string& key, Vec2 size, float pixelsPerUnit, std::function<void(Painter&)> paint,
                         SpriteBorder border = {});
 

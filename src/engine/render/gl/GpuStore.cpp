@@ -3,11 +3,14 @@
 #include "engine/render/gl/Texels.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace bw {
 namespace {
 
 constexpr int PaintedPixelsPerFrame = 60'000;
+/// What painting ahead may paint in a frame: a few icons, or a part of a large sheet. About 4 ms on 8 processors.
+constexpr int PixelsAheadPerFrame = 120'000;
 /// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back.
 constexpr int KeptPicturePixels = 3'000'000;
 constexpr int IdleFramesOfAMesh = 120;
@@ -88,7 +91,25 @@ std::optional<TextureRegion> GpuStore::Get(const Sprite& sprite) {
         *_paintAllowance -= sprite.Width() * sprite.Height();
     }
 
-    const Image image = sprite.Paint();
+    return Store(sprite, Paint(sprite));
+}
+
+bool GpuStore::IsPainted(const Sprite& sprite) const {
+    return sprite._gpu.resource && sprite._gpu.resource->store == this;
+}
+
+Image GpuStore::Paint(const Sprite& sprite) {
+    if (!_partlyPainted || _partlyPainted->sprite.lock().get() != &sprite) {
+        return sprite.Paint();
+    }
+    const std::unique_ptr<RowPainting> painting = std::move(_partlyPainted->painting);
+    _partlyPainted.reset();
+    while (!painting->PaintRows(std::numeric_limits<int>::max())) {
+    }
+    return painting->Take();
+}
+
+TextureRegion GpuStore::Store(const Sprite& sprite, const Image& image) {
     GpuResource& resource = Create(sprite._gpu);
     if (IsLarge(image.width, image.height)) {
         resource.region = Atlas::AddAlone(resource.texture.emplace(), image, minifyFilter);
@@ -114,21 +135,57 @@ const RenderTarget* GpuStore::Target(const Texture& texture, int samples) {
     return &*resource->target;
 }
 
-void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures) {
-    if (_paintAllowance != PaintedPixelsPerFrame) {
+void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites) {
+    if (_paintAllowance != PaintedPixelsPerFrame || PaintRowsAhead(sprites, PixelsAheadPerFrame)) {
         return;
     }
+    int allowance = PixelsAheadPerFrame;
     // The screen built last is the likeliest to show next.
-    while (!pictures.empty()) {
-        const std::shared_ptr<const Sprite> sprite = pictures.back().lock();
-        pictures.pop_back();
-        const bool isPainted = sprite && sprite->_gpu.resource && sprite->_gpu.resource->store == this;
-        // Beyond the room for pictures, the stalest ones make way as usual, at the same pace.
-        if (sprite && !isPainted) {
+    while (allowance > 0 && !sprites.empty()) {
+        const std::shared_ptr<const Sprite> sprite = sprites.back().lock();
+        if (!sprite || sprite->_texture || IsPainted(*sprite)) {
+            sprites.pop_back();
+            continue;
+        }
+        const int pixels = sprite->Width() * sprite->Height();
+        if (!IsLarge(sprite->Width(), sprite->Height())) {
+            sprites.pop_back();
             Get(*sprite);
+            allowance -= pixels;
+        } else if (std::unique_ptr<RowPainting> painting = sprite->StartPainting()) {
+            // Stays expected until it is whole.
+            _partlyPainted = PartlyPainted{sprite, std::move(painting)};
+            PaintRowsAhead(sprites, allowance);
+            return;
+        } else {
+            // A large sprite painted at once takes a frame of its own. Beyond the room for pictures, the stalest ones
+            // make way as usual, at the same pace.
+            if (allowance == PixelsAheadPerFrame) {
+                sprites.pop_back();
+                Get(*sprite);
+            }
             return;
         }
     }
+}
+
+bool GpuStore::PaintRowsAhead(std::deque<std::weak_ptr<const Sprite>>& sprites, int pixels) {
+    if (!_partlyPainted) {
+        return false;
+    }
+    const std::shared_ptr<const Sprite> sprite = _partlyPainted->sprite.lock();
+    const auto expected = std::ranges::find_if(sprites, [&](const auto& other) { return other.lock() == sprite; });
+    if (!sprite || IsPainted(*sprite) || expected == sprites.end()) {
+        // Forgotten, or shown and so finished already.
+        _partlyPainted.reset();
+        return false;
+    }
+    if (_partlyPainted->painting->PaintRows(pixels)) {
+        sprites.erase(expected);
+        *_paintAllowance -= sprite->Width() * sprite->Height();
+        Store(*sprite, Paint(*sprite));
+    }
+    return true;
 }
 
 void GpuStore::BeginFrame(bool isPaced) {

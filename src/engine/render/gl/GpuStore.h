@@ -47,15 +47,27 @@ public:
     /// Null unless the texture is a render target.
     const RenderTarget* Target(const Texture& texture, int samples);
 
-    /// Paints the last of these pictures that is not painted yet, and forgets those after it, unless this frame has
-    /// painted already.
-    void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& pictures);
+    /// Unless this frame has painted already, paints some of these sprites that are not painted yet, the last first,
+    /// and forgets them: a few small ones, or a part of a large one that can be painted in rows (the rest on later
+    /// frames, as long as it is still among them), or else a whole large one.
+    void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites);
 
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
     /// pictures fills in over some frames instead of stopping the game.
     void BeginFrame(bool isPaced);
 
 private:
+    struct PartlyPainted {
+        std::weak_ptr<const Sprite> sprite;
+        std::unique_ptr<RowPainting> painting;
+    };
+
+    bool IsPainted(const Sprite& sprite) const;
+    /// Finishes what painting ahead began, if it is this sprite's.
+    Image Paint(const Sprite& sprite);
+    TextureRegion Store(const Sprite& sprite, const Image& image);
+    /// Paints the next rows of what painting ahead began, unless its sprite is no longer expected; true if it did.
+    bool PaintRowsAhead(std::deque<std::weak_ptr<const Sprite>>& sprites, int pixels);
     void ReleaseIdle();
     /// Counts as a use.
     GpuResource* Find(const GpuLink& link) const;
@@ -69,6 +81,7 @@ private:
     std::int64_t _frame = 0;
     /// How many more pixels this frame may paint; empty for no limit.
     std::optional<int> _paintAllowance;
+    std::optional<PartlyPainted> _partlyPainted;
 };
 
 } // namespace bw

@@ -1,5 +1,6 @@
 #include "content/art/ui/Painter.h"
 
+#include "content/art/Palette.h"
 #include "content/art/ui/Icons.h"
 #include "support/WorldTest.h"
 
@@ -46,6 +47,30 @@ TEST_F(PainterTest, AnEdgeKeepsItsColourAndTheViewTurnsClockwise) {
     EXPECT_EQ(image.At(15, 3).r, 255);
     EXPECT_NEAR(image.At(15, 3).a, 128, 1);
     EXPECT_EQ(image.At(14, 3).a, 0);
+}
+
+TEST_F(PainterTest, PaintingInRowsGivesTheSamePixelsHoweverTheRowsAreSplit) {
+    // 70 rows: four bands and a part of one.
+    Painter painter({60, 70}, 1);
+    painter.FillSheet(Brush::Vertical(0, Red, 70, Palette::Navy));
+    painter.Inked(Shape::Circle({30, 35}, 24), Palette::Brass);
+    painter.SetView(30, 1.5f);
+    painter.Blur(Shape::Box({30, 35}, {30, 8}), 6, Brush::Radial({30, 35}, 2, Palette::White, 20, Red));
+    const Image whole = painter.ToImage();
+
+    // A part of one pixel is one band; of 3,000 pixels, three bands.
+    for (const auto& [pixels, parts] : {std::pair{1, 5}, {3000, 2}, {std::numeric_limits<int>::max(), 1}}) {
+        const std::unique_ptr<RowPainting> painting = Painter::InRows(painter);
+        int painted = 1;
+        while (!painting->PaintRows(pixels)) {
+            ++painted;
+        }
+        EXPECT_EQ(painted, parts) << pixels;
+        EXPECT_TRUE(painting->PaintRows(pixels));
+        const Image image = painting->Take();
+        EXPECT_EQ(image.width, whole.width);
+        EXPECT_TRUE(image.pixels == whole.pixels) << pixels;
+    }
 }
 
 TEST_F(PainterTest, EveryIconFillsItsSquareWithoutBeingCutOff) {
