@@ -2,7 +2,7 @@
 
 #include "content/art/ui/ButtonFace.h"
 #include "content/art/ui/Skins.h"
-#include "content/art/ui/UiMotion.h"
+#include "content/art/ui/UiKit.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/Podium.h"
 #include "core/soldiers/Soldier.h"
@@ -33,7 +33,11 @@ constexpr float InventoryHeight = ListTop + ListBottom + RowsAtRest * (TileSize.
 constexpr float StatsHeight = 960;
 /// Its sides are just off the narrowest screen.
 constexpr float SheetWidth = 1110;
-constexpr float ModelHeight = 760;
+/// The room above the inventory on a screen of the canvas's own shape.
+constexpr float ShowcaseHeight = Canvas::ReferenceSize.y - InventoryHeight - HeaderHeight;
+constexpr float MostModelScale = 1.3F;
+/// How high the model's box stands over the panels, which leaves its podium whole.
+constexpr float ModelLift = 30;
 constexpr int GunColumns = 2;
 constexpr Vec2 GunTileSize{490, 378};
 
@@ -68,7 +72,9 @@ LevelUpEffect& AddLevelUpEffect(RectTransform& soldier, std::string_view caption
 }
 
 void AddModel(SoldierUpgradeScreenUI& screen, RectTransform& showcase) {
-    RectTransform& slider = Ui::AddGroup(showcase, "Soldier", Ui::Sized(900, 700));
+    // It stands on the room's floor, just over the panels, and grows upwards.
+    const Placement floor = Placement::At(Anchor::Bottom, {0, ModelLift}, {900, 700}, Anchor::Bottom);
+    RectTransform& slider = Ui::AddGroup(showcase, "Soldier", floor);
     Ui::AddGlow(slider, Ui::Sized(1100), Palette::Blue);
     Ui::AddRays(slider, Ui::Sized(1000), Palette::Water.WithAlpha(0.5F));
     auto& view = Ui::AddGroup(slider, "Model", Ui::At(0, -330, 0)).object.Add<ModelView>(98.0F);
@@ -77,12 +83,9 @@ void AddModel(SoldierUpgradeScreenUI& screen, RectTransform& showcase) {
     BuildPodium(stand, 0);
     screen.modelSpot = view.stage.object.AddChild("Spot", {0, PodiumHeight * 0.6F, 0}).transform;
     screen.soldierPosition = slider;
-    // The soldier fits the room above the panels, and grows into what a taller screen has.
-    slider.object.Add<UiMotion>([&showcase](Transform& soldier, float) {
-        constexpr float SmallestScale = 0.8F;
-        constexpr float LargestScale = 1.3F;
-        soldier.SetLocalScale(std::clamp(showcase.Size().y / ModelHeight, SmallestScale, LargestScale));
-    });
+    // The soldier has its own size in the room above the panels that a 9:16 screen leaves, and grows into what a
+    // taller one has.
+    Ui::GrowWithRoom(slider, showcase, ShowcaseHeight, MostModelScale);
 
     UiImage& area = Ui::AddBlocker(showcase);
     area.object.name = "Rotator";

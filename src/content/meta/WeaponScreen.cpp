@@ -26,22 +26,25 @@ constexpr float Gap = 14;
 constexpr float HeadingHeight = 124;
 constexpr float ShelfHeight = 470;
 constexpr float EraGap = 52;
+/// How far an era's panel reaches below its last row of cards.
+constexpr float PanelSkirt = 28;
 
 /// The cards' height for a list of this height: near their own, and such that the list's lower edge, with an era at
-/// its top, cuts through a row of cards rather than through the next era's heading.
+/// its top, cuts through a row of cards or falls between two eras, never through an era's heading.
 float CardHeightFor(float window, int rowsPerEra) {
-    const auto cutsARow = [window, rowsPerEra](float height) {
+    const auto restsWell = [window, rowsPerEra](float height) {
         const float pitch = height + Gap;
-        const float into = std::fmod(window, HeadingHeight + static_cast<float>(rowsPerEra) * pitch + EraGap);
+        const float rows = static_cast<float>(rowsPerEra) * pitch;
+        const float into = std::fmod(window, HeadingHeight + rows + EraGap);
         const float intoRows = into - HeadingHeight;
         const float intoCard = std::fmod(intoRows, pitch);
-        return intoRows > 0 && intoRows < static_cast<float>(rowsPerEra) * pitch && intoCard > 0.3F * height &&
-               intoCard < 0.75F * height;
+        const bool cutsARow = intoRows > 0 && intoRows < rows && intoCard > 0.3F * height && intoCard < 0.75F * height;
+        return cutsARow || intoRows >= rows + PanelSkirt;
     };
     constexpr float MostChange = 60;
     for (float change = 0; change <= MostChange; change += 2) {
         for (const float height : {CardSize.y - change, CardSize.y + change}) {
-            if (cutsARow(height)) {
+            if (restsWell(height)) {
                 return height;
             }
         }
@@ -77,7 +80,7 @@ GridYearMap AddAge(RectTransform& column, const WeaponAge& age) {
     GridLayout& grid = Ui::AddGrid(column, place, CardSize, Columns, Gap);
     grid.padding.top = HeadingHeight;
     grid.alignment = Anchor::Top;
-    UiImage& panel = Ui::AddPanel(grid, Placement::Fill({.bottom = -28}));
+    UiImage& panel = Ui::AddPanel(grid, Placement::Fill({.bottom = -PanelSkirt}));
     panel.rect.ignoreLayout = true;
 
     const UiImage& heading = Ui::AddImage(panel, Ui::Top(0, 66, 986, 88), age.Sprite);

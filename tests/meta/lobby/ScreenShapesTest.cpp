@@ -12,6 +12,7 @@
 #include "meta/soldiers/SoldierInventoryUI.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 #include "meta/soldiers/SoldiersScreenUI.h"
+#include "meta/weapons/WeaponCard.h"
 #include "meta/weapons/WeaponScreenUI.h"
 
 #include <fmt/core.h>
@@ -118,7 +119,7 @@ TEST_F(ScreenShapesTest, RosterCardsAndShopOffersFillThePageWithoutOverlapping) 
     }
 }
 
-TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGear) {
+TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGearAndKeepTheirSizes) {
     for (const Vec2Int& shape : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         Reshape(shape);
@@ -129,6 +130,7 @@ TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGear) {
         const float headingBottom = nextAge.max.y - 124 * Canvas::ScaleFactor();
         EXPECT_TRUE(headingBottom >= windowBottom || nextAge.max.y <= windowBottom)
             << "the next era's heading is cut by the list's edge";
+        EXPECT_GE(Units(On(*weapons.gridYearMaps.at(0).weaponCards.at(0)).Size().y), 220) << "the cards shrank";
         Open(LobbyTab::Play);
 
         Tap(*The<SoldierStandUI>().gearsButton);
@@ -145,6 +147,11 @@ TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGear) {
             }
         }
         EXPECT_GE(whole, 12);
+
+        // The soldier is no smaller than on the screen it was drawn for, and its podium stands whole over the sheet.
+        const SoldierUpgradeScreenUI& upgrade = The<SoldierUpgradeScreenUI>();
+        EXPECT_GE(upgrade.soldierPosition->transform.LocalScale().y, 1);
+        EXPECT_GE(On(*upgrade.soldierPosition).min.y, On(*inventory.selfRectTransform).max.y);
         Tap(*The<SoldierUpgradeScreenUI>().inventoryExitButton);
         if (Player::CanTap(The<SoldierUpgradeScreenUI>().exitButton)) {
             Tap(*The<SoldierUpgradeScreenUI>().exitButton);
