@@ -8,7 +8,11 @@ namespace {
 
 View ShotOf(const VirtualCamera& camera, float aspect) {
     View shot{camera.transform.Position(), camera.transform.Rotation(), camera.lens};
-    if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect) {
+    if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect && camera.approachesFocus &&
+        !camera.lens.orthographic) {
+        // What is at the focus spans the same share of the taller screen's height, and keeps its place in it.
+        shot.position += shot.Forward() * (camera.bottomFocus * (1 - aspect / Camera::FramedAspect));
+    } else if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect) {
         // Up by the half of the added height that the lens would otherwise show below.
         const float half = camera.lens.orthographic
                                ? camera.lens.orthographicSize

@@ -18,6 +18,10 @@ public:
     /// that far in front at its height above the bottom edge and sees only more above: for a subject that stands low
     /// in the picture, over the buttons of its screen.
     float bottomFocus = 0;
+    /// With `bottomFocus`, the shot comes nearer along its line of sight instead of rising, so that the screen's middle
+    /// looks along the same line as on a 9:16 screen: for a shot that aims through its middle. What is at the focus
+    /// keeps its place and its share of the screen's height, and so grows with it; what is far off barely changes.
+    bool approachesFocus = false;
 
     /// While set, the camera keeps `followOffset` (in world axes) from it.
     Ref<Transform> follow;

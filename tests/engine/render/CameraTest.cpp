@@ -69,6 +69,26 @@ TEST_F(CameraTest, AShotWithABottomFocusKeepsWhatLiesLowAtItsHeightOnATallScreen
     Screen::SetSize(Screen::DefaultSize);
 }
 
+TEST_F(CameraTest, AShotThatApproachesItsFocusKeepsItsAimLineAndWhatLiesLowInPlace) {
+    VirtualCamera& shot = AddShot({0, 10, -20});
+    shot.transform.SetEulerAngles({25, 0, 0});
+    shot.bottomFocus = 20;
+    shot.approachesFocus = true;
+    RunFrames();
+    const Vec3 low = camera.ViewportToWorldPoint({0.5F, 0.1F, 20});
+    const Ray aim = camera.ScreenPointToRay(Screen::Size() / 2.0F);
+
+    Screen::SetSize({540, 1260});
+    RunFrames();
+    EXPECT_THAT(camera.WorldToViewportPoint(low).y, testing::FloatNear(0.1F, 0.001F));
+    for (const float distance : {5.0F, 50.0F, 500.0F}) {
+        const Vec3 seen = camera.WorldToViewportPoint(aim.At(distance));
+        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5F, 0.5F))) << "the screen's middle aims along the same line";
+    }
+    EXPECT_THAT(camera.transform.Forward(), IsNear(shot.transform.Forward()));
+    Screen::SetSize(Screen::DefaultSize);
+}
+
 TEST_F(CameraTest, BrainCutsToTheFirstShotThenBlendsToTheNewestAndBack) {
     brain.defaultBlend = {BlendStyle::Linear, 1};
     AddShot({10, 0, 0});

@@ -5,6 +5,7 @@
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
 #include "content/soldier_modes/framework/MissionHud.h"
+#include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "soldier_modes/framework/aiming/AimingController.h"
 #include "soldier_modes/framework/aiming/InteractableButton.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// Above the cameras of the run and the gate.
 constexpr int MissionCameraPriority = 40;
+/// As a share of half the screen's width on a 9:16 screen.
+constexpr float MostSoldierAside = 0.6F;
 /// Lifts the sweep from the gate over the hills around a map.
 constexpr float MissionCameraArc = 60;
 constexpr float AimButtonSize = 250;
@@ -92,6 +95,16 @@ MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& dat
     camera.lens.fieldOfView = view.fieldOfView;
     camera.priority = MissionCameraPriority;
     camera.blendArc = MissionCameraArc;
+    // On a tall screen the soldier keeps his place above the bottom edge, and the aim through the screen's middle
+    // stays on its line. Coming nearer spreads the picture sideways too, so a soldier who stands well to one side, and
+    // would be pushed off the edge, keeps the shot as it is.
+    const Quat turn = Euler(view.pitch, 0, 0);
+    const Vec3 seen = glm::inverse(turn) * (view.soldierAt - view.eye - turn * view.cameraOffset);
+    const float halfWidth = seen.z * std::tan(view.fieldOfView * Deg2Rad / 2) * Camera::FramedAspect;
+    if (seen.z > 0 && std::abs(seen.x) < MostSoldierAside * halfWidth) {
+        camera.bottomFocus = seen.z;
+        camera.approachesFocus = true;
+    }
 
     SceneObject& screen = Ui::AddScreen(mission.object, "MissionScreen").object;
     screen.SetActive(false);
