@@ -68,6 +68,7 @@ void AddBarrels(AntiAirController& mission, SceneObject& turret) {
 
 void AddSight(AntiAirController& mission, const MissionFrame& frame) {
     mission.sightTransform = frame.pivot.object.AddChild("Sight", {0, 0, SightDistance}).transform;
+    AimThroughTheMiddle(frame);
     Ui::AddPicture(frame.controls, Ui::Sized(300), SightSprite());
     RectTransform& bar = Ui::AddGroup(frame.controls, "EnemyHealth", Ui::At(0, 210, 320, 44));
     bar.object.SetActive(false);

@@ -95,16 +95,10 @@ MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& dat
     camera.lens.fieldOfView = view.fieldOfView;
     camera.priority = MissionCameraPriority;
     camera.blendArc = MissionCameraArc;
-    // On a tall screen the soldier keeps his place above the bottom edge, and the aim through the screen's middle
-    // stays on its line. Coming nearer spreads the picture sideways too, so a soldier who stands well to one side, and
-    // would be pushed off the edge, keeps the shot as it is.
+    // On a tall screen the soldier keeps his height above the bottom edge, and more of the sky is seen.
     const Quat turn = Euler(view.pitch, 0, 0);
-    const Vec3 seen = glm::inverse(turn) * (view.soldierAt - view.eye - turn * view.cameraOffset);
-    const float halfWidth = seen.z * std::tan(view.fieldOfView * Deg2Rad / 2) * Camera::FramedAspect;
-    if (seen.z > 0 && std::abs(seen.x) < MostSoldierAside * halfWidth) {
-        camera.bottomFocus = seen.z;
-        camera.approachesFocus = true;
-    }
+    camera.bottomFocus =
+        std::max(0.0F, glm::dot(view.soldierAt - view.eye - turn * view.cameraOffset, turn * Axis::Forward));
 
     SceneObject& screen = Ui::AddScreen(mission.object, "MissionScreen").object;
     screen.SetActive(false);
@@ -126,7 +120,19 @@ MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& dat
     return frame;
 }
 
+void AimThroughTheMiddle(const MissionFrame& frame) {
+    VirtualCamera& camera = frame.camera;
+    const Vec3 seen =
+        glm::inverse(camera.transform.Rotation()) * (frame.soldierPoint.Position() - camera.transform.Position());
+    const float halfWidth = seen.z * std::tan(camera.lens.fieldOfView * Deg2Rad / 2) * Camera::FramedAspect;
+    camera.approachesFocus = true;
+    if (seen.z <= 0 || std::abs(seen.x) >= MostSoldierAside * halfWidth) {
+        camera.bottomFocus = 0;
+    }
+}
+
 AimControls AddAimControls(const MissionFrame& frame, AimingController& controller, Icon button) {
+    AimThroughTheMiddle(frame);
     controller._sniperModData = controller.object.Require<SniperModData>();
     controller.VCam = frame.camera;
     controller._vCamParent = frame.pivot;

@@ -50,6 +50,12 @@ struct MissionFrame {
 /// data's health drops.
 MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& data, const MissionView& view = {});
 
+/// For a mission aimed by turning the view, whose shots go along the line through the screen's middle: a tall screen
+/// then comes nearer along that line, rather than rising off it, to keep the soldier at his height above the bottom
+/// edge. Coming nearer spreads the picture sideways too, so a soldier who stands well to one side, and would be pushed
+/// off the edge, keeps the shot as it is. AddAimControls does this.
+void AimThroughTheMiddle(const MissionFrame& frame);
+
 struct AimControls {
     /// Empty, the size of the screen and under all other controls: the place for a scope.
     RectTransform& overlay;

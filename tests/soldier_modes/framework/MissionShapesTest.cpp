@@ -1,0 +1,72 @@
+#include "content/soldier_modes/framework/MissionHud.h"
+#include "core/soldiers/Soldier.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "soldier_modes/framework/mission/SoldierModeController.h"
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+namespace bw {
+namespace {
+
+class MissionShapesTest : public GameTest {
+protected:
+    void TearDown() override { Screen::SetSize(Screen::DefaultSize); }
+};
+
+TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
+    struct Case {
+        SoldierType type;
+        /// He stands well to one side, where a nearer shot would push him off the edge.
+        bool standsAside;
+        /// The player aims by turning the view, and shoots along the line through the screen's middle.
+        bool aimsThroughTheMiddle;
+    };
+    const std::array<Case, 9> cases{{{SoldierType::Sniper, true, true},
+                                     {SoldierType::Commando, false, false},
+                                     {SoldierType::AntiAir, false, true},
+                                     {SoldierType::Tank, true, true},
+                                     {SoldierType::WarHawk, true, true},
+                                     {SoldierType::SkyHunter, false, false},
+                                     {SoldierType::ShotgunShooter, false, true},
+                                     {SoldierType::AutoRifler, false, true},
+                                     {SoldierType::GiantKiller, true, true}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(SoldierOf(each.type).name);
+        Screen::SetSize({540, 960});
+        Ref<SoldierModeController> mission;
+        LoadLevel([&](SceneObject& root) {
+            BuildTutorialOverlay(root);
+            mission = SoldierOf(each.type).soldierModeController(root.AddChild("Mission"));
+            mission->ModeCam->object.SetActive(true);
+        });
+        RunFrames(2);
+        const Vec3 soldier = mission->_characterStartPosition->Position();
+        const float shareAtRest = Camera::Main()->WorldToViewportPoint(soldier).y;
+        const Ray aim = Camera::Main()->ScreenPointToRay(Screen::Size() / 2.0F);
+
+        for (const Vec2Int& tall : {Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
+            Screen::SetSize(tall);
+            RunFrames();
+            const float share = Camera::Main()->WorldToViewportPoint(soldier).y;
+            if (each.standsAside) {
+                EXPECT_GT(share, shareAtRest) << "the shot is kept, and sees more below";
+            } else {
+                EXPECT_LE(share, shareAtRest + 0.001F) << "a band of ground under the soldier";
+            }
+            if (each.aimsThroughTheMiddle) {
+                for (const float distance : {10.0F, 80.0F}) {
+                    const Vec3 seen = Camera::Main()->WorldToViewportPoint(aim.At(distance));
+                    EXPECT_NEAR(seen.x, 0.5F, 0.001F) << distance;
+                    EXPECT_NEAR(seen.y, 0.5F, 0.001F) << distance << ": the middle aims off the line";
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace bw
