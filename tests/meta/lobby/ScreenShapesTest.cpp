@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/StackLayout.h"
+#include "meta/events/GameEventsUI.h"
 #include "meta/lobby/CardIndicatorUI.h"
 #include "meta/lobby/LobbyScreenUI.h"
 #include "meta/lobby/LobbyTest.h"
@@ -14,6 +15,7 @@
 #include "meta/soldiers/SoldiersScreenUI.h"
 #include "meta/weapons/WeaponCard.h"
 #include "meta/weapons/WeaponScreenUI.h"
+#include "meta/wheel/DailyWheel.h"
 
 #include <fmt/core.h>
 
@@ -116,6 +118,38 @@ TEST_F(ScreenShapesTest, RosterCardsAndShopOffersFillThePageWithoutOverlapping) 
         SCOPED_TRACE("shop");
         ExpectSpreadOverThePage(offers);
         Open(LobbyTab::Play);
+    }
+}
+
+/// A popup placed from the bottom edge keeps its main button within a thumb's reach and its top on the screen.
+void ExpectWithinReach(const Button& button, const Component& top) {
+    EXPECT_LE(Units(On(button).Center().y), 600) << "within a thumb's reach of the bottom edge";
+    EXPECT_LE(On(top).max.y, Screen::Size().y);
+}
+
+TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) {
+    for (const Vec2Int& shape : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Reshape(shape);
+        DailyWheel& wheel = *FindFirst<DailyWheel>(true);
+        wheel.OpenScreen();
+        player->Wait(0.5F);
+        {
+            SCOPED_TRACE("wheel");
+            const Button& spin = wheel._spinButton->object.ActiveSelf() ? *wheel._spinButton : *wheel._spinWithAds;
+            ExpectWithinReach(spin, *wheel._wheelRoot->object.Get<RectTransform>());
+        }
+        wheel.CloseScreen();
+        player->Wait(0.5F);
+
+        GameEventsUI& events = *FindFirst<GameEventsUI>(true);
+        Tap(*events.miniButton);
+        ASSERT_TRUE(events.eventPanel->ActiveInHierarchy());
+        {
+            SCOPED_TRACE("bonus mission");
+            ExpectWithinReach(*events.playButton, *events.eventImgBig);
+        }
+        Tap(*events.noButton);
     }
 }
 

@@ -93,8 +93,10 @@ void AddSkullBar(const MainScreen& main, ChestOpeningScreen& chests) {
 }
 
 void AddEventPopup(GameEventsUI& events, ScreenUI& screen) {
-    const Ui::PopupView popup = Ui::AddPopup(Ui::AddScreen(screen, "BonusEvent", Ui::Order::Popup), "BONUS MISSION",
-                                             {880, 1240}, {.ribbon = Palette::Red, .y = 60});
+    // Placed as on a 9:16 screen from the bottom edge, which keeps its buttons within a thumb's reach on a tall one.
+    const Ui::PopupView popup =
+        Ui::AddPopup(Ui::AddScreen(screen, "BonusEvent", Ui::Order::Popup), "BONUS MISSION", {880, 1240},
+                     {.ribbon = Palette::Red, .y = Canvas::ReferenceSize.y / 2 + 60, .anchor = Anchor::Bottom});
     Ui::AddShowcase(popup.panel, Ui::Top(0, 445, 770, 650));
     const Ui::CardView card = Ui::AddCard(popup.panel, Ui::Top(0, 448, 520, 570), {}, "", Palette::Copper);
     events.eventPanel = popup.object;

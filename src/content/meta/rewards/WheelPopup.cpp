@@ -66,9 +66,14 @@ void AddControls(DailyWheel& wheel, RectTransform& panel) {
 } // namespace
 
 DailyWheel& BuildDailyWheel(const LobbyShell& shell) {
+    // Placed as on a 9:16 screen from the bottom edge, which keeps its button within a thumb's reach on a tall one.
     const Ui::PopupView popup =
         Ui::AddPopup(Ui::AddScreen(shell.root, "DailyWheel", Ui::Order::Popup), "DAILY WHEEL", {940, 1440},
-                     {.ribbon = Palette::Gem, .hasClose = true, .popsIn = false, .y = 30});
+                     {.ribbon = Palette::Gem,
+                      .hasClose = true,
+                      .popsIn = false,
+                      .y = Canvas::ReferenceSize.y / 2 + 30,
+                      .anchor = Anchor::Bottom});
     auto& wheel = popup.object.Add<DailyWheel>();
     wheel._wheelRoot = popup.panel.transform;
     wheel._dimButton = Ui::MakeButton(popup.dim);
