@@ -1,3 +1,4 @@
+#include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "playtest/Campaign.h"
@@ -17,6 +18,8 @@ constexpr int MostTriangles = 200'000;
 constexpr int MapsPerSoldier = 3;
 constexpr int LevelsBetweenMemoryLines = 10;
 constexpr double Mebibyte = 1024.0 * 1024.0;
+/// Four seconds' frames.
+constexpr int MostFramesToPaintAhead = 240;
 
 void PrintPhase(const std::string& name, const PhaseCosts& costs) {
     const auto& [simulation, frame, thread, process, calls, triangles] = costs;
@@ -52,6 +55,18 @@ double Megabytes(const std::string& key) {
     }
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+/// Draws the frame. If every frame is to be drawn, as in a game, it draws it again until nothing that the scene expects
+/// to show is left to paint ahead: an ordinary game painted these ahead on the level's frames before its mission.
+void PaintAsAnOrdinaryGameHas(int drawEvery) {
+    Renderer& renderer = Use<Renderer>();
+    const auto& expected = Use<RenderScene>().ExpectedSprites();
+    const int most = drawEvery == 1 ? MostFramesToPaintAhead : 1;
+    for (int frame = 0; frame == 0 || (frame < most && !expected.empty()); ++frame) {
+        renderer.Draw();
+        renderer.Finish();
+    }
 }
 
 PlayerOptions MeasuredOptions(const PlaytestArguments& arguments) {
@@ -98,7 +113,7 @@ void MeasureMissions(const PlaytestArguments& arguments, FrameMeter::Phases& pha
             SoldierModeController& mission = EnterMission(player, type, map);
             // A new game has to paint and upload all that an ordinary one has by this time.
             if (options.canDraw) {
-                Use<Renderer>().Draw();
+                PaintAsAnOrdinaryGameHas(arguments.drawEvery);
             }
             FrameMeter meter(player, phases, arguments.drawEvery);
             meter.reportAbove = arguments.reportAbove;
