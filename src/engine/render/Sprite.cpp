@@ -4,24 +4,29 @@
 
 namespace bw {
 
+Image RowPainting::Finish() {
+    while (!PaintRows(std::numeric_limits<int>::max())) {
+    }
+    return Take();
+}
+
 SpritePtr Sprite::Painted(int width, int height, std::function<Image()> paint, SpriteBorder border) {
+    return Make(width, height, std::move(paint), nullptr, border);
+}
+
+SpritePtr Sprite::PaintedInRows(int width, int height, std::function<std::unique_ptr<RowPainting>()> start,
+                                SpriteBorder border) {
+    auto whole = [start] { return start()->Finish(); };
+    return Make(width, height, std::move(whole), std::move(start), border);
+}
+
+SpritePtr Sprite::Make(int width, int height, std::function<Image()> paint,
+                       std::function<std::unique_ptr<RowPainting>()> start, SpriteBorder border) {
     std::shared_ptr<Sprite> sprite(new Sprite);
     sprite->_width = width;
     sprite->_height = height;
     sprite->_border = border;
     sprite->_paint = std::move(paint);
-    return sprite;
-}
-
-SpritePtr Sprite::PaintedInRows(int width, int height, std::function<std::unique_ptr<RowPainting>()> start,
-                                SpriteBorder border) {
-    const auto whole = [start] {
-        const std::unique_ptr<RowPainting> painting = start();
-        while (!painting->PaintRows(std::numeric_limits<int>::max())) {
-        }
-        return painting->Take();
-    };
-    std::shared_ptr<Sprite> sprite = std::const_pointer_cast<Sprite>(Painted(width, height, whole, border));
     sprite->_startPainting = std::move(start);
     return sprite;
 }

@@ -25,6 +25,8 @@ public:
     virtual bool PaintRows(int pixels) = 0;
     /// The picture, once it is whole.
     virtual Image Take() = 0;
+    /// Paints the rest of the picture and takes it.
+    Image Finish();
 };
 
 /// A picture for quads. It is painted when first drawn, never in a game that does not draw, and packed into atlas
@@ -60,6 +62,8 @@ private:
     friend class GpuStore;
 
     Sprite() = default;
+    static SpritePtr Make(int width, int height, std::function<Image()> paint,
+                          std::function<std::unique_ptr<RowPainting>()> start, SpriteBorder border);
 
     int _width = 0;
     int _height = 0;

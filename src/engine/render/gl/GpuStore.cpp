@@ -3,7 +3,6 @@
 #include "engine/render/gl/Texels.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace bw {
 namespace {
@@ -104,9 +103,7 @@ Image GpuStore::Paint(const Sprite& sprite) {
     }
     const std::unique_ptr<RowPainting> painting = std::move(_partlyPainted->painting);
     _partlyPainted.reset();
-    while (!painting->PaintRows(std::numeric_limits<int>::max())) {
-    }
-    return painting->Take();
+    return painting->Finish();
 }
 
 TextureRegion GpuStore::Store(const Sprite& sprite, const Image& image) {
