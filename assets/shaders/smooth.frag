@@ -13,11 +13,25 @@ vec3 ColorAt(vec2 offset) {
 }
 
 void main() {
+    // The nine pixels around this one, read whole; the edges of the picture repeat.
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uTexture, 0) - 1;
+    ivec2 low = max(here - 1, ivec2(0));
+    ivec2 high = min(here + 1, last);
+    vec3 p00 = texelFetch(uTexture, low, 0).rgb;
+    vec3 p10 = texelFetch(uTexture, ivec2(here.x, low.y), 0).rgb;
+    vec3 p20 = texelFetch(uTexture, ivec2(high.x, low.y), 0).rgb;
+    vec3 p01 = texelFetch(uTexture, ivec2(low.x, here.y), 0).rgb;
+    vec3 p11 = texelFetch(uTexture, here, 0).rgb;
+    vec3 p21 = texelFetch(uTexture, ivec2(high.x, here.y), 0).rgb;
+    vec3 p02 = texelFetch(uTexture, ivec2(low.x, high.y), 0).rgb;
+    vec3 p12 = texelFetch(uTexture, ivec2(here.x, high.y), 0).rgb;
+    vec3 p22 = texelFetch(uTexture, high, 0).rgb;
     // Each of these is the mean of the four pixels around one of this pixel's corners.
-    vec3 a = ColorAt(vec2(-0.5, -0.5));
-    vec3 b = ColorAt(vec2(0.5, -0.5));
-    vec3 c = ColorAt(vec2(-0.5, 0.5));
-    vec3 d = ColorAt(vec2(0.5, 0.5));
+    vec3 a = 0.25 * (p00 + p10 + p01 + p11);
+    vec3 b = 0.25 * (p10 + p20 + p11 + p21);
+    vec3 c = 0.25 * (p01 + p11 + p02 + p12);
+    vec3 d = 0.25 * (p11 + p21 + p12 + p22);
     const vec3 Brightness = vec3(0.4, 0.5, 0.1);
     float rising = dot(d - a, Brightness);
     float falling = dot(c - b, Brightness);
