@@ -88,13 +88,13 @@ void Painter::Cover(const Shape& shape, float edgeWidth, bool isEased, const Bru
     _strokes.push_back({shape, edgeWidth, isEased, brush, _origin, _step});
 }
 
-void Painter::CoverRows(const Stroke& stroke, int firstRow, int endRow, std::vector<Color>& pixels) const {
+void Painter::CoverRows(const Stroke& stroke, int firstRow, int endRow, Color* rows) const {
     const Vec2 step = stroke.step;
     const float pixel = std::hypot(step.x, step.y);
     const float edge = std::max(stroke.edgeWidth, pixel);
     for (int y = firstRow; y < endRow; ++y) {
         const Vec2 rowStart = stroke.origin + Vec2{-step.y, step.x} * static_cast<float>(y);
-        Color* row = &pixels[static_cast<size_t>(y * _width)];
+        Color* row = rows + static_cast<std::ptrdiff_t>((y - firstRow) * _width);
         for (int x = 0; x < _width;) {
             const float distance = stroke.shape.Distance(rowStart + step * static_cast<float>(x));
             const float coverage = std::clamp(0.5f - distance / edge, 0.0f, 1.0f);
@@ -137,15 +137,15 @@ void Painter::Inked(const Shape& shape, Color color, float lip) {
 
 class Painter::Rows final : public RowPainting {
 public:
-    explicit Rows(Painter painter)
-        : _painter(std::move(painter)), _pixels(static_cast<size_t>(_painter._width * _painter._height), Clear),
-          _image(_painter._width, _painter._height) {}
+    explicit Rows(Painter painter) : _painter(std::move(painter)), _image(_painter._width, _painter._height) {}
 
     bool PaintRows(int pixels) override {
         if (_nextRow < _painter._height) {
             const int bands = std::max(1, pixels / std::max(_painter._width, 1) / RowsABand);
             const int end = std::min(_painter._height, _nextRow + bands * RowsABand);
-            _painter.PaintRows(_nextRow, end, _pixels, _image);
+            // Only the rows being painted need room, the sheet's worth only when it is painted at once.
+            _work.resize(std::max(_work.size(), static_cast<size_t>((end - _nextRow) * _painter._width)));
+            _painter.PaintRows(_nextRow, end, _work, _image);
             _nextRow = end;
         }
         return _nextRow >= _painter._height;
@@ -155,15 +155,15 @@ public:
 
 private:
     Painter _painter;
-    std::vector<Color> _pixels;
+    std::vector<Color> _work;
     Image _image;
     int _nextRow = 0;
 };
 
 Image Painter::ToImage() const {
-    std::vector<Color> pixels(static_cast<size_t>(_width * _height), Clear);
+    std::vector<Color> work(static_cast<size_t>(_width * _height));
     Image image(_width, _height);
-    PaintRows(0, _height, pixels, image);
+    PaintRows(0, _height, work, image);
     return image;
 }
 
@@ -171,18 +171,22 @@ std::unique_ptr<RowPainting> Painter::InRows(Painter painter) {
     return std::make_unique<Rows>(std::move(painter));
 }
 
-void Painter::PaintRows(int firstRow, int endRow, std::vector<Color>& pixels, Image& image) const {
+void Painter::PaintRows(int firstRow, int endRow, std::vector<Color>& work, Image& image) const {
     const int threads = std::min(UsableProcessors(), 1 + _width * (endRow - firstRow) / PixelsAThread);
     ParallelFor((endRow - firstRow + RowsABand - 1) / RowsABand,
                 [&](int band) {
                     const int first = firstRow + band * RowsABand;
                     const int end = std::min(first + RowsABand, endRow);
+                    const auto count = static_cast<std::ptrdiff_t>((end - first) * _width);
+                    Color* rows = work.data() + static_cast<std::ptrdiff_t>(band * RowsABand * _width);
+                    std::fill_n(rows, count, Clear);
                     for (const Stroke& stroke : _strokes) {
-                        CoverRows(stroke, first, end, pixels);
+                        CoverRows(stroke, first, end, rows);
                     }
-                    for (auto i = static_cast<size_t>(first * _width); i < static_cast<size_t>(end * _width); ++i) {
-                        const Color& c = pixels[i];
-                        image.pixels[i] = c.a > 0 ? Pixel::From({c.r / c.a, c.g / c.a, c.b / c.a, c.a}) : Pixel{};
+                    Pixel* out = image.pixels.data() + static_cast<std::ptrdiff_t>(first * _width);
+                    for (std::ptrdiff_t i = 0; i < count; ++i) {
+                        const Color& c = rows[i];
+                        out[i] = c.a > 0 ? Pixel::From({c.r / c.a, c.g / c.a, c.b / c.a, c.a}) : Pixel{};
                     }
                 },
                 threads);

@@ -80,11 +80,11 @@ private:
     };
 
     void Cover(const Shape& shape, float edgeWidth, bool isEased, const Brush& brush);
-    /// Premultiplied by alpha, top row first.
-    void CoverRows(const Stroke& stroke, int firstRow, int endRow, std::vector<Color>& pixels) const;
-    /// Paints the rows from `firstRow`, which starts a band, to `endRow` into `image`, on all the processors.
-    /// `pixels` is the premultiplied sheet.
-    void PaintRows(int firstRow, int endRow, std::vector<Color>& pixels, Image& image) const;
+    /// Onto `rows`, those rows premultiplied by alpha, top row first.
+    void CoverRows(const Stroke& stroke, int firstRow, int endRow, Color* rows) const;
+    /// Paints the rows from `firstRow`, which starts a band, to `endRow` into `image`, on all the processors. `work`
+    /// has room for those rows.
+    void PaintRows(int firstRow, int endRow, std::vector<Color>& work, Image& image) const;
 
     int _width;
     int _height;
