@@ -3,6 +3,7 @@
 #include "content/art/ui/ButtonFace.h"
 #include "content/art/ui/Skins.h"
 #include "content/art/ui/UiKit.h"
+#include "content/art/ui/UiMotion.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/Podium.h"
 #include "core/soldiers/Soldier.h"
@@ -31,11 +32,16 @@ constexpr int RowsAtRest = 3;
 /// The height of the stats' and the inventory's panel; the model has the room above.
 constexpr float InventoryHeight = ListTop + ListBottom + RowsAtRest * (TileSize.y + TileGap) - TileGap + 8;
 constexpr float StatsHeight = 960;
+/// The soldier's name stands on the stats' top edge, so far down, and stands out over it.
+constexpr float NameDown = 6;
+constexpr float NameHeight = 160;
+/// Where the room above the stats ends, so that the model's podium stands whole over the name.
+constexpr float StatsFloor = StatsHeight + NameHeight / 2 - NameDown;
 /// Its sides are just off the narrowest screen.
 constexpr float SheetWidth = 1110;
 /// The room above the inventory on a screen of the canvas's own shape.
 constexpr float ShowcaseHeight = Canvas::ReferenceSize.y - InventoryHeight - HeaderHeight;
-constexpr float MostModelScale = 1.3F;
+constexpr float MostModelScale = 1.4F;
 /// How high the model's box stands over the panels, which leaves its podium whole.
 constexpr float ModelLift = 30;
 constexpr int GunColumns = 2;
@@ -102,7 +108,7 @@ Text& AddStatTile(Ui::Parent sheet, float x, Icon icon, std::string_view name) {
 void AddStats(SoldierUpgradeScreenUI& screen) {
     RectTransform& sheet = AddSheet(*screen.selfRectTransform, "Stats", StatsHeight);
     screen.statsContainer = sheet.object;
-    screen.soldierNameLabel = Ui::AddBadge(sheet, Ui::Top(0, 6, 700, 160), "").label;
+    screen.soldierNameLabel = Ui::AddBadge(sheet, Ui::Top(0, NameDown, 700, NameHeight), "").label;
     screen.exitButton = Ui::AddCloseButton(sheet, Ui::TopRight(100, 10, 116));
     screen.soldierLvlLabel = AddStatTile(sheet, -324, Icon::Crown, "LEVEL");
     screen.soldierAttackLabel = AddStatTile(sheet, 0, Icon::Damage, "ATTACK");
@@ -228,6 +234,18 @@ SoldierInventoryUI& AddInventory(SoldierUpgradeScreenUI& screen) {
     return inventory;
 }
 
+/// The room above the panels ends on the sheet that is up: the stats, or the taller inventory, which lifts the room's
+/// floor as it rises past the stats and lets it down again as it goes.
+void FloorOnTheSheet(RectTransform& showcase, const RectTransform& inventory) {
+    showcase.object.Add<UiMotion>([&inventory](Transform& room, float) {
+        float floor = StatsFloor;
+        if (inventory.object.ActiveSelf()) {
+            floor = std::clamp(InventoryHeight + inventory.AnchoredPosition().y, StatsFloor, InventoryHeight);
+        }
+        RectTransform::Of(room.object).Place(Placement::Fill({.bottom = floor, .top = HeaderHeight}));
+    });
+}
+
 } // namespace
 
 SoldierUpgradeScreenUI& BuildUpgradeScreen(const LobbyShell& shell) {
@@ -244,6 +262,7 @@ SoldierUpgradeScreenUI& BuildUpgradeScreen(const LobbyShell& shell) {
     AddModel(screen, showcase);
     AddStats(screen);
     screen.soldierInventoryUi = AddInventory(screen);
+    FloorOnTheSheet(showcase, *screen.soldierInventoryUi->selfRectTransform);
     screen.levelUpEffect = AddLevelUpEffect(*screen.soldierPosition, "LEVEL UP!");
     screen.soldierInventoryUi->levelUpEffect = AddLevelUpEffect(*screen.soldierPosition, "UNLOCKED!");
     AddPurchasePopup(*screen.soldierInventoryUi, canvas);

@@ -10,6 +10,7 @@
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shop/ShopChestButton.h"
 #include "meta/soldiers/InventoryItem.h"
+#include "meta/soldiers/MiniCard.h"
 #include "meta/soldiers/SoldierInventoryUI.h"
 #include "meta/soldiers/SoldierUpgradeScreenUI.h"
 #include "meta/soldiers/SoldiersScreenUI.h"
@@ -190,6 +191,41 @@ TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGearAndKeepTheirSizes)
         if (Player::CanTap(The<SoldierUpgradeScreenUI>().exitButton)) {
             Tap(*The<SoldierUpgradeScreenUI>().exitButton);
         }
+    }
+}
+
+TEST_F(ScreenShapesTest, TheSoldierStandsOnTheSheetThatIsUpAndGrowsIntoTheRoomOverIt) {
+    for (const Vec2Int& shape : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Reshape(shape);
+        Open(LobbyTab::Soldiers);
+        Tap(*FindFirst<MiniCard>()->bigCardOpenButton);
+        const SoldierUpgradeScreenUI& screen = The<SoldierUpgradeScreenUI>();
+        ASSERT_TRUE(screen.statsContainer->ActiveInHierarchy());
+        const RectTransform& soldier = *screen.soldierPosition;
+        // Over the stats his podium stands on the name, which stands out over the sheet.
+        const float name = On(*screen.soldierNameLabel->object.Parent()->Get<RectTransform>()).max.y;
+        EXPECT_GE(On(soldier).min.y, name - 0.5F);
+        EXPECT_LE(Units(On(soldier).min.y - name), 40) << "a gap between the podium and the name";
+        const float overStats = soldier.transform.LocalScale().y;
+
+        Tap(*screen.gearInventoryButton);
+        player->Wait(0.5F);
+        const float sheet = On(*screen.soldierInventoryUi->selfRectTransform).max.y;
+        EXPECT_GE(On(soldier).min.y, sheet - 0.5F);
+        EXPECT_LE(Units(On(soldier).min.y - sheet), 40) << "a gap between the podium and the inventory";
+        // The taller inventory leaves him less room, never more.
+        EXPECT_LE(soldier.transform.LocalScale().y, overStats);
+        EXPECT_GE(soldier.transform.LocalScale().y, 1);
+
+        Tap(*screen.inventoryExitButton);
+        player->Wait(0.5F);
+        ASSERT_TRUE(screen.statsContainer->ActiveInHierarchy());
+        EXPECT_NEAR(On(soldier).min.y, On(*screen.soldierNameLabel->object.Parent()->Get<RectTransform>()).max.y,
+                    Canvas::ScaleFactor() * 40)
+            << "back on the name";
+        Tap(*screen.exitButton);
+        Open(LobbyTab::Play);
     }
 }
 
