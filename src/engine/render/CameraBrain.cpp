@@ -19,6 +19,11 @@ View ShotOf(const VirtualCamera& camera, float aspect) {
                                : camera.bottomFocus * std::tan(camera.lens.fieldOfView * Deg2Rad / 2);
         shot.position += shot.Up() * (half * (Camera::FramedAspect / aspect - 1));
     }
+    if (camera.keepsTopEdge && aspect < Camera::FramedAspect && !camera.lens.orthographic) {
+        const float framed = camera.lens.fieldOfView * Deg2Rad / 2;
+        const float seen = std::atan(std::tan(framed) * Camera::FramedAspect / aspect);
+        shot.rotation = shot.rotation * Euler(Vec3((seen - framed) * Rad2Deg, 0, 0));
+    }
     return shot;
 }
 

@@ -89,6 +89,31 @@ TEST_F(CameraTest, AShotThatApproachesItsFocusKeepsItsAimLineAndWhatLiesLowInPla
     Screen::SetSize(Screen::DefaultSize);
 }
 
+TEST_F(CameraTest, AShotThatKeepsItsTopEdgeTurnsDownOnATallScreenAndShowsTheAddedHeightBelow) {
+    VirtualCamera& shot = AddShot({0, 15, -20});
+    shot.transform.SetEulerAngles({20, 0, 0});
+    shot.keepsTopEdge = true;
+    RunFrames();
+    const auto edge = [this](float y) { return camera.ScreenPointToRay({Screen::Size().x / 2.0F, y}).direction; };
+    const Vec3 topEdge = edge(960);
+    const Vec3 bottomEdge = edge(0);
+    const Vec3 horizon = camera.transform.Position() + Vec3(0, 0, 1000);
+    const float skyAtNineBySixteen = 1 - camera.WorldToViewportPoint(horizon).y;
+
+    Screen::SetSize({540, 1260});
+    RunFrames();
+    EXPECT_THAT(edge(1260), IsNear(topEdge)) << "the top edge looks where it did";
+    EXPECT_LT(edge(0).y, bottomEdge.y - 0.05F) << "and the bottom edge sees nearer ground";
+    const float sky = 1 - camera.WorldToViewportPoint(horizon).y;
+    EXPECT_LT(sky, skyAtNineBySixteen) << "the sky takes a smaller share of the taller screen";
+    EXPECT_EQ(camera.transform.Position(), shot.transform.Position());
+
+    shot.keepsTopEdge = false;
+    RunFrames();
+    EXPECT_GT(1 - camera.WorldToViewportPoint(horizon).y, skyAtNineBySixteen) << "without it, more of it is sky";
+    Screen::SetSize(Screen::DefaultSize);
+}
+
 TEST_F(CameraTest, BrainCutsToTheFirstShotThenBlendsToTheNewestAndBack) {
     brain.defaultBlend = {BlendStyle::Linear, 1};
     AddShot({10, 0, 0});

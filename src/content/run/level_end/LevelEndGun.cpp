@@ -138,8 +138,10 @@ SceneObject& AddChaseCamera(SceneObject& gun) {
     auto& shot = root.Add<VirtualCamera>();
     shot.follow = gun.transform;
     shot.followOffset = {0, 15, -20.5F};
-    // A tall screen sees more of the course ahead of the gun.
+    // On a tall screen the shot rises over the gun and turns down, so that the added height shows the course and not
+    // a band of sky.
     shot.bottomFocus = glm::dot(-shot.followOffset, Euler(Angles) * Axis::Forward);
+    shot.keepsTopEdge = true;
     shot.followDamping = {1.2F, 3, 0.15F};
     return root;
 }
