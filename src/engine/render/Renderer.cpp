@@ -76,7 +76,8 @@ struct Renderer::State {
     void DrawFrame(const Destination& screen, bool isPaced);
     void DrawTargetTextures();
     void DrawWorld(const Destination& screen);
-    void DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges = false);
+    void DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges = false,
+                    std::span<const Rect> hidden = {});
 };
 
 const RenderTarget& Renderer::State::ScreenTarget() {
@@ -141,16 +142,18 @@ void Renderer::State::DrawWorld(const Destination& screen) {
     }
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture) {
-            DrawCamera(*camera, screen, device.quality.smoothEdges && camera->clearMode != ClearMode::DepthOnly);
+            DrawCamera(*camera, screen, device.quality.smoothEdges && camera->clearMode != ClearMode::DepthOnly,
+                       overlay.Opaque());
         }
     }
 }
 
-void Renderer::State::DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges) {
+void Renderer::State::DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges,
+                                 std::span<const Rect> hidden) {
     const Vec2 pixels(destination.width, destination.height);
     cameraPass.Begin(StageFor(camera, pixels), pixels);
     cameraPass.AddScene(Use<RenderScene>(), camera.cullingMask);
-    cameraPass.Draw(destination, smoothEdges);
+    cameraPass.Draw(destination, smoothEdges, hidden);
 }
 
 Renderer::Renderer() {

@@ -412,6 +412,56 @@ TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {
     EXPECT_GT(renderer.Stats().drawCalls, 1);
 }
 
+TEST_F(RendererTest, APanelsPlainMiddleHidesTheWorldAsAnOpaqueSpriteDoes) {
+    AddCard({50, 50, 0}, 100, Material::Unlit(Blue));
+    // Clear corners and edges, an opaque middle of one colour.
+    Image image(4, 4, Pixel::From(Red.WithAlpha(0)));
+    for (int y = 1; y < 3; ++y) {
+        for (int x = 1; x < 3; ++x) {
+            image.At(x, y) = Pixel::From(Red);
+        }
+    }
+    const SpritePtr panel = Sprite::FromImage(image, {1, 1, 1, 1});
+    float alpha = 1;
+    OnOverlay([&](DrawList& list) {
+        Quad middle = Square({0, 0, 0}, Side, White.WithAlpha(alpha));
+        for (QuadVertex& corner : middle) {
+            corner.uv = 0.25F + corner.uv * 0.5F;
+        }
+        list.AddQuad({.sprite = panel.get()}, middle);
+    });
+    EXPECT_THAT(ColorAt(renderer.Capture(), 50, 50), Is(Red));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+
+    alpha = 0.5F;
+    renderer.Capture();
+    EXPECT_GT(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, TheWorldUnderAnOpaquePartOfTheOverlayIsLeftOutWithoutChangingTheSmoothedEdgesBeside) {
+    renderer.SetQuality(RenderQuality::Software());
+    AddCard({50, 50, 0}, 60, Material::Unlit(Red)).transform.SetLocalRotation(Euler(0, 0, 15));
+    // Over the left half, with its edge across the card's slanted edges.
+    float alpha = 1;
+    OnOverlay([&](DrawList& list) {
+        const auto at = [&](float x, float y) { return QuadVertex{{x, y, 0}, {}, White.WithAlpha(alpha)}; };
+        list.AddQuad({}, {at(0, 0), at(0, Side), at(Side / 2.0F, Side), at(Side / 2.0F, 0)});
+    });
+    const Image hiding = renderer.Capture();
+    // All but opaque, it hides nothing from the pass below, and looks the same to within a step of colour.
+    alpha = 0.998F;
+    const Image showing = renderer.Capture();
+    ASSERT_EQ(hiding.pixels.size(), showing.pixels.size());
+    int unlike = 0;
+    for (std::size_t i = 0; i < hiding.pixels.size(); ++i) {
+        const Vec4 a = Vec4(hiding.pixels[i].r, hiding.pixels[i].g, hiding.pixels[i].b, hiding.pixels[i].a);
+        const Vec4 b = Vec4(showing.pixels[i].r, showing.pixels[i].g, showing.pixels[i].b, showing.pixels[i].a);
+        unlike += glm::any(glm::greaterThan(glm::abs(a - b), Vec4(1))) ? 1 : 0;
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_THAT(ColorAt(hiding, 25, 50), Is(White));
+}
+
 TEST_F(RendererTest, SmoothingBlendsASlantedEdgeAndLeavesPlainAreasAlone) {
     AddCard({50, 50, 0}, 60, Material::Unlit(Red)).transform.SetLocalRotation(Euler(0, 0, 15));
     const auto countColors = [&](const RenderQuality& quality) {

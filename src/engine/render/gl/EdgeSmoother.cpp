@@ -3,12 +3,6 @@
 #include "engine/render/gl/Device.h"
 
 namespace bw {
-namespace {
-
-/// How many pixels beyond its own the shader reads.
-constexpr int Reach = 3;
-
-} // namespace
 
 void EdgeSmoother::Apply(Device& device, const Destination& destination, const Rect& area) {
     const Vec2Int size(destination.width, destination.height);

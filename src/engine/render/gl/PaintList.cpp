@@ -32,6 +32,22 @@ bool Covers(std::span<const QuadVertex> corners, const Vec2& screen) {
            std::ranges::all_of(std::array<Vec2, 4>{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, contains);
 }
 
+/// The rectangle that four corners make if its sides are upright and level.
+std::optional<Rect> UprightRect(std::span<const QuadVertex> corners) {
+    if (corners.size() != 4) {
+        return std::nullopt;
+    }
+    Rect rect{Vec2(corners[0].position), Vec2(corners[0].position)};
+    for (const QuadVertex& corner : corners) {
+        rect = {glm::min(rect.min, Vec2(corner.position)), glm::max(rect.max, Vec2(corner.position))};
+    }
+    const bool upright = std::ranges::all_of(corners, [&](const QuadVertex& corner) {
+        const Vec2 at(corner.position);
+        return (at.x == rect.min.x || at.x == rect.max.x) && (at.y == rect.min.y || at.y == rect.max.y);
+    });
+    return upright ? std::optional(rect) : std::nullopt;
+}
+
 /// Whether two runs' textures of one kind can share a draw call.
 bool Compatible(GLuint a, GLuint b) {
     return a == b || a == 0 || b == 0;
@@ -44,6 +60,7 @@ void PaintList::Begin(const View& view) {
     _onTop = false;
     _hidesWorld = false;
     _steps.clear();
+    _opaque.clear();
     _quads.Clear();
     _batchesUsed = 0;
 }
@@ -65,6 +82,8 @@ void PaintList::AddPolygon(const QuadStyle& style, std::span<const QuadVertex> c
         if (run->opaque && Covers(corners, screen)) {
             _hidesWorld = true;
             _steps.clear();
+        } else if (const std::optional<Rect> rect = run->opaque ? UprightRect(corners) : std::nullopt) {
+            _opaque.push_back(*rect);
         }
     }
     if (Step* last = LastStep(Step::Kind::Quads); !last || !Join(*last, step)) {

@@ -30,6 +30,8 @@ public:
     void AddBlended(const MeshDraw& draw);
     /// Whether an opaque quad covers the whole overlay. What was added before it has been dropped.
     bool HidesWorld() const { return _hidesWorld; }
+    /// The overlay's opaque upright rectangles, in pixels: nothing under them shows.
+    std::span<const Rect> Opaque() const { return _opaque; }
     /// The destination must be bound.
     void Draw(const Destination& destination);
 
@@ -66,6 +68,7 @@ private:
     bool _onTop = false;
     bool _hidesWorld = false;
     std::vector<Step> _steps;
+    std::vector<Rect> _opaque;
     QuadBuffer _quads;
     std::deque<MeshBatch> _batches;
     std::size_t _batchesUsed = 0;

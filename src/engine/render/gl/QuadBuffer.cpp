@@ -59,11 +59,12 @@ std::optional<QuadRun> QuadBuffer::Add(GpuStore& store, const QuadStyle& style, 
             return std::nullopt;
         }
         region = *painted;
-        run.opaque = run.opaque && region.opaque;
         // Most of a panel is its middle, which is much cheaper to fill without the texture.
         if (region.middle && !style.silhouette && LiesInMiddle(*style.sprite, corners)) {
             tint = Greyed(*region.middle, style.grey);
+            run.opaque = run.opaque && region.middle->a >= 1;
         } else {
+            run.opaque = run.opaque && region.opaque;
             run.sprites = region.texture;
             packedStyle = {1, style.silhouette ? -1 : style.grey, CoverAll, 0};
         }

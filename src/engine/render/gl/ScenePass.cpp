@@ -122,7 +122,7 @@ void ScenePass::AddLooseMesh(const MeshSource& source) {
     }
 }
 
-void ScenePass::Draw(const Destination& destination, bool smoothEdges) {
+void ScenePass::Draw(const Destination& destination, bool smoothEdges, std::span<const Rect> hidden) {
     RecordTransparent();
     glEnable(GL_DEPTH_TEST);
     if (_shadowFloor) {
@@ -133,6 +133,7 @@ void ScenePass::Draw(const Destination& destination, bool smoothEdges) {
 
     destination.Bind();
     Clear();
+    Hide(hidden, destination);
     _opaque.Draw(_device, MeshBatch::Pass::Color, InstancedCalls);
     if (_stage.drawSky) {
         DrawSky();
@@ -181,6 +182,32 @@ void ScenePass::Clear() const {
     const Color color = _stage.background.value_or(Color{});
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(_stage.background ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+}
+
+void ScenePass::Hide(std::span<const Rect> hidden, const Destination& destination) const {
+    // The nearest depth fails every test, so what is hidden costs no shading. The edge filter reads pixels up to its
+    // reach away, so those near a hidden rectangle's edge are still drawn for the pixels outside it.
+    const float margin = static_cast<float>(EdgeSmoother::Reach) + 1;
+    const Vec2 size(destination.width, destination.height);
+    bool isMasking = false;
+    for (const Rect& rect : hidden) {
+        const Vec2Int low = glm::clamp(glm::ceil(rect.min + margin), Vec2(0), size);
+        const Vec2Int high = glm::clamp(glm::floor(rect.max - margin), Vec2(0), size);
+        if (low.x >= high.x || low.y >= high.y) {
+            continue;
+        }
+        if (!isMasking) {
+            isMasking = true;
+            glEnable(GL_SCISSOR_TEST);
+            glClearDepthf(0);
+        }
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (isMasking) {
+        glClearDepthf(1);
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void ScenePass::DrawSky() {

@@ -20,8 +20,9 @@ public:
     void AddScene(const RenderScene& scene, LayerMask layers);
     /// A mesh that casts no shadow.
     void Add(const MeshSource& source);
-    /// Smoothing comes before what is transparent, so that it leaves text sharp. It needs an opaque background.
-    void Draw(const Destination& destination, bool smoothEdges = false);
+    /// Smoothing comes before what is transparent, so that it leaves text sharp. It needs an opaque background. What
+    /// lies well inside the hidden rectangles (in pixels, covered later by something opaque) is not drawn.
+    void Draw(const Destination& destination, bool smoothEdges = false, std::span<const Rect> hidden = {});
 
 private:
     /// A mesh's place in the picture.
@@ -57,6 +58,7 @@ private:
     void RecordTransparent();
     void DrawShadows();
     void Clear() const;
+    void Hide(std::span<const Rect> hidden, const Destination& destination) const;
     void DrawSky();
 
     Device& _device;
