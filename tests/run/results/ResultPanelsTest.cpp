@@ -4,8 +4,10 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/SceneManagementEvents.h"
 #include "core/levels/SceneManagement.h"
+#include "engine/platform/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "run/results/CannonOfferPopup.h"
@@ -13,6 +15,10 @@
 #include "run/results/LevelEndMultiply.h"
 #include "run/results/LoseCanvas.h"
 #include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+#include <optional>
 
 namespace bw {
 namespace {
@@ -130,6 +136,41 @@ TEST_F(ResultPanelsTest, AClosedVideoGivesTheWayOnBackAndAWatchedOnePaysWhatWasS
     EXPECT_EQ(fmt::format("+ {}", Save().LoadMoneyAmount()), shown);
     EXPECT_EQ(nexts, 1);
     EXPECT_EQ(publisher.GetHistory().missedVideoNotices, 0);
+}
+
+float Units(float pixels) {
+    return pixels / Canvas::ScaleFactor();
+}
+
+TEST_F(ResultPanelsTest, ATallScreenGrowsThePanelAndKeepsTheButtonWithinReach) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        std::optional<Vec2> marginsAtRest;
+        for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+            Screen::SetSize(shape);
+            Win(level);
+            const float height = Units(Screen::Size().y);
+            const Rect box = RectTransform::Of(*panel->panel).ScreenRect();
+            const Vec2 margins{Units(Screen::Size().y - box.max.y), Units(box.min.y)};
+            if (!marginsAtRest) {
+                marginsAtRest = margins;
+            }
+            // The panel takes the most of the added height, and its margins the rest.
+            const float added = height - Canvas::ReferenceSize.y;
+            EXPECT_LE(margins.x - marginsAtRest->x, added / 4 + 0.5F) << "a band over the panel";
+            EXPECT_LE(margins.y - marginsAtRest->y, added / 4 + 0.5F) << "a band under the panel";
+
+            const Rect button =
+                RectTransform::Of((level == 1 ? wheel->_nextLevelButtonBig : wheel->_multiplyButton)->object)
+                    .ScreenRect();
+            EXPECT_LE(Units(button.Center().y), 600) << "within a thumb's reach of the bottom edge";
+            const Rect dial = RectTransform::Of(*wheel->_multiplyParent).ScreenRect();
+            EXPECT_GE(dial.min.y, button.max.y);
+            EXPECT_LE(dial.max.y, RectTransform::Of(panel->soldierFillImg->object).ScreenRect().min.y);
+        }
+    }
+    Screen::SetSize(Screen::DefaultSize);
 }
 
 TEST_F(ResultPanelsTest, ALostLevelRestartsButALostBonusLevelMovesOn) {

@@ -22,12 +22,18 @@ constexpr Vec2 PanelSize{940, 1380};
 constexpr float InnerWidth = 856;
 constexpr Vec2 TileSize{158, 220};
 constexpr float MarkRadius = 312;
+/// From the screen's middle.
+constexpr float PanelY = -20;
 constexpr Color UnlitStar = Color::Hex(0x23264A, 0.7F);
 
-/// The wheel covers the laurels, which fill the same place until then.
+/// The wheel covers the laurels, which fill the same place until then: 540 high on a 9:16 screen, between the
+/// soldier's bar and the main button, and as much higher as the panel grows on a taller one.
 Placement WheelPlace() {
-    return Top(0, 830, InnerWidth, 540);
+    return Placement::Fill({(PanelSize.x - InnerWidth) / 2, 280, (PanelSize.x - InnerWidth) / 2, 560});
 }
+/// How much larger the laurels and the dial grow in the room that a taller panel gives them.
+constexpr float MostShowcaseScale = 1.6F;
+constexpr float MostDialScale = 1.05F;
 
 void AddStarRow(RectTransform& panel) {
     auto& row = AddGroup(panel, "Stars", Top(0, -160, 600, 200)).object.Add<LevelResultUI>();
@@ -74,7 +80,9 @@ void AddSoldierBar(LevelEndCanvas& canvas, RectTransform& panel) {
 
 void AddLaurels(RectTransform& panel) {
     UiImage& box = AddShowcase(panel, WheelPlace());
-    Pulse(AddPicture(box, At(0, 50, 300), Icon::Crown), 0.04F);
+    RectTransform& crown = AddGroup(box, "Crown", Placement::Fill({0, 140, 0, 0}));
+    GrowWithRoom(crown, box.rect, 540, MostShowcaseScale);
+    Pulse(AddPicture(crown, At(0, -20, 300), Icon::Crown), 0.04F);
     AddLabel(box, Bottom(0, 90, 760, 120), "VICTORY!", Size::Title, Palette::Brass);
 }
 
@@ -107,10 +115,13 @@ void AddWheel(LevelEndMultiply& multiply, RectTransform& panel) {
     const LevelEndTuning& tuning = Use<LevelEndTuning>();
     UiImage& wheel = AddBox(panel, WheelPlace(), TileColor, 44);
     wheel.object.SetActive(false);
-    AddNeedle(multiply, AddMultiplierGauge(wheel, Top(0, 222, 650, 362), tuning.multipliers), tuning.multipliers);
-    multiply._multipliedMoneyLabel = AddAmount(wheel, Bottom(-262, 70, 290, 72), Icon::Money, "+ 0").label;
-    multiply._multipliedStarLabel = AddAmount(wheel, Bottom(36, 70, 240, 72), Icon::Star, "+ 0").label;
-    multiply._multipliedButtonLabel = AddAmount(wheel, Bottom(294, 70, 210, 72), Icon::MergeButton, "+ 0").label;
+    // The dial and its amounts keep together in the middle of a taller place, and grow as far as its width allows.
+    RectTransform& dial = AddGroup(wheel, "Dial", Sized(InnerWidth, 540));
+    GrowWithRoom(dial, wheel.rect, 540, MostDialScale);
+    AddNeedle(multiply, AddMultiplierGauge(dial, Top(0, 222, 650, 362), tuning.multipliers), tuning.multipliers);
+    multiply._multipliedMoneyLabel = AddAmount(dial, Bottom(-262, 70, 290, 72), Icon::Money, "+ 0").label;
+    multiply._multipliedStarLabel = AddAmount(dial, Bottom(36, 70, 240, 72), Icon::Star, "+ 0").label;
+    multiply._multipliedButtonLabel = AddAmount(dial, Bottom(294, 70, 210, 72), Icon::MergeButton, "+ 0").label;
     multiply._multiplyParent = wheel.object;
     multiply.canvasGroup = wheel.object.Add<CanvasGroup>();
     multiply._speed = tuning.needleSpeed;
@@ -129,9 +140,33 @@ CannonOfferPopup& BuildCannonOffer(SceneObject& root) {
     return offer;
 }
 
+/// The share of a taller screen's added height that the panel takes. The rest widens its margins a little, which
+/// keeps the button within a thumb's reach.
+constexpr float TallShare = 0.6F;
+
+/// Where something at `y` from the middle of a 9:16 screen goes on a taller one, to keep its place on the panel.
+Placement OnTheGrowingPanel(float y, Vec2 size) {
+    const Vec2 anchor{0.5F, 0.5F + TallShare * std::copysign(0.5F, y)};
+    return {.anchorMin = anchor,
+            .anchorMax = anchor,
+            .position = {0, y - (anchor.y - 0.5F) * Canvas::ReferenceSize.y},
+            .size = size};
+}
+
+/// The panel grows with the screen; the wheel's place takes the added height.
+void GrowWithScreen(const PopupView& popup, float y) {
+    RectTransform& holder = RectTransform::Of(popup.panel.transform.Parent()->object);
+    holder.Place({.anchorMin = {0.5F, 0.5F - TallShare / 2},
+                  .anchorMax = {0.5F, 0.5F + TallShare / 2},
+                  .position = {0, y},
+                  .size = {PanelSize.x, PanelSize.y - TallShare * Canvas::ReferenceSize.y}});
+    popup.panel.Place(Placement::Fill());
+}
+
 void BuildWinPanel(SceneObject& root) {
     const PopupView popup =
-        AddPopup(AddScreen(root, "Result", Order::Popup), "MISSION", PanelSize, {.popsIn = false, .y = -20});
+        AddPopup(AddScreen(root, "Result", Order::Popup), "MISSION", PanelSize, {.popsIn = false, .y = PanelY});
+    GrowWithScreen(popup, PanelY);
     auto& canvas = root.Add<LevelEndCanvas>();
     canvas.backdrop = popup.object;
     canvas.panel = popup.panel.object;
@@ -151,7 +186,7 @@ void BuildWinPanel(SceneObject& root) {
 
     AddRewardTiles(canvas, popup.panel);
     AddSoldierBar(canvas, popup.panel);
-    auto& confetti = AddGroup(popup, "Confetti", At(0, 420, 10)).object.Add<UiParticles>();
+    auto& confetti = AddGroup(popup, "Confetti", OnTheGrowingPanel(420, Vec2(10))).object.Add<UiParticles>();
     Effects::Add(confetti.stage.object, Effect::Confetti).playOnEnable = true;
 }
 
