@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t InstancedCalls = 40;
 /// A mesh whose radius is less than this share of half the picture's height is drawn coarse.
 constexpr float CoarseShare = 0.03F;
+/// A hidden rectangle of fewer pixels saves too little shading to be worth its own clear.
+constexpr int LeastHiddenPixels = 32 * 32;
 
 bool IsOn(const Component& component, LayerMask layers) {
     return (MaskOf(component.object.GetLayer()) & layers) != 0;
@@ -188,12 +190,13 @@ void ScenePass::Hide(std::span<const Rect> hidden, const Destination& destinatio
     // The nearest depth fails every test, so what is hidden costs no shading. The edge filter reads pixels up to its
     // reach away, so those near a hidden rectangle's edge are still drawn for the pixels outside it.
     const float margin = static_cast<float>(EdgeSmoother::Reach) + 1;
-    const Vec2 size(destination.width, destination.height);
+    const Vec2 screen(destination.width, destination.height);
     bool isMasking = false;
     for (const Rect& rect : hidden) {
-        const Vec2Int low = glm::clamp(glm::ceil(rect.min + margin), Vec2(0), size);
-        const Vec2Int high = glm::clamp(glm::floor(rect.max - margin), Vec2(0), size);
-        if (low.x >= high.x || low.y >= high.y) {
+        const Vec2Int low = glm::clamp(glm::ceil(rect.min + margin), Vec2(0), screen);
+        const Vec2Int high = glm::clamp(glm::floor(rect.max - margin), Vec2(0), screen);
+        const Vec2Int size = high - low;
+        if (size.x <= 0 || size.y <= 0 || size.x * size.y < LeastHiddenPixels) {
             continue;
         }
         if (!isMasking) {
@@ -201,7 +204,7 @@ void ScenePass::Hide(std::span<const Rect> hidden, const Destination& destinatio
             glEnable(GL_SCISSOR_TEST);
             glClearDepthf(0);
         }
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        glScissor(low.x, low.y, size.x, size.y);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     if (isMasking) {
