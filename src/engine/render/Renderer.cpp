@@ -10,6 +10,7 @@
 #include "engine/render/gl/ScenePass.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace bw {
 namespace {
@@ -19,6 +20,17 @@ constexpr float OverlayDepth = 8000;
 constexpr Color NoCameraColor{0, 0, 0, 1};
 /// A frame that starts sooner than this after the last one shows that there is time over for painting ahead.
 constexpr std::chrono::milliseconds PaintAheadWithin{20};
+/// So does one after a frame whose drawing kept this thread busy for less than this. On a busy machine every frame
+/// comes late, but a light one still has room for a little painting; heavy ones, such as a mission's full of figures,
+/// keep theirs.
+constexpr double LightFrameMilliseconds = 8;
+
+/// The processor time of the calling thread, which other work on the machine changes far less than the clock.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 bool IsSoftware(std::string_view driver) {
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
@@ -71,6 +83,8 @@ struct Renderer::State {
     bool windowHasDepth = false;
     bool hasShownAFrame = false;
     std::optional<std::chrono::steady_clock::time_point> lastPacedFrame;
+    /// How long the last paced frame kept this thread busy.
+    double lastFrameThreadMilliseconds = 0;
 
     const RenderTarget& ScreenTarget();
     void DrawFrame(const Destination& screen, bool isPaced);
@@ -91,7 +105,10 @@ const RenderTarget& Renderer::State::ScreenTarget() {
 void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     // Drawing alone looks at the clock: what is painted ahead looks the same whenever it is painted.
     const auto now = std::chrono::steady_clock::now();
-    const bool hasTimeOver = isPaced && lastPacedFrame && now - *lastPacedFrame < PaintAheadWithin;
+    const double threadStart = ThreadMilliseconds();
+    const bool hasTimeOver =
+        isPaced && lastPacedFrame &&
+        (now - *lastPacedFrame < PaintAheadWithin || lastFrameThreadMilliseconds < LightFrameMilliseconds);
     if (isPaced) {
         lastPacedFrame = now;
     }
@@ -121,6 +138,9 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     overlay.Draw(screen);
     if (hasTimeOver) {
         device.store.PaintAhead(Use<RenderScene>().ExpectedSprites());
+    }
+    if (isPaced) {
+        lastFrameThreadMilliseconds = ThreadMilliseconds() - threadStart;
     }
 }
 

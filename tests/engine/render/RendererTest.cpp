@@ -12,8 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "support/WorldTest.h"
 
+#include <ctime>
 #include <numeric>
 #include <set>
+#include <thread>
 
 namespace bw {
 namespace {
@@ -327,6 +329,44 @@ TEST_F(RendererTest, ExpectedIconsArePaintedAheadSomeAFrameAndNotAgainWhenTheScr
     EXPECT_EQ(painted.size(), Count);
     EXPECT_THAT(ColorAt(picture, 5, 5), Is(Blue));
     EXPECT_THAT(ColorAt(picture, 95, 35), Is(Green));
+}
+
+TEST_F(RendererTest, ALateFrameStillPaintsAheadAfterALightFrameButNotAfterAHeavyOne) {
+    const auto threadMilliseconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    int paintings = 0;
+    const auto icon = [&] {
+        return Sprite::Painted(10, 10, [&paintings] {
+            ++paintings;
+            return Image(10, 10);
+        });
+    };
+    double busyFor = 0;
+    OnOverlay([&](DrawList& /*list*/) {
+        for (const double start = threadMilliseconds(); threadMilliseconds() - start < busyFor;) {
+        }
+    });
+    // Each frame comes later than a quick machine would draw them, as on a busy one.
+    const auto lateFrame = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        renderer.Draw();
+    };
+
+    const SpritePtr afterLight = icon();
+    renderer.Draw();
+    Use<RenderScene>().Expect(afterLight);
+    lateFrame();
+    EXPECT_EQ(paintings, 1);
+
+    busyFor = 12;
+    const SpritePtr afterHeavy = icon();
+    lateFrame();
+    Use<RenderScene>().Expect(afterHeavy);
+    lateFrame();
+    EXPECT_EQ(paintings, 1);
 }
 
 /// Paints green rows and notes how many pixels each part painted.
