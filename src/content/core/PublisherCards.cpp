@@ -3,6 +3,7 @@
 #include "content/art/ui/Logo.h"
 #include "content/art/ui/UiKit.h"
 #include "engine/publisher/LocalPublisher.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Template.h"
 
 #include <map>
@@ -104,6 +105,9 @@ void BuildPublisherCards(SceneObject& persistentRoot) {
         };
     };
     Instantiate(build, &persistentRoot.transform);
+    // The cards outlast every scene, and the logo is large: after a load it is painted ahead again if it has been let
+    // go.
+    Use<RenderScene>().ExpectForGood(LogoSprite());
 }
 
 SceneObject& BuildCrossPromotion(SceneObject& parent) {

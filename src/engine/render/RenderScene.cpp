@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
@@ -47,15 +49,36 @@ void RenderScene::Expect(const SpritePtr& sprite) {
     if (!sprite) {
         return;
     }
-    // Those of a scene that has gone will not show.
-    if (const int loads = Use<Scenes>().LoadCount(); loads != _expectedInLoad) {
-        _expectedSprites.clear();
-        _expectedInLoad = loads;
-    }
-    if (_expectedSprites.size() >= MostExpectedSprites) {
+    ForgetGoneScene();
+    // Asked for again, it is the likelier to show soon.
+    if (const auto earlier =
+            std::ranges::find_if(_expectedSprites, [&](const auto& other) { return other.lock() == sprite; });
+        earlier != _expectedSprites.end()) {
+        _expectedSprites.erase(earlier);
+    } else if (_expectedSprites.size() >= MostExpectedSprites) {
         _expectedSprites.pop_front();
     }
     _expectedSprites.push_back(sprite);
+}
+
+std::deque<std::weak_ptr<const Sprite>>& RenderScene::ExpectedSprites() {
+    ForgetGoneScene();
+    return _expectedSprites;
+}
+
+void RenderScene::ForgetGoneScene() {
+    // Those of a scene that has gone will not show.
+    if (const int loads = Use<Scenes>().LoadCount(); loads != _expectedInLoad) {
+        _expectedSprites.assign(_expectedForGood.begin(), _expectedForGood.end());
+        _expectedInLoad = loads;
+    }
+}
+
+void RenderScene::ExpectForGood(const SpritePtr& sprite) {
+    if (sprite) {
+        _expectedForGood.push_back(sprite);
+        Expect(sprite);
+    }
 }
 
 void RenderScene::Tick(Phase phase) {

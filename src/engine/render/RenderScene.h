@@ -35,11 +35,14 @@ public:
     void Remove(Drawable& drawable);
 
     /// A sprite that is being put in place, maybe hidden, and will likely be shown. A renderer paints such sprites
-    /// ahead on frames that paint nothing else, so that showing them costs nothing, even a screen full of new icons:
-    /// worth it for those that are quick to paint, not for those that render models. Only the latest few hundred of the
-    /// current scene are kept, and none is kept alive.
+    /// ahead on frames that have time over, so that showing them costs nothing, even a screen full of new icons or
+    /// a picture of a model. Only the latest few hundred of the current scene are kept, each once, and none is kept
+    /// alive.
     void Expect(const SpritePtr& sprite);
-    std::deque<std::weak_ptr<const Sprite>>& ExpectedSprites() { return _expectedSprites; }
+    /// For what outlasts scene loads, such as a card that may show over any scene: expected again after each load,
+    /// behind those of the new scene, in case it has been let go since.
+    void ExpectForGood(const SpritePtr& sprite);
+    std::deque<std::weak_ptr<const Sprite>>& ExpectedSprites();
 
     const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }
     const std::vector<Drawable*>& Drawables() const { return _drawables; }
@@ -48,6 +51,7 @@ public:
     void Tick(Phase phase) override;
 
 private:
+    void ForgetGoneScene();
     template <class T>
     static void Insert(std::vector<T*>& list, T& item);
     template <class T>
@@ -56,6 +60,7 @@ private:
     std::vector<MeshRenderer*> _meshRenderers;
     std::vector<Drawable*> _drawables;
     std::deque<std::weak_ptr<const Sprite>> _expectedSprites;
+    std::vector<std::weak_ptr<const Sprite>> _expectedForGood;
     /// The count of scene loads when they were expected.
     int _expectedInLoad = 0;
 };

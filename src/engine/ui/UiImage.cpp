@@ -1,5 +1,6 @@
 #include "engine/ui/UiImage.h"
 
+#include "engine/render/RenderScene.h"
 #include "engine/ui/UiPainter.h"
 
 namespace bw {
@@ -39,6 +40,14 @@ bool HasBorder(const Sprite& sprite) {
 }
 
 } // namespace
+
+ImageSprite& ImageSprite::operator=(SpritePtr sprite) {
+    if (sprite && sprite != _sprite) {
+        Use<RenderScene>().Expect(sprite);
+    }
+    _sprite = std::move(sprite);
+    return *this;
+}
 
 UiImage::UiImage(SpritePtr picture, Color tint) : sprite(std::move(picture)) {
     color = tint;

@@ -9,11 +9,14 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/Saturating.h"
 #include "engine/Errors.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StackLayout.h"
 #include "meta/weapons/WeaponCard.h"
 #include "meta/weapons/WeaponUpgradeCard.h"
+
+#include <ranges>
 
 namespace bw {
 namespace {
@@ -80,9 +83,19 @@ GridYearMap& WeaponScreenUI::GetGridByYear(int year) {
 void WeaponScreenUI::CreateWeaponCards() {
     ResetGrids();
     CopyAges();
+    // Found by hand, since a saved year may lie beyond every era.
+    const int currentYear = SaveManager::Instance()->CurrentWeaponYear();
+    const auto resting = std::ranges::find_if(gridYearMaps, [currentYear](const GridYearMap& grid) {
+        return grid.startYear <= currentYear && currentYear <= grid.endYear;
+    });
+    const GridYearMap* restingGrid = resting != gridYearMaps.end() ? &*resting : nullptr;
+    std::vector<SpritePtr> restingPictures;
     for (int index = 0; const SpritePtr& sprite : WeaponTransferObject::Instance()->LevelEndWeaponSprites) {
         const int year = GetYearByIndex(index);
         GridYearMap& grid = GetGridByYear(year);
+        if (&grid == restingGrid) {
+            restingPictures.push_back(sprite);
+        }
         WeaponCard& card = Instantiate(weaponCardPrefab, &grid.gridTransform->transform);
         // Taken from the card's year, which is small: a saved year near the integer limit cannot overflow here.
         card.Setup(sprite, year, index++, IsUnlocked(year),
@@ -94,6 +107,10 @@ void WeaponScreenUI::CreateWeaponCards() {
         grid.SetUnlockText();
     }
     SetGridContainerSize();
+    // The list rests at the era of the gun in hand, so its cards are the ones to render ahead first, from the top.
+    for (const SpritePtr& sprite : std::views::reverse(restingPictures)) {
+        Use<RenderScene>().Expect(sprite);
+    }
 }
 
 void WeaponScreenUI::ResetGrids() {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "support/WorldTest.h"
 
 #include <ctime>
@@ -331,6 +332,40 @@ TEST_F(RendererTest, ExpectedIconsArePaintedAheadSomeAFrameAndNotAgainWhenTheScr
     EXPECT_THAT(ColorAt(picture, 95, 35), Is(Green));
 }
 
+TEST_F(RendererTest, PicturesPaintedAheadWholeTakeOnlyAShareOfTheRoomAndAreNotLetGoBeforeTheyShow) {
+    // More than the room for pictures holds, so some have to make way.
+    constexpr std::size_t Count = 40;
+    std::vector<int> paintings(Count);
+    std::vector<SpritePtr> pictures;
+    for (std::size_t i = 0; i < Count; ++i) {
+        pictures.push_back(Sprite::Painted(300, 300, [&paintings, i] {
+            ++paintings[i];
+            return Image(300, 300, Pixel::From(Green));
+        }));
+        Use<RenderScene>().Expect(pictures.back());
+    }
+    std::size_t shown = Count;
+    OnOverlay([&](DrawList& list) {
+        if (shown < Count) {
+            list.AddQuad({.sprite = pictures[shown].get()}, Square({0, 0, 0}, 20));
+        }
+    });
+
+    for (int frame = 0; frame < 2 * static_cast<int>(Count); ++frame) {
+        renderer.Draw();
+    }
+    const int ahead = std::accumulate(paintings.begin(), paintings.end(), 0);
+    EXPECT_GT(ahead, 4);
+    EXPECT_LT(ahead, static_cast<int>(Count) / 2);
+    EXPECT_EQ(paintings.back(), 1) << "the last expected first";
+    // Shown one after the other, each is painted once: those painted ahead were kept, the rest are painted now.
+    for (shown = 0; shown < Count; ++shown) {
+        renderer.Draw();
+        renderer.Draw();
+    }
+    EXPECT_THAT(paintings, testing::Each(1));
+}
+
 TEST_F(RendererTest, ALateFrameStillPaintsAheadAfterALightFrameButNotAfterAHeavyOne) {
     const auto threadMilliseconds = [] {
         timespec time{};
@@ -367,6 +402,33 @@ TEST_F(RendererTest, ALateFrameStillPaintsAheadAfterALightFrameButNotAfterAHeavy
     Use<RenderScene>().Expect(afterHeavy);
     lateFrame();
     EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(RendererTest, ASpriteExpectedForGoodIsExpectedAgainAfterEachSceneLoadAndEverySpriteOnlyOnce) {
+    Use<Scenes>().Register(1, "One", [](SceneObject& /*root*/) {});
+    const auto expected = [] {
+        std::vector<SpritePtr> sprites;
+        for (const auto& sprite : Use<RenderScene>().ExpectedSprites()) {
+            sprites.push_back(sprite.lock());
+        }
+        return sprites;
+    };
+    const SpritePtr logo = Sprite::FromImage(Image(4, 4));
+    const SpritePtr card = Sprite::FromImage(Image(4, 4));
+    const SpritePtr icon = Sprite::FromImage(Image(4, 4));
+    Use<RenderScene>().ExpectForGood(logo);
+    Use<RenderScene>().Expect(card);
+    Use<RenderScene>().Expect(icon);
+    Use<RenderScene>().Expect(card);
+    EXPECT_EQ(expected(), (std::vector<SpritePtr>{logo, icon, card})) << "asked for again, it comes last";
+
+    for (int load = 0; load < 2; ++load) {
+        Use<RenderScene>().ExpectedSprites().clear();
+        Use<Scenes>().Load(1);
+        Use<Scenes>().LoadPending();
+        Use<RenderScene>().Expect(icon);
+        EXPECT_EQ(expected(), (std::vector<SpritePtr>{logo, icon}));
+    }
 }
 
 /// Paints green rows and notes how many pixels each part painted.

@@ -56,6 +56,24 @@ TEST_F(UiDrawingTest, FillsCoverTheirShareOnTheRightSide) {
     }
 }
 
+TEST_F(UiDrawingTest, AnImageExpectsEachNewSpriteItIsGivenSoThatItCanBePaintedBeforeItShows) {
+    const auto expected = [] {
+        std::vector<SpritePtr> sprites;
+        for (const auto& sprite : Use<RenderScene>().ExpectedSprites()) {
+            sprites.push_back(sprite.lock());
+        }
+        return sprites;
+    };
+    const SpritePtr card = Sprite::FromImage(Image(4, 4));
+    const SpritePtr portrait = Sprite::FromImage(Image(4, 4));
+    UiImage& image = AddRect(canvas.object, "Card", Placement::Centered({}, {200, 200})).object.Add<UiImage>(card);
+    image.object.SetActive(false);
+    image.sprite = portrait;
+    image.sprite = portrait;
+    image.sprite = nullptr;
+    EXPECT_EQ(expected(), (std::vector<SpritePtr>{card, portrait}));
+}
+
 TEST_F(UiDrawingTest, MasksCutThePictureAndGroupsFadeIt) {
     SceneObject& window = AddRect(canvas.object, "Window", Placement::Centered({}, {100, 100})).object;
     window.Add<RectMask>();

@@ -12,6 +12,10 @@ constexpr int PaintedPixelsPerFrame = 60'000;
 constexpr int PixelsAheadPerFrame = 120'000;
 /// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back.
 constexpr int KeptPicturePixels = 3'000'000;
+/// Pictures painted ahead whole may take up to this much of that room, about twenty cards, until they show.
+constexpr int AheadSharePixels = KeptPicturePixels / 2;
+/// How long a picture painted ahead is kept for showing, about ten seconds.
+constexpr std::int64_t AheadKeptFrames = 600;
 constexpr int IdleFramesOfAMesh = 120;
 
 bool IsLarge(int width, int height) {
@@ -79,7 +83,8 @@ std::optional<TextureRegion> GpuStore::Get(const Sprite& sprite) {
     if (sprite._texture) {
         return TextureRegion{.texture = Get(*sprite._texture)};
     }
-    if (const GpuResource* resource = Find(sprite._gpu)) {
+    if (GpuResource* resource = Find(sprite._gpu)) {
+        resource->keptUntilFrame = 0;
         return resource->region;
     }
 
@@ -120,6 +125,16 @@ TextureRegion GpuStore::Store(const Sprite& sprite, const Image& image) {
     return resource.region;
 }
 
+void GpuStore::StoreAhead(const Sprite& sprite, const Image& image, bool takesShare) {
+    Store(sprite, image);
+    GpuResource& resource = *sprite._gpu.resource;
+    if (resource.picturePixels > 0) {
+        resource.keptUntilFrame = _frame + AheadKeptFrames;
+        resource.sharePixels = takesShare ? resource.picturePixels : 0;
+        _sharePixels += resource.sharePixels;
+    }
+}
+
 const RenderTarget* GpuStore::Target(const Texture& texture, int samples) {
     if (texture._kind != Texture::Kind::RenderTarget) {
         return nullptr;
@@ -155,11 +170,16 @@ void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites) {
             PaintRowsAhead(sprites, allowance);
             return;
         } else {
+            if (_sharePixels + pixels > AheadSharePixels) {
+                sprites.pop_back();
+                continue;
+            }
             // A large sprite painted at once takes a frame of its own. Beyond the room for pictures, the stalest ones
             // make way as usual, at the same pace.
             if (allowance == PixelsAheadPerFrame) {
                 sprites.pop_back();
-                Get(*sprite);
+                *_paintAllowance -= pixels;
+                StoreAhead(*sprite, Paint(*sprite), true);
             }
             return;
         }
@@ -180,7 +200,7 @@ bool GpuStore::PaintRowsAhead(std::deque<std::weak_ptr<const Sprite>>& sprites, 
     if (_partlyPainted->painting->PaintRows(pixels)) {
         sprites.erase(expected);
         *_paintAllowance -= sprite->Width() * sprite->Height();
-        Store(*sprite, Paint(*sprite));
+        StoreAhead(*sprite, Paint(*sprite), false);
     }
     return true;
 }
@@ -194,12 +214,17 @@ void GpuStore::BeginFrame(bool isPaced) {
 
 void GpuStore::ReleaseIdle() {
     int picturePixels = 0;
+    _sharePixels = 0;
     GpuResource* stalestPicture = nullptr;
     for (const auto& resource : _resources) {
         if (resource->mesh && _frame - resource->lastUsedFrame > IdleFramesOfAMesh) {
             resource->Release();
         }
         picturePixels += resource->picturePixels;
+        if (resource->keptUntilFrame > _frame) {
+            _sharePixels += resource->sharePixels;
+            continue;
+        }
         if (resource->picturePixels > 0 &&
             resource->lastUsedFrame < (stalestPicture ? stalestPicture->lastUsedFrame : _frame)) {
             stalestPicture = resource.get();

@@ -23,6 +23,10 @@ struct GpuResource {
     /// The size of a large sprite; 0 for all else.
     int picturePixels = 0;
     std::int64_t lastUsedFrame = 0;
+    /// A picture painted ahead is not let go for room before this frame, unless it has been drawn.
+    std::int64_t keptUntilFrame = 0;
+    /// What it takes of the share of room for pictures painted ahead whole, while it is kept.
+    int sharePixels = 0;
 
     void Release();
 };
@@ -49,7 +53,9 @@ public:
 
     /// Unless this frame has painted already, paints some of these sprites that are not painted yet, the last first,
     /// and forgets them: a few small ones, or a part of a large one that can be painted in rows (the rest on later
-    /// frames, as long as it is still among them), or else a whole large one.
+    /// frames, as long as it is still among them), or else a whole large one. A large one is kept for a while even
+    /// if the room for pictures is full, so it is not let go before it shows. Pictures painted whole (of models) may
+    /// take only a share of that room; beyond it they are forgotten unpainted.
     void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites);
 
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
@@ -66,6 +72,8 @@ private:
     /// Finishes what painting ahead began, if it is this sprite's.
     Image Paint(const Sprite& sprite);
     TextureRegion Store(const Sprite& sprite, const Image& image);
+    /// Stores a picture painted ahead, and keeps it for a while.
+    void StoreAhead(const Sprite& sprite, const Image& image, bool takesShare);
     /// Paints the next rows of what painting ahead began, unless its sprite is no longer expected; true if it did.
     bool PaintRowsAhead(std::deque<std::weak_ptr<const Sprite>>& sprites, int pixels);
     void ReleaseIdle();
@@ -82,6 +90,8 @@ private:
     /// How many more pixels this frame may paint; empty for no limit.
     std::optional<int> _paintAllowance;
     std::optional<PartlyPainted> _partlyPainted;
+    /// Of the pictures painted ahead whole that are still kept for showing.
+    int _sharePixels = 0;
 };
 
 } // namespace bw
