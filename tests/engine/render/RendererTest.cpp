@@ -11,6 +11,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "support/Expected.h"
 #include "support/WorldTest.h"
 
 #include <ctime>
@@ -406,13 +407,6 @@ TEST_F(RendererTest, ALateFrameStillPaintsAheadAfterALightFrameButNotAfterAHeavy
 
 TEST_F(RendererTest, ASpriteExpectedForGoodIsExpectedAgainAfterEachSceneLoadAndEverySpriteOnlyOnce) {
     Use<Scenes>().Register(1, "One", [](SceneObject& /*root*/) {});
-    const auto expected = [] {
-        std::vector<SpritePtr> sprites;
-        for (const auto& sprite : Use<RenderScene>().ExpectedSprites()) {
-            sprites.push_back(sprite.lock());
-        }
-        return sprites;
-    };
     const SpritePtr logo = Sprite::FromImage(Image(4, 4));
     const SpritePtr card = Sprite::FromImage(Image(4, 4));
     const SpritePtr icon = Sprite::FromImage(Image(4, 4));
@@ -420,14 +414,14 @@ TEST_F(RendererTest, ASpriteExpectedForGoodIsExpectedAgainAfterEachSceneLoadAndE
     Use<RenderScene>().Expect(card);
     Use<RenderScene>().Expect(icon);
     Use<RenderScene>().Expect(card);
-    EXPECT_EQ(expected(), (std::vector<SpritePtr>{logo, icon, card})) << "asked for again, it comes last";
+    EXPECT_EQ(ExpectedNow(), (std::vector<SpritePtr>{logo, icon, card})) << "asked for again, it comes last";
 
     for (int load = 0; load < 2; ++load) {
         Use<RenderScene>().ExpectedSprites().clear();
         Use<Scenes>().Load(1);
         Use<Scenes>().LoadPending();
         Use<RenderScene>().Expect(icon);
-        EXPECT_EQ(expected(), (std::vector<SpritePtr>{logo, icon}));
+        EXPECT_EQ(ExpectedNow(), (std::vector<SpritePtr>{logo, icon}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
+#include "support/Expected.h"
 
 namespace bw {
 namespace {
@@ -57,13 +58,6 @@ TEST_F(UiDrawingTest, FillsCoverTheirShareOnTheRightSide) {
 }
 
 TEST_F(UiDrawingTest, AnImageExpectsEachNewSpriteItIsGivenSoThatItCanBePaintedBeforeItShows) {
-    const auto expected = [] {
-        std::vector<SpritePtr> sprites;
-        for (const auto& sprite : Use<RenderScene>().ExpectedSprites()) {
-            sprites.push_back(sprite.lock());
-        }
-        return sprites;
-    };
     const SpritePtr card = Sprite::FromImage(Image(4, 4));
     const SpritePtr portrait = Sprite::FromImage(Image(4, 4));
     UiImage& image = AddRect(canvas.object, "Card", Placement::Centered({}, {200, 200})).object.Add<UiImage>(card);
@@ -71,7 +65,7 @@ TEST_F(UiDrawingTest, AnImageExpectsEachNewSpriteItIsGivenSoThatItCanBePaintedBe
     image.sprite = portrait;
     image.sprite = portrait;
     image.sprite = nullptr;
-    EXPECT_EQ(expected(), (std::vector<SpritePtr>{card, portrait}));
+    EXPECT_EQ(ExpectedNow(), (std::vector<SpritePtr>{card, portrait}));
 }
 
 TEST_F(UiDrawingTest, MasksCutThePictureAndGroupsFadeIt) {
