@@ -6,8 +6,27 @@
 namespace bw {
 namespace {
 
+/// Turned down so that its top edge looks along the 9:16 one, and moved along that edge until the point `bottomFocus`
+/// ahead on the 9:16 bottom edge is on its own bottom edge; all in the shot's own vertical plane.
+void SlideAlongTopEdge(View& shot, float bottomFocus, float aspect) {
+    const float framed = shot.lens.fieldOfView * Deg2Rad / 2;
+    const float seen = std::atan(std::tan(framed) * Camera::FramedAspect / aspect);
+    // Once turned, the bottom edge falls this steeply; from a point `along` the top edge it must reach the 9:16 bottom
+    // edge's point at the focus, which lies `bottomFocus * tan(framed)` below the forward line.
+    const float bottomSlope = std::tan(framed - 2 * seen);
+    const float along =
+        bottomFocus * (-bottomSlope - std::tan(framed)) / (std::sin(framed) - bottomSlope * std::cos(framed));
+    shot.position += (shot.Up() * std::sin(framed) + shot.Forward() * std::cos(framed)) * along;
+    shot.rotation = shot.rotation * Euler(Vec3((seen - framed) * Rad2Deg, 0, 0));
+}
+
 View ShotOf(const VirtualCamera& camera, float aspect) {
     View shot{camera.transform.Position(), camera.transform.Rotation(), camera.lens};
+    if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect && camera.slidesAlongTopEdge &&
+        !camera.lens.orthographic) {
+        SlideAlongTopEdge(shot, camera.bottomFocus, aspect);
+        return shot;
+    }
     if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect && camera.approachesFocus &&
         !camera.lens.orthographic) {
         // What is at the focus spans the same share of the taller screen's height, and keeps its place in it.

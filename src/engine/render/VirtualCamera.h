@@ -25,6 +25,12 @@ public:
     /// A screen narrower than 9:16 sees more above and below. With this set, the shot turns down until its top edge
     /// looks where it does on a 9:16 screen, so that the added height shows the ground near it and not more sky.
     bool keepsTopEdge = false;
+    /// With `bottomFocus`, the shot turns down as `keepsTopEdge` does but comes forward along its top edge instead of
+    /// rising, until what is that far in front at the bottom edge is at the bottom edge again. The top edge then sees
+    /// the same line as on a 9:16 screen at every distance, so nothing that the 9:16 picture leaves out above comes in,
+    /// and what is at the focus keeps its place at the bottom and grows a little: for a subject that stands low in
+    /// front of a scene whose upper part is not yet in play.
+    bool slidesAlongTopEdge = false;
 
     /// While set, the camera keeps `followOffset` (in world axes) from it.
     Ref<Transform> follow;

@@ -114,6 +114,35 @@ TEST_F(CameraTest, AShotThatKeepsItsTopEdgeTurnsDownOnATallScreenAndShowsTheAdde
     Screen::SetSize(Screen::DefaultSize);
 }
 
+TEST_F(CameraTest, AShotThatSlidesAlongItsTopEdgeSeesNothingMoreAboveAndKeepsWhatLiesLowOnTheBottomEdge) {
+    VirtualCamera& shot = AddShot({0, 10, -20}, 55);
+    shot.transform.SetEulerAngles({11, 0, 0});
+    shot.bottomFocus = 25;
+    shot.slidesAlongTopEdge = true;
+    RunFrames();
+    const Vec3 bottom = camera.ViewportToWorldPoint({0.5F, 0, 25});
+    std::vector<Vec3> topLine;
+    for (const float distance : {5.0F, 60.0F, 400.0F}) {
+        topLine.push_back(camera.ViewportToWorldPoint({0.5F, 1, distance}));
+    }
+    const float span = camera.WorldToScreenPoint(bottom + Vec3(0, 2, 0)).y - camera.WorldToScreenPoint(bottom).y;
+
+    for (const Vec2Int& tall : {Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
+        Screen::SetSize(tall);
+        RunFrames();
+        for (const Vec3& point : topLine) {
+            EXPECT_THAT(Vec2(camera.WorldToViewportPoint(point)), IsNear(Vec2(0.5F, 1)))
+                << "the same line, near and far";
+        }
+        EXPECT_THAT(Vec2(camera.WorldToViewportPoint(bottom)), IsNear(Vec2(0.5F, 0))) << tall.y;
+        const float grown =
+            (camera.WorldToScreenPoint(bottom + Vec3(0, 2, 0)).y - camera.WorldToScreenPoint(bottom).y) / span;
+        EXPECT_GT(grown, 1.02F) << tall.y;
+        EXPECT_LT(grown, 1.2F) << tall.y << ": what is at the focus grows only a little";
+    }
+    Screen::SetSize(Screen::DefaultSize);
+}
+
 TEST_F(CameraTest, BrainCutsToTheFirstShotThenBlendsToTheNewestAndBack) {
     brain.defaultBlend = {BlendStyle::Linear, 1};
     AddShot({10, 0, 0});

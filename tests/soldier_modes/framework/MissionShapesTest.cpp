@@ -23,13 +23,15 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
         bool standsAside;
         /// The player aims by turning the view, and shoots along the line through the screen's middle.
         bool aimsThroughTheMiddle;
+        /// What is above the 9:16 picture, such as the floors not yet in play, stays out of it at any distance.
+        bool keepsTopLine = false;
     };
     const std::array<Case, 9> cases{{{SoldierType::Sniper, true, true},
                                      {SoldierType::Commando, false, false},
                                      {SoldierType::AntiAir, false, true},
                                      {SoldierType::Tank, true, true},
                                      {SoldierType::WarHawk, true, true},
-                                     {SoldierType::SkyHunter, false, false},
+                                     {SoldierType::SkyHunter, false, false, true},
                                      {SoldierType::ShotgunShooter, false, true},
                                      {SoldierType::AutoRifler, false, true},
                                      {SoldierType::GiantKiller, true, true}}};
@@ -46,6 +48,10 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
         const Vec3 soldier = mission->_characterStartPosition->Position();
         const float shareAtRest = Camera::Main()->WorldToViewportPoint(soldier).y;
         const Ray aim = Camera::Main()->ScreenPointToRay(Screen::Size() / 2.0F);
+        std::vector<Vec3> topLine;
+        for (const float distance : {30.0F, 120.0F}) {
+            topLine.push_back(Camera::Main()->ViewportToWorldPoint({0.5F, 1, distance}));
+        }
 
         for (const Vec2Int& tall : {Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
             SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
@@ -56,6 +62,11 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
                 EXPECT_GT(share, shareAtRest) << "the shot is kept, and sees more below";
             } else {
                 EXPECT_LE(share, shareAtRest + 0.001F) << "a band of ground under the soldier";
+            }
+            if (each.keepsTopLine) {
+                for (const Vec3& point : topLine) {
+                    EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(point).y, 1, 0.002F) << "more is seen above";
+                }
             }
             if (each.aimsThroughTheMiddle) {
                 for (const float distance : {10.0F, 80.0F}) {

@@ -8,6 +8,7 @@
 #include "content/soldier_modes/sky_hunter/SkyHunterMaps.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/VirtualCamera.h"
 #include "soldier_modes/framework/aiming/PropellerRotate.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/sky_hunter/SkyHunterBullet.h"
@@ -59,6 +60,8 @@ SoldierModeController& BuildMission(SceneObject& root) {
     const MissionFrame frame = AddMissionFrame(
         mission, data, {.eye = Eye, .pitch = 11, .fieldOfView = 55, .soldierAt = Seat, .carrier = &helicopter});
     LowerReloadDial(frame.hud);
+    // The floors above the one being fought stay out of the picture, as on a 9:16 screen.
+    frame.camera.slidesAlongTopEdge = true;
     mission._helicopterRoot = helicopter.transform;
     mission._characterHelicopterPosition = frame.soldierPoint;
     mission._helicopterRotateSpeedMax = UnseenSpeed;
