@@ -19,7 +19,8 @@ protected:
 TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
     struct Case {
         SoldierType type;
-        /// He stands well to one side, where a nearer shot would push him off the edge.
+        /// He stands well to one side, where a nearer shot would push him off the edge unless he stepped nearer the
+        /// aim.
         bool standsAside;
         /// The player aims by turning the view, and shoots along the line through the screen's middle.
         bool aimsThroughTheMiddle;
@@ -45,8 +46,7 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
             mission->ModeCam->object.SetActive(true);
         });
         RunFrames(2);
-        const Vec3 soldier = mission->_characterStartPosition->Position();
-        const float shareAtRest = Camera::Main()->WorldToViewportPoint(soldier).y;
+        const Vec3 atRest = Camera::Main()->WorldToViewportPoint(mission->_characterStartPosition->Position());
         const Ray aim = Camera::Main()->ScreenPointToRay(Screen::Size() / 2.0F);
         std::vector<Vec3> topLine;
         for (const float distance : {30.0F, 120.0F}) {
@@ -57,11 +57,10 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
             SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
             Screen::SetSize(tall);
             RunFrames();
-            const float share = Camera::Main()->WorldToViewportPoint(soldier).y;
+            const Vec3 seen = Camera::Main()->WorldToViewportPoint(mission->_characterStartPosition->Position());
+            EXPECT_LE(seen.y, atRest.y + 0.001F) << "a band of ground under the soldier";
             if (each.standsAside) {
-                EXPECT_GT(share, shareAtRest) << "the shot is kept, and sees more below";
-            } else {
-                EXPECT_LE(share, shareAtRest + 0.001F) << "a band of ground under the soldier";
+                EXPECT_NEAR(seen.x, atRest.x, 0.01F) << "he is pushed toward the edge";
             }
             if (each.keepsTopLine) {
                 for (const Vec3& point : topLine) {

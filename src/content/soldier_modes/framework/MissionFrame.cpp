@@ -10,6 +10,7 @@
 #include "soldier_modes/framework/aiming/AimingController.h"
 #include "soldier_modes/framework/aiming/InteractableButton.h"
 #include "soldier_modes/framework/aiming/RotationAssistImage.h"
+#include "soldier_modes/framework/aiming/StepsTowardTheAim.h"
 #include "soldier_modes/framework/hud/SniperCanvasController.h"
 
 #include <fmt/core.h>
@@ -120,19 +121,25 @@ MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& dat
     return frame;
 }
 
-void AimThroughTheMiddle(const MissionFrame& frame) {
+void AimThroughTheMiddle(const MissionFrame& frame, Transform* body) {
     VirtualCamera& camera = frame.camera;
     const Vec3 seen =
         glm::inverse(camera.transform.Rotation()) * (frame.soldierPoint.Position() - camera.transform.Position());
     const float halfWidth = seen.z * std::tan(camera.lens.fieldOfView * Deg2Rad / 2) * Camera::FramedAspect;
     camera.approachesFocus = true;
-    if (seen.z <= 0 || std::abs(seen.x) >= MostSoldierAside * halfWidth) {
+    if (seen.z <= 0) {
         camera.bottomFocus = 0;
+    } else if (std::abs(seen.x) >= MostSoldierAside * halfWidth) {
+        Transform& stepping = body ? *body : frame.soldierPoint;
+        const Vec3 toTheAim = camera.transform.Rotation() * Vec3(-seen.x, 0, 0);
+        const Transform* parent = stepping.Parent();
+        stepping.object.Add<StepsTowardTheAim>().toTheAim =
+            parent ? parent->InverseTransformDirection(toTheAim) : toTheAim;
     }
 }
 
-AimControls AddAimControls(const MissionFrame& frame, AimingController& controller, Icon button) {
-    AimThroughTheMiddle(frame);
+AimControls AddAimControls(const MissionFrame& frame, AimingController& controller, Icon button, Transform* body) {
+    AimThroughTheMiddle(frame, body);
     controller._sniperModData = controller.object.Require<SniperModData>();
     controller.VCam = frame.camera;
     controller._vCamParent = frame.pivot;

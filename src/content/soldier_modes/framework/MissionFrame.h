@@ -51,10 +51,11 @@ struct MissionFrame {
 MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& data, const MissionView& view = {});
 
 /// For a mission aimed by turning the view, whose shots go along the line through the screen's middle: a tall screen
-/// then comes nearer along that line, rather than rising off it, to keep the soldier at his height above the bottom
-/// edge. Coming nearer spreads the picture sideways too, so a soldier who stands well to one side, and would be pushed
-/// off the edge, keeps the shot as it is. AddAimControls does this.
-void AimThroughTheMiddle(const MissionFrame& frame);
+/// then comes nearer along that line, rather than rising off it, to keep the soldier as low a share of the screen as on
+/// 9:16. Coming nearer spreads the picture sideways too, so a soldier who stands well to one side steps toward the aim
+/// line by as much, and keeps his place across the screen; `body` steps with him, if he is not all that the player
+/// sees of himself (a tank that he commands). AddAimControls does this.
+void AimThroughTheMiddle(const MissionFrame& frame, Transform* body = nullptr);
 
 struct AimControls {
     /// Empty, the size of the screen and under all other controls: the place for a scope.
@@ -65,7 +66,8 @@ struct AimControls {
 
 /// Adds the crosshair, the aim button, the edge strips and the damage indicator, and wires every field that
 /// AimingController itself declares. The data must be a SniperModData.
-AimControls AddAimControls(const MissionFrame& frame, AimingController& controller, Icon button = Icon::Crosshair);
+AimControls AddAimControls(const MissionFrame& frame, AimingController& controller, Icon button = Icon::Crosshair,
+                           Transform* body = nullptr);
 
 /// For `ArrowTutorial::_arrowPrefab`.
 void BuildTutorialArrow(SceneObject& root);

@@ -41,12 +41,13 @@ constexpr Post SniperPost{{.eye = {0, 28, 0}, .pitch = 14, .cameraOffset = {3.5F
                            .CamRotationClampEulerMax = {34, 28, 0}}};
 
 constexpr Vec3 TankAt{0, 8, 6};
-constexpr Post TankPost{{.eye = {0, 19, 8}, .pitch = 13, .cameraOffset = {6.5F, 6, -36}},
-                        {.AimingSensitivity = 2400,
-                         .ZoomFov = 48,
-                         .ZoomLocalOffset = 38,
-                         .CamRotationClampEulerMin = {-14, -28, 0},
-                         .CamRotationClampEulerMax = {26, 28, 0}}};
+constexpr Post TankPost{
+    {.eye = {0, 19, 8}, .pitch = 13, .cameraOffset = {6.5F, 6, -36}, .soldierAt = TankAt + TankHatch},
+    {.AimingSensitivity = 2400,
+     .ZoomFov = 48,
+     .ZoomLocalOffset = 38,
+     .CamRotationClampEulerMin = {-14, -28, 0},
+     .CamRotationClampEulerMax = {26, 28, 0}}};
 
 constexpr Post GiantKillerPost{{.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {3.5F, 5, -16}, .soldierAt = {0, 12, 0}},
                                {.AimingSensitivity = 2400,
@@ -55,13 +56,14 @@ constexpr Post GiantKillerPost{{.eye = {0, 16, 0}, .pitch = 1, .cameraOffset = {
                                 .CamRotationClampEulerMin = {-20, -32, 0},
                                 .CamRotationClampEulerMax = {20, 32, 0}}};
 
-/// Adds all that the three have in common.
+/// Adds all that the three have in common. `body` is what the player sees of himself, if not only the soldier at the
+/// post.
 SoldierModeController& AddScopedMission(SoldierModeController& mission, ScopeController& controller, const Post& post,
-                                        SpritePtr sight) {
+                                        SpritePtr sight, Transform* body = nullptr) {
     const MissionFrame frame = AddMissionFrame(mission, controller.object.Add<SniperModData>(), post.view);
     frame.soldierPoint.SetLocalEulerAngles({0, StanceYaw, 0});
     frame.soldierPoint.object.Add<ReadyStance>();
-    const AimControls controls = AddAimControls(frame, controller);
+    const AimControls controls = AddAimControls(frame, controller, Icon::Crosshair, body);
     controller._scopeImage = AddScopeOverlay(controls.overlay.object, std::move(sight));
     controller._crossHair = controls.crosshair;
     controller._zoomSettings = post.zoom;
@@ -89,12 +91,14 @@ SoldierModeController& BuildTankMission(SceneObject& root) {
     tank._bulletSpawnOffset = 5;
     tank._explosionRadius = 8;
     tank._explosionForce = 22;
-    const TankParts model = BuildTank(root.AddChild("Tank", TankAt), TankKind::Ours);
+    SceneObject& body = root.AddChild("Tank", TankAt);
+    const TankParts model = BuildTank(body, TankKind::Ours);
     tank._turret = model.turret.transform;
     tank._gun = model.gun.transform;
     root.Add<TankTutorial>()._arrowPrefab = BuildTutorialArrow;
 
-    SoldierModeController& mission = AddScopedMission(root.Add<TankModController>(), tank, TankPost, GunnerSight());
+    SoldierModeController& mission =
+        AddScopedMission(root.Add<TankModController>(), tank, TankPost, GunnerSight(), &body.transform);
     mission._characterStartPosition = model.turret.AddChild("Hatch", TankHatch).transform;
     return mission;
 }
