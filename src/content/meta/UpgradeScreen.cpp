@@ -42,6 +42,8 @@ constexpr float SheetWidth = 1110;
 /// The room above the inventory on a screen of the canvas's own shape.
 constexpr float ShowcaseHeight = Canvas::ReferenceSize.y - InventoryHeight - HeaderHeight;
 constexpr float MostModelScale = 1.4F;
+/// How much more room over the inventory makes the soldier twice his size (over the stats, `ShowcaseHeight` does).
+constexpr float InventoryGrowthRoom = 1780;
 /// How high the model's box stands over the panels, which leaves its podium whole.
 constexpr float ModelLift = 30;
 constexpr int GunColumns = 2;
@@ -89,9 +91,6 @@ void AddModel(SoldierUpgradeScreenUI& screen, RectTransform& showcase) {
     BuildPodium(stand, 0);
     screen.modelSpot = view.stage.object.AddChild("Spot", {0, PodiumHeight * 0.6F, 0}).transform;
     screen.soldierPosition = slider;
-    // The soldier has its own size in the room above the panels that a 9:16 screen leaves, and grows into what a
-    // taller one has.
-    Ui::GrowWithRoom(slider, showcase, ShowcaseHeight, MostModelScale);
 
     UiImage& area = Ui::AddBlocker(showcase);
     area.object.name = "Rotator";
@@ -133,8 +132,21 @@ void AddStats(SoldierUpgradeScreenUI& screen) {
     upgrade.object.Require<ButtonFace>().videoMark = screen.adIcon;
 }
 
-ItemDetails AddItemDetails(Ui::Parent parent) {
-    UiImage& plate = Ui::AddBox(parent, Ui::Top(354, -370, 324, 400), Ui::ShadeColor, 40);
+/// The plate's middle over the inventory on a screen of the canvas's own shape, beside the soldier's chest.
+constexpr float PlateRise = 370;
+/// How much nearer the header than on such a screen the plate hangs on a taller one.
+constexpr float PlateNearerTheHeader = 40;
+
+/// On a taller screen the soldier is larger, and his gun and podium would reach under the plate: it rises by the added
+/// height, and a little more, to hang just under the header over them.
+ItemDetails AddItemDetails(RectTransform& sheet) {
+    UiImage& plate = Ui::AddBox(sheet, Ui::Top(354, -PlateRise, 324, 400), Ui::ShadeColor, 40);
+    plate.object.Add<UiMotion>([&sheet](Transform& transform, float) {
+        const float added =
+            std::max(RectTransform::Of(sheet.transform.Parent()->object).Size().y - Canvas::ReferenceSize.y, 0.0F);
+        RectTransform::Of(transform.object)
+            .Place(Ui::Top(354, -(PlateRise + added + std::min(added, PlateNearerTheHeader)), 324, 400));
+    });
     return {plate.object, Ui::AddLabel(plate, Ui::Top(0, 84, 296, 130), "", 56),
             Ui::AddLabel(plate, Ui::Top(0, 184, 296, 60), "", 46),
             Ui::AddLabel(plate, Ui::Top(0, 266, 296, 50), "", 40),
@@ -246,6 +258,22 @@ void FloorOnTheSheet(RectTransform& showcase, const RectTransform& inventory) {
     });
 }
 
+/// The soldier has his own size in the room over the inventory that a 9:16 screen leaves, and grows into what a taller
+/// one has. Over the stats he grows as fast as the room; over the inventory more slowly, since the item's plate stands
+/// beside him there and his gun would reach under it. Between the two he changes with the inventory's rise.
+void GrowOverTheSheet(RectTransform& soldier, const RectTransform& room, const RectTransform& inventory) {
+    soldier.object.Add<UiMotion>([&room, &inventory](Transform& transform, float) {
+        float risen = 0;
+        if (inventory.object.ActiveSelf()) {
+            risen = std::clamp((InventoryHeight + inventory.AnchoredPosition().y - StatsFloor) /
+                                   (InventoryHeight - StatsFloor),
+                               0.0F, 1.0F);
+        }
+        const float perUnit = std::lerp(1 / ShowcaseHeight, 1 / InventoryGrowthRoom, risen);
+        transform.SetLocalScale(std::clamp(1 + (room.Size().y - ShowcaseHeight) * perUnit, 1.0F, MostModelScale));
+    });
+}
+
 } // namespace
 
 SoldierUpgradeScreenUI& BuildUpgradeScreen(const LobbyShell& shell) {
@@ -263,6 +291,7 @@ SoldierUpgradeScreenUI& BuildUpgradeScreen(const LobbyShell& shell) {
     AddStats(screen);
     screen.soldierInventoryUi = AddInventory(screen);
     FloorOnTheSheet(showcase, *screen.soldierInventoryUi->selfRectTransform);
+    GrowOverTheSheet(*screen.soldierPosition, showcase, *screen.soldierInventoryUi->selfRectTransform);
     screen.levelUpEffect = AddLevelUpEffect(*screen.soldierPosition, "LEVEL UP!");
     screen.soldierInventoryUi->levelUpEffect = AddLevelUpEffect(*screen.soldierPosition, "UNLOCKED!");
     AddPurchasePopup(*screen.soldierInventoryUi, canvas);

@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/StackLayout.h"
 #include "meta/events/GameEventsUI.h"
@@ -194,7 +195,7 @@ TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGearAndKeepTheirSizes)
     }
 }
 
-TEST_F(ScreenShapesTest, TheSoldierStandsOnTheSheetThatIsUpAndGrowsIntoTheRoomOverIt) {
+TEST_F(ScreenShapesTest, TheSoldierStandsOnTheSheetThatIsUpAndGrowsIntoTheRoomOverItClearOfTheItemsPlate) {
     for (const Vec2Int& shape : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         Reshape(shape);
@@ -209,7 +210,9 @@ TEST_F(ScreenShapesTest, TheSoldierStandsOnTheSheetThatIsUpAndGrowsIntoTheRoomOv
         EXPECT_LE(Units(On(soldier).min.y - name), 40) << "a gap between the podium and the name";
         const float overStats = soldier.transform.LocalScale().y;
 
-        Tap(*screen.gearInventoryButton);
+        // The longest gun, which he holds out to the side where the item's plate stands.
+        Tap(*screen.weaponInventoryButton);
+        Tap(screen.soldierInventoryUi->inventoryItems.at(3)->object.Require<Button>());
         player->Wait(0.5F);
         const float sheet = On(*screen.soldierInventoryUi->selfRectTransform).max.y;
         EXPECT_GE(On(soldier).min.y, sheet - 0.5F);
@@ -217,6 +220,14 @@ TEST_F(ScreenShapesTest, TheSoldierStandsOnTheSheetThatIsUpAndGrowsIntoTheRoomOv
         // The taller inventory leaves him less room, never more.
         EXPECT_LE(soldier.transform.LocalScale().y, overStats);
         EXPECT_GE(soldier.transform.LocalScale().y, 1);
+        const Rect plate = On(*screen.itemStatNameLabel->object.Parent()->Get<RectTransform>());
+        EXPECT_LE(plate.max.y, On(*screen.selfRectTransform).max.y - HeaderHeight * Canvas::ScaleFactor());
+        ForEachShownMesh(*screen.modelSpot->Parent(), [&plate](const MeshRenderer& part) {
+            const Bounds box = part.WorldBounds();
+            const float apartX = std::max({box.min.x - plate.max.x, plate.min.x - box.max.x, 0.0F});
+            const float apartY = std::max({box.min.y - plate.max.y, plate.min.y - box.max.y, 0.0F});
+            EXPECT_GE(Units(std::hypot(apartX, apartY)), 36) << part.object.name << " comes near the item's plate";
+        });
 
         Tap(*screen.inventoryExitButton);
         player->Wait(0.5F);
