@@ -23,23 +23,29 @@ using Stat = WeaponUpgradeCard::LevelEndStat;
 constexpr Vec2 CardSize{236, 228};
 constexpr int Columns = 4;
 constexpr float Gap = 14;
-constexpr float HeadingHeight = 124;
+/// An era's heading takes the top of its panel, over its first row of cards; its picture ends so far down.
+constexpr float HeadingHeight = 106;
+constexpr float HeadingPictureBottom = 94;
 constexpr float ShelfHeight = 470;
-constexpr float EraGap = 52;
+/// The list reaches this far under the shelf.
+constexpr float UnderShelf = 20;
+constexpr float EraGap = 40;
 /// How far an era's panel reaches below its last row of cards.
 constexpr float PanelSkirt = 28;
 
 /// The cards' height for a list of this height: near their own, and such that the list's lower edge, with an era at
-/// its top, cuts through a row of cards or falls between two eras, never through an era's heading.
+/// its top, cuts through a row of cards or falls between two eras, or the shelf's edge falls just under the next era's
+/// heading, so that a player sees that more eras follow; never through an era's heading.
 float CardHeightFor(float window, int rowsPerEra) {
     const auto restsWell = [window, rowsPerEra](float height) {
         const float pitch = height + Gap;
         const float rows = static_cast<float>(rowsPerEra) * pitch;
-        const float into = std::fmod(window, HeadingHeight + rows + EraGap);
-        const float intoRows = into - HeadingHeight;
+        const float intoRows = std::fmod(window, HeadingHeight + rows + EraGap) - HeadingHeight;
         const float intoCard = std::fmod(intoRows, pitch);
         const bool cutsARow = intoRows > 0 && intoRows < rows && intoCard > 0.3F * height && intoCard < 0.75F * height;
-        return cutsARow || intoRows >= rows + PanelSkirt;
+        const float seen = std::fmod(window - UnderShelf, HeadingHeight + rows + EraGap);
+        const bool showsTheNextHeading = seen >= HeadingPictureBottom + 4 && seen <= HeadingHeight;
+        return cutsARow || showsTheNextHeading || intoRows >= rows + PanelSkirt;
     };
     constexpr float MostChange = 60;
     for (float change = 0; change <= MostChange; change += 2) {
@@ -83,7 +89,7 @@ GridYearMap AddAge(RectTransform& column, const WeaponAge& age) {
     UiImage& panel = Ui::AddPanel(grid, Placement::Fill({.bottom = -PanelSkirt}));
     panel.rect.ignoreLayout = true;
 
-    const UiImage& heading = Ui::AddImage(panel, Ui::Top(0, 66, 986, 88), age.Sprite);
+    const UiImage& heading = Ui::AddImage(panel, Ui::Top(0, HeadingPictureBottom - 44, 986, 88), age.Sprite);
     GridYearMap map;
     map.gridTransform = grid.rect;
     map.ageLabel = Ui::AddLabel(heading, Ui::Left(250, 0, 450, 76), "", 56, Palette::White, Anchor::Left);
@@ -123,7 +129,8 @@ WeaponUpgradeCard& AddUpgradeCard(Ui::Parent shelf, Stat stat, std::string_view 
 void BuildWeaponScreen(const LobbyShell& shell) {
     auto& screen = shell.root.AddChild("WeaponScreen").Add<WeaponScreenUI>();
     RectTransform& page = AttachToTab(shell, LobbyTab::Weapons, screen);
-    ScrollView& list = Ui::AddScrollColumn(page, Placement::Fill({0, ShelfHeight - 20, 0, PageTitleHeight}), EraGap);
+    ScrollView& list =
+        Ui::AddScrollColumn(page, Placement::Fill({0, ShelfHeight - UnderShelf, 0, PageTitleHeight}), EraGap);
     auto& column = list.content.object.Require<StackLayout>();
     column.padding = {.bottom = 70};
     screen.gridContainerLayoutGroup = column;

@@ -17,6 +17,7 @@
 #include "meta/soldiers/SoldiersScreenUI.h"
 #include "meta/weapons/WeaponCard.h"
 #include "meta/weapons/WeaponScreenUI.h"
+#include "meta/weapons/WeaponUpgradeCard.h"
 #include "meta/wheel/DailyWheel.h"
 
 #include <fmt/core.h>
@@ -155,17 +156,16 @@ TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) 
     }
 }
 
-TEST_F(ScreenShapesTest, ListsAtRestCutNoHeadingAndNoRowOfGearAndKeepTheirSizes) {
+TEST_F(ScreenShapesTest, ListsAtRestShowTheNextHeadingWholeCutNoRowOfGearAndKeepTheirSizes) {
     for (const Vec2Int& shape : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         Reshape(shape);
         Open(LobbyTab::Weapons);
         const WeaponScreenUI& weapons = The<WeaponScreenUI>();
-        const float windowBottom = On(*weapons.gridContainerLayoutGroup->object.Parent()->Get<RectTransform>()).min.y;
-        const Rect nextAge = On(*weapons.gridYearMaps.at(1).gridTransform);
-        const float headingBottom = nextAge.max.y - 124 * Canvas::ScaleFactor();
-        EXPECT_TRUE(headingBottom >= windowBottom || nextAge.max.y <= windowBottom)
-            << "the next era's heading is cut by the list's edge";
+        // The next era's heading shows whole over the shelf, so that a player sees that more eras follow.
+        const float shelfTop = On(*The<WeaponUpgradeCard>().object.Parent()->Parent()->Get<RectTransform>()).max.y;
+        const Rect heading = On(*weapons.gridYearMaps.at(1).ageLabel->object.Parent()->Get<RectTransform>());
+        EXPECT_GE(heading.min.y, shelfTop) << "the next era's heading is hidden or cut by the shelf";
         EXPECT_GE(Units(On(*weapons.gridYearMaps.at(0).weaponCards.at(0)).Size().y), 220) << "the cards shrank";
         Open(LobbyTab::Play);
 
