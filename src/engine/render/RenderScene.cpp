@@ -70,6 +70,7 @@ void RenderScene::ForgetGoneScene() {
     // Those of a scene that has gone will not show.
     if (const int loads = Use<Scenes>().LoadCount(); loads != _expectedInLoad) {
         _expectedSprites.assign(_expectedForGood.begin(), _expectedForGood.end());
+        _expectedSoon.clear();
         _expectedInLoad = loads;
     }
 }
@@ -79,6 +80,26 @@ void RenderScene::ExpectForGood(const SpritePtr& sprite) {
         _expectedForGood.push_back(sprite);
         Expect(sprite);
     }
+}
+
+void RenderScene::ExpectSoon(const SpritePtr& sprite) {
+    if (!sprite) {
+        return;
+    }
+    Expect(sprite);
+    std::erase_if(_expectedSoon, [&](const auto& other) { return other.lock() == sprite; });
+    _expectedSoon.push_back(sprite);
+}
+
+const std::vector<std::weak_ptr<const Sprite>>& RenderScene::ExpectedSoon() {
+    ForgetGoneScene();
+    // Those no longer expected have been painted or forgotten.
+    std::erase_if(_expectedSoon, [&](const auto& soon) {
+        const SpritePtr sprite = soon.lock();
+        return !sprite ||
+               std::ranges::none_of(_expectedSprites, [&](const auto& other) { return other.lock() == sprite; });
+    });
+    return _expectedSoon;
 }
 
 void RenderScene::Tick(Phase phase) {

@@ -42,7 +42,13 @@ public:
     /// For what outlasts scene loads, such as a card that may show over any scene: expected again after each load,
     /// behind those of the new scene, in case it has been let go since.
     void ExpectForGood(const SpritePtr& sprite);
+    /// For a picture that is about to show, such as an offer's once it is known to open: painted ahead before all
+    /// that is expected, the last expected soon first, and kept until it shows even where the pictures painted ahead
+    /// have taken all their share of the room.
+    void ExpectSoon(const SpritePtr& sprite);
     std::deque<std::weak_ptr<const Sprite>>& ExpectedSprites();
+    /// Those of the expected sprites that were expected soon.
+    const std::vector<std::weak_ptr<const Sprite>>& ExpectedSoon();
 
     const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }
     const std::vector<Drawable*>& Drawables() const { return _drawables; }
@@ -61,6 +67,7 @@ private:
     std::vector<Drawable*> _drawables;
     std::deque<std::weak_ptr<const Sprite>> _expectedSprites;
     std::vector<std::weak_ptr<const Sprite>> _expectedForGood;
+    std::vector<std::weak_ptr<const Sprite>> _expectedSoon;
     /// The count of scene loads when they were expected.
     int _expectedInLoad = 0;
 };

@@ -137,7 +137,7 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     screen.Bind();
     overlay.Draw(screen);
     if (hasTimeOver) {
-        device.store.PaintAhead(Use<RenderScene>().ExpectedSprites());
+        device.store.PaintAhead(Use<RenderScene>().ExpectedSprites(), Use<RenderScene>().ExpectedSoon());
     }
     if (isPaced) {
         lastFrameThreadMilliseconds = ThreadMilliseconds() - threadStart;

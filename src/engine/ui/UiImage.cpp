@@ -49,6 +49,12 @@ ImageSprite& ImageSprite::operator=(SpritePtr sprite) {
     return *this;
 }
 
+void ExpectImagesSoon(const SceneObject& root) {
+    for (const UiImage* image : root.GetAllInChildren<UiImage>(true)) {
+        Use<RenderScene>().ExpectSoon(image->sprite);
+    }
+}
+
 UiImage::UiImage(SpritePtr picture, Color tint) : sprite(std::move(picture)) {
     color = tint;
     raycastTarget = true;

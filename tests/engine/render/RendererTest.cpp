@@ -367,6 +367,61 @@ TEST_F(RendererTest, PicturesPaintedAheadWholeTakeOnlyAShareOfTheRoomAndAreNotLe
     EXPECT_THAT(paintings, testing::Each(1));
 }
 
+TEST_F(RendererTest, APictureExpectedSoonIsPaintedAheadFirstAndKeptEvenWhenTheShareOfTheRoomIsTaken) {
+    std::vector<int> painted;
+    int made = 0;
+    const auto picture = [&] {
+        return Sprite::Painted(300, 300, [&painted, id = made++] {
+            painted.push_back(id);
+            return Image(300, 300, Pixel::From(Green));
+        });
+    };
+    const SpritePtr backdrop = picture();
+    const SpritePtr offer = picture();
+    Use<RenderScene>().ExpectSoon(backdrop);
+    Use<RenderScene>().ExpectSoon(offer);
+    // Enough to take all the share that pictures painted ahead whole may have, expected after the offer.
+    std::vector<SpritePtr> cards;
+    for (int i = 0; i < 40; ++i) {
+        cards.push_back(picture());
+        Use<RenderScene>().Expect(cards.back());
+    }
+    // Shared with a screen built later.
+    Use<RenderScene>().Expect(backdrop);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Draw();
+    }
+    EXPECT_EQ(painted, (std::vector<int>{1, 0})) << "the last expected soon first, then the rest of them";
+    for (int frame = 0; frame < 80; ++frame) {
+        renderer.Draw();
+    }
+    ASSERT_TRUE(ExpectedNow().empty());
+    ASSERT_LT(painted.size(), cards.size()) << "some cards are forgotten unpainted";
+
+    const SpritePtr later = picture();
+    const SpritePtr nextOffer = picture();
+    Use<RenderScene>().Expect(later);
+    Use<RenderScene>().ExpectSoon(nextOffer);
+    renderer.Draw();
+    renderer.Draw();
+    EXPECT_EQ(painted.back(), made - 1) << "the share is taken, but not for what is about to show";
+    // Kept while the room overflows with the cards, shown one after the other.
+    const Sprite* shown = nullptr;
+    OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = shown}, Square({0, 0, 0}, 20)); });
+    for (const SpritePtr& card : cards) {
+        shown = card.get();
+        renderer.Draw();
+        renderer.Draw();
+    }
+    const std::size_t paintings = painted.size();
+    for (const Sprite* offered : {backdrop.get(), offer.get(), nextOffer.get()}) {
+        shown = offered;
+        EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    }
+    EXPECT_EQ(painted.size(), paintings);
+    EXPECT_EQ(std::ranges::count(painted, made - 2), 0) << "the one expected later is forgotten";
+}
+
 TEST_F(RendererTest, ALateFrameStillPaintsAheadAfterALightFrameButNotAfterAHeavyOne) {
     const auto threadMilliseconds = [] {
         timespec time{};

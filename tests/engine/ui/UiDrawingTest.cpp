@@ -68,6 +68,26 @@ TEST_F(UiDrawingTest, AnImageExpectsEachNewSpriteItIsGivenSoThatItCanBePaintedBe
     EXPECT_EQ(ExpectedNow(), (std::vector<SpritePtr>{card, portrait}));
 }
 
+TEST_F(UiDrawingTest, APopupExpectedSoonExpectsTheSpritesOfAllItsImagesHiddenOnesToo) {
+    const SpritePtr frame = Sprite::FromImage(Image(4, 4));
+    const SpritePtr prize = Sprite::FromImage(Image(4, 4));
+    const SpritePtr elsewhere = Sprite::FromImage(Image(4, 4));
+    UiImage& popup = AddRect(canvas.object, "Popup", Placement::Centered({}, {200, 200})).object.Add<UiImage>(frame);
+    SceneObject& inner = AddRect(popup.object, "Prize", Placement::Centered({}, {100, 100})).object;
+    inner.Add<UiImage>(prize);
+    inner.SetActive(false);
+    popup.object.SetActive(false);
+    AddRect(canvas.object, "Other", Placement::Centered({}, {50, 50})).object.Add<UiImage>(elsewhere);
+
+    ExpectImagesSoon(popup.object);
+    EXPECT_EQ(ExpectedNow(), (std::vector<SpritePtr>{elsewhere, frame, prize}));
+    std::vector<SpritePtr> soon;
+    for (const auto& sprite : Use<RenderScene>().ExpectedSoon()) {
+        soon.push_back(sprite.lock());
+    }
+    EXPECT_EQ(soon, (std::vector<SpritePtr>{frame, prize}));
+}
+
 TEST_F(UiDrawingTest, MasksCutThePictureAndGroupsFadeIt) {
     SceneObject& window = AddRect(canvas.object, "Window", Placement::Centered({}, {100, 100})).object;
     window.Add<RectMask>();

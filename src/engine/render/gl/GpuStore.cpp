@@ -147,8 +147,31 @@ const RenderTarget* GpuStore::Target(const Texture& texture, int samples) {
     return &*resource->target;
 }
 
-void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites) {
-    if (_paintAllowance != PaintedPixelsPerFrame || PaintRowsAhead(sprites, PixelsAheadPerFrame)) {
+void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites,
+                          std::span<const std::weak_ptr<const Sprite>> soon) {
+    if (_paintAllowance != PaintedPixelsPerFrame) {
+        return;
+    }
+    const auto isSoon = [&](const std::shared_ptr<const Sprite>& sprite) {
+        return sprite && std::ranges::any_of(soon, [&](const auto& other) { return other.lock() == sprite; });
+    };
+    // Those about to show go before all others, the last expected soon first, and before the rest of a sheet begun
+    // for a screen that may not show.
+    if (!soon.empty()) {
+        std::vector<std::shared_ptr<const Sprite>> waiting;
+        for (const auto& sprite : soon) {
+            if (const std::shared_ptr<const Sprite> locked = sprite.lock();
+                locked && std::ranges::any_of(sprites, [&](const auto& other) { return other.lock() == locked; })) {
+                waiting.push_back(locked);
+            }
+        }
+        std::erase_if(sprites, [&](const auto& other) { return isSoon(other.lock()); });
+        sprites.insert(sprites.end(), waiting.begin(), waiting.end());
+    }
+    const std::shared_ptr<const Sprite> next = sprites.empty() ? nullptr : sprites.back().lock();
+    const bool isSoonWaiting =
+        isSoon(next) && !IsPainted(*next) && _partlyPainted && _partlyPainted->sprite.lock() != next;
+    if (!isSoonWaiting && PaintRowsAhead(sprites, PixelsAheadPerFrame)) {
         return;
     }
     int allowance = PixelsAheadPerFrame;
@@ -170,7 +193,8 @@ void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites) {
             PaintRowsAhead(sprites, allowance);
             return;
         } else {
-            if (_sharePixels + pixels > AheadSharePixels) {
+            const bool takesShare = !isSoon(sprite);
+            if (takesShare && _sharePixels + pixels > AheadSharePixels) {
                 sprites.pop_back();
                 continue;
             }
@@ -179,7 +203,7 @@ void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites) {
             if (allowance == PixelsAheadPerFrame) {
                 sprites.pop_back();
                 *_paintAllowance -= pixels;
-                StoreAhead(*sprite, Paint(*sprite), true);
+                StoreAhead(*sprite, Paint(*sprite), takesShare);
             }
             return;
         }

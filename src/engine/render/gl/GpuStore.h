@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 
 namespace bw {
 
@@ -55,8 +56,9 @@ public:
     /// and forgets them: a few small ones, or a part of a large one that can be painted in rows (the rest on later
     /// frames, as long as it is still among them), or else a whole large one. A large one is kept for a while even
     /// if the room for pictures is full, so it is not let go before it shows. Pictures painted whole (of models) may
-    /// take only a share of that room; beyond it they are forgotten unpainted.
-    void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites);
+    /// take only a share of that room; beyond it they are forgotten unpainted, unless they are among `soon`.
+    void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites,
+                    std::span<const std::weak_ptr<const Sprite>> soon = {});
 
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
     /// pictures fills in over some frames instead of stopping the game.
