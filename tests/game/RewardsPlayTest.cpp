@@ -2,8 +2,10 @@
 #include "core/flow/SceneManagementEvents.h"
 #include "core/save/SaveManager.h"
 #include "engine/publisher/LocalPublisher.h"
+#include "engine/render/RenderScene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "meta/base_building/BaseBuildingProgressBar.h"
 #include "meta/base_building/BaseBuildingScreen.h"
 #include "meta/chests/ChestOpeningScreen.h"
@@ -158,6 +160,41 @@ TEST_F(RewardsPlayTest, TheShopChargesOnceAndAVideoDoublesTheChest) {
     EXPECT_EQ(Save().LoadStarResource(), 2 * stars);
     TapAndSettle(player, *offer.button);
     EXPECT_FALSE(Player::CanTap(offer.shopPurchasePanel->purchaseButton));
+}
+
+TEST_F(RewardsPlayTest, AChestsTilesPicturesAreExpectedSoonBeforeTheTilesFlyOut) {
+    const ConstantChestReward& royalChest = Use<RewardsData>().shopChests.back();
+    EnterQuietLobby(player, 3, royalChest.Price);
+    OpenTab(player, LobbyTab::Shop);
+    const ShopChestButton& offer = *FindAll<ShopChestButton>().back();
+    TapAndSettle(player, *offer.button);
+    // Looked at before each frame: what is expected soon then can be painted ahead on the frame before a tile shows.
+    std::vector<SpritePtr> expectedBefore;
+    std::vector<SpritePtr> tilePictures;
+    player.beforeFrame = [&] {
+        const auto* chest = FindFirst<ChestOpeningScreen>();
+        if (!tilePictures.empty() || !chest) {
+            return;
+        }
+        for (const UiImage* image : chest->_chestItemsParent->object.GetAllInChildren<UiImage>()) {
+            if (image->sprite && image->sprite->Width() * image->sprite->Height() >= Sprite::PicturePixels) {
+                tilePictures.push_back(image->sprite);
+            }
+        }
+        if (tilePictures.empty()) {
+            expectedBefore.clear();
+            for (const auto& soon : Use<RenderScene>().ExpectedSoon()) {
+                expectedBefore.push_back(soon.lock());
+            }
+        }
+    };
+    player.Tap(*offer.shopPurchasePanel->purchaseButton);
+    ASSERT_TRUE(WatchChest(player));
+    player.beforeFrame = nullptr;
+    ASSERT_FALSE(tilePictures.empty()) << "the royal chest holds gear";
+    for (const SpritePtr& picture : tilePictures) {
+        EXPECT_THAT(expectedBefore, testing::Contains(picture));
+    }
 }
 
 TEST_F(RewardsPlayTest, EachGiftIsClaimedOnceAndItsCountStartsAgain) {

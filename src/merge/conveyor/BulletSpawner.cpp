@@ -122,6 +122,7 @@ Routine BulletSpawner::SpawnSequence() {
 }
 
 Routine BulletSpawner::OfferDoubleBullets() {
+    _popUpOffer->ExpectShown();
     co_await Seconds(OfferDelay);
     _popUpOffer->OnRewardGranted.Subscribe(this, [this] { _isDoubled = true; });
     co_await _popUpOffer->Ask();

@@ -62,6 +62,7 @@ void MergeExtraSpace::CheckLevel() {
     }
     DisableSocket();
     if (isOnOffer) {
+        ExpectImagesSoon(*_popupRoot);
         const auto offer = [this] { ShowOffer(); };
         ExtensionMethods::Delay(*this, offer, OfferDelay);
     }

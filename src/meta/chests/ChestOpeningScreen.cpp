@@ -6,6 +6,7 @@
 #include "core/tweens/Entrances.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
@@ -97,6 +98,16 @@ Routine ChestOpeningScreen::ChestSequence() {
 }
 
 Routine ChestOpeningScreen::Burst() {
+    // The tiles fly out once the chest has opened: their pictures are painted ahead while it opens.
+    for (const ChestRewardData& reward : _rewards) {
+        if (reward.ItemType == ChestItemType::SoldierGearBundle) {
+            for (const SoldierItemData* item : reward.BundleItems) {
+                Use<RenderScene>().ExpectSoon(item->ButtonSprite);
+            }
+        } else {
+            Use<RenderScene>().ExpectSoon(GetItemSpriteByType(reward));
+        }
+    }
     _chestGlowParticle->Stop();
     _chestGlowParticle->Clear();
     _spawnedChest->Rewind();

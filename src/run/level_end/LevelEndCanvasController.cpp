@@ -8,6 +8,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/save/SaveManager.h"
 #include "core/util/ExtensionMethods.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -92,6 +93,27 @@ void LevelEndCanvasController::SetProperties(int startYear, int yearsBetweenWeap
         _endYear += yearsBetweenWeapons;
     }
     _spawnedGunSprites.back()->link->SetActive(false);
+}
+
+void LevelEndCanvasController::ExpectPanel(int currentYear) const {
+    const int level = SaveManager::Instance()->LevelIndex();
+    if (_isDoubleGunButtonHidden) {
+        ExpectImagesSoon(_tripleGunButton->object);
+    } else if (level >= FirstDoubleGunLevel) {
+        ExpectImagesSoon(_doubleGunButton->object);
+    }
+    if (!_isCannonButtonHidden && level >= FirstCannonLevel) {
+        ExpectImagesSoon(_levelEndCannonButton->object);
+    }
+    const float share =
+        InverseLerp(static_cast<float>(_startYear), static_cast<float>(_endYear), static_cast<float>(currentYear));
+    const int nearest = static_cast<int>(std::round(share * static_cast<float>(_spawnedGunSprites.size())));
+    // The nearest last, so painted first.
+    for (const int step : {2, -2, 1, -1, 0}) {
+        if (const int index = nearest + step; index >= 0 && index < std::ssize(_spawnedGunSprites)) {
+            Use<RenderScene>().ExpectSoon(_spawnedGunSprites[index]->weapon->sprite);
+        }
+    }
 }
 
 void LevelEndCanvasController::ShowPanel(int currentYear) {

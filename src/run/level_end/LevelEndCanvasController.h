@@ -47,6 +47,8 @@ public:
 
     /// Fills the strip with a tile for every weapon.
     void SetProperties(int startYear, int yearsBetweenWeapons);
+    /// Paints ahead what the panel will show first at that year: its offer buttons and the weapons about that year.
+    void ExpectPanel(int currentYear) const;
     /// Brings in the strip and the buttons that the level allows.
     void ShowPanel(int currentYear);
     /// The buttons stay.

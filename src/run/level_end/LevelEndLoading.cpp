@@ -57,6 +57,11 @@ void LevelEndController::OnTriggerEnter(Collider& other) {
         return;
     }
     _stage = Stage::Loading;
+    // The panel shows once the formation has stopped, and the offers after it.
+    _levelEndCanvasController->ExpectPanel(WholeYear());
+    if (AreOffersDue()) {
+        _levelEndPopups->ExpectPictures();
+    }
     StartRoutine(EndGameStarterSequence(snake));
 }
 

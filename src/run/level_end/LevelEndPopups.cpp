@@ -1,7 +1,9 @@
 #include "run/level_end/LevelEndPopups.h"
 
 #include "core/save/SaveManager.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Random.h"
+#include "run/level_end/LevelEndController.h"
 #include "run/level_end/PopUpOffer.h"
 
 namespace bw {
@@ -17,6 +19,13 @@ void LevelEndPopups::ShowPopup(const IteratorPassableValue<bool>& responded) {
     Random::Stream().Shuffle(candidates);
     candidates.resize(std::min<std::size_t>(candidates.size(), 2));
     StartRoutine(ShowOffers(std::move(candidates), responded));
+}
+
+void LevelEndPopups::ExpectPictures() const {
+    for (const SpritePtr& picture : _pictures) {
+        Use<RenderScene>().ExpectSoon(picture);
+    }
+    Use<RenderScene>().ExpectSoon(LevelEndController::Instance()->GetNextLevelWeaponSprite());
 }
 
 Routine LevelEndPopups::ShowOffers(std::vector<Template<PopUpOffer>> offers, IteratorPassableValue<bool> responded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/IteratorPassableValue.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -15,6 +16,11 @@ public:
     Template<PopUpOffer> _doubleShootOffer;
     Template<PopUpOffer> _cannonOffer;
     Template<PopUpOffer> _permanentYear;
+    /// What the offers show but the next weapon, which the year offer takes as it opens.
+    std::vector<SpritePtr> _pictures;
+
+    /// For offers that are due shortly: their pictures are painted ahead.
+    void ExpectPictures() const;
 
     /// Sets `responded` when the last offer has been answered.
     void ShowPopup(const IteratorPassableValue<bool>& responded);

@@ -60,6 +60,10 @@ void PopUpOffer::SetInitials() {
     }
 }
 
+void PopUpOffer::ExpectShown() const {
+    ExpectImagesSoon(*_root);
+}
+
 void PopUpOffer::ShowPanel() {
     OpenPopup(*_root, *_panel, GrowSeconds);
     FadeInDecline(*_decline, *_declineGroup);

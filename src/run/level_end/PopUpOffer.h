@@ -34,6 +34,8 @@ public:
     /// The video of a `DoubleStar` or `DoubleBullets` offer was watched to its end.
     Event<> OnRewardGranted;
 
+    /// For an offer known to open shortly: its pictures are painted ahead before any other screen's.
+    void ExpectShown() const;
     /// The offer cannot be declined during its first two seconds.
     void ShowPanel();
     /// For the host to await: shows the panel, and ends once either answer has closed it.

@@ -2,6 +2,7 @@
 
 #include "content/art/Pictures.h"
 #include "content/art/guns/Guns.h"
+#include "content/art/ui/Skins.h"
 #include "content/run/level_end/LevelEndModels.h"
 #include "content/run/level_end/LevelEndTuning.h"
 #include "run/level_end/BulletMultiply.h"
@@ -49,6 +50,7 @@ LevelEndPopups& AddLevelEndPopups(SceneObject& parent) {
                                                    .picture = GunRowPicture(2),
                                                    .badge = "x2",
                                                    .note = "A second gun for this drive: twice the firepower!"});
+    popups._pictures = {Skins::Rays(), LevelEndModels::CannonPicture(), GunRowPicture(2)};
     popups._permanentYear = Offer(PermanentYear, {.title = "EXTRA YEARS",
                                                   .picture = Icon::Weapons,
                                                   .badge = fmt::format("+{} YEARS", PopUpOffer::ExtraYears),
