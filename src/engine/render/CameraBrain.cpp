@@ -30,7 +30,17 @@ View ShotOf(const VirtualCamera& camera, float aspect) {
     if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect && camera.approachesFocus &&
         !camera.lens.orthographic) {
         // What is at the focus spans the same share of the taller screen's height, and keeps its place in it.
-        shot.position += shot.Forward() * (camera.bottomFocus * (1 - aspect / Camera::FramedAspect));
+        const float share = aspect / Camera::FramedAspect;
+        float along = camera.bottomFocus * (1 - share);
+        if (camera.farFocus > camera.bottomFocus) {
+            // Near enough that, through a lens this much wider, the focus still looks as big as it would from `along`
+            // with the lens as it is, while the far focus looks as wide as from where the shot stands.
+            const float seenNear = camera.bottomFocus * share;
+            along = camera.farFocus * (camera.bottomFocus - seenNear) / (camera.farFocus - seenNear);
+            const float wider = (camera.farFocus - seenNear) / (camera.farFocus - camera.bottomFocus);
+            shot.lens.fieldOfView = 2 * Rad2Deg * std::atan(std::tan(camera.lens.fieldOfView * Deg2Rad / 2) * wider);
+        }
+        shot.position += shot.Forward() * along;
     } else if (camera.bottomFocus > 0 && aspect < Camera::FramedAspect) {
         // Up by the half of the added height that the lens would otherwise show below.
         const float half = camera.lens.orthographic

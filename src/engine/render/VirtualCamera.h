@@ -22,6 +22,9 @@ public:
     /// looks along the same line as on a 9:16 screen: for a shot that aims through its middle. What is at the focus
     /// keeps its place and its share of the screen's height, and so grows with it; what is far off barely changes.
     bool approachesFocus = false;
+    /// With `approachesFocus`, what is this far in front keeps its width too: the shot comes nearer still and widens
+    /// its lens, so that a tall screen cuts nothing off the sides there. For targets that stand far beyond the focus.
+    float farFocus = 0;
     /// A screen narrower than 9:16 sees more above and below. With this set, the shot turns down until its top edge
     /// looks where it does on a 9:16 screen, so that the added height shows the ground near it and not more sky.
     bool keepsTopEdge = false;

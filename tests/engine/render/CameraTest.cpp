@@ -74,18 +74,31 @@ TEST_F(CameraTest, AShotThatApproachesItsFocusKeepsItsAimLineAndWhatLiesLowInPla
     shot.transform.SetEulerAngles({25, 0, 0});
     shot.bottomFocus = 20;
     shot.approachesFocus = true;
-    RunFrames();
-    const Vec3 low = camera.ViewportToWorldPoint({0.5F, 0.1F, 20});
-    const Ray aim = camera.ScreenPointToRay(Screen::Size() / 2.0F);
+    for (const float farFocus : {0.0F, 150.0F}) {
+        SCOPED_TRACE(farFocus);
+        shot.farFocus = farFocus;
+        Screen::SetSize(Screen::DefaultSize);
+        RunFrames();
+        const Vec3 low = camera.ViewportToWorldPoint({0.5F, 0.1F, 20});
+        const Ray aim = camera.ScreenPointToRay(Screen::Size() / 2.0F);
+        const Vec3 farSide = camera.ViewportToWorldPoint({0, 0.5F, 150});
 
-    Screen::SetSize({540, 1260});
-    RunFrames();
-    EXPECT_THAT(camera.WorldToViewportPoint(low).y, testing::FloatNear(0.1F, 0.001F));
-    for (const float distance : {5.0F, 50.0F, 500.0F}) {
-        const Vec3 seen = camera.WorldToViewportPoint(aim.At(distance));
-        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5F, 0.5F))) << "the screen's middle aims along the same line";
+        Screen::SetSize({540, 1260});
+        RunFrames();
+        EXPECT_THAT(camera.WorldToViewportPoint(low).y, testing::FloatNear(0.1F, 0.001F));
+        // The nearest point still in front of where the shot has come.
+        for (const float distance : {farFocus > 0 ? 10.0F : 5.0F, 50.0F, 500.0F}) {
+            const Vec3 seen = camera.WorldToViewportPoint(aim.At(distance));
+            EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5F, 0.5F))) << "the screen's middle aims along the same line";
+        }
+        EXPECT_THAT(camera.transform.Forward(), IsNear(shot.transform.Forward()));
+        const float side = camera.WorldToViewportPoint(farSide).x;
+        if (farFocus > 0) {
+            EXPECT_NEAR(side, 0, 0.001F) << "what is at the far focus keeps its width";
+        } else {
+            EXPECT_LT(side, -0.005F) << "the far sides are cut a little";
+        }
     }
-    EXPECT_THAT(camera.transform.Forward(), IsNear(shot.transform.Forward()));
     Screen::SetSize(Screen::DefaultSize);
 }
 

@@ -26,11 +26,13 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
         bool aimsThroughTheMiddle;
         /// What is above the 9:16 picture, such as the floors not yet in play, stays out of it at any distance.
         bool keepsTopLine = false;
+        /// Its targets stand all across the picture about this far off, where a tall screen cuts nothing off the sides.
+        float targetsAt = 0;
     };
     const std::array<Case, 9> cases{{{SoldierType::Sniper, true, true},
                                      {SoldierType::Commando, false, false},
-                                     {SoldierType::AntiAir, false, true},
-                                     {SoldierType::Tank, true, true},
+                                     {SoldierType::AntiAir, false, true, false, 100},
+                                     {SoldierType::Tank, true, true, false, 80},
                                      {SoldierType::WarHawk, true, true},
                                      {SoldierType::SkyHunter, false, false, true},
                                      {SoldierType::ShotgunShooter, false, true},
@@ -48,6 +50,8 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
         RunFrames(2);
         const Vec3 atRest = Camera::Main()->WorldToViewportPoint(mission->_characterStartPosition->Position());
         const Ray aim = Camera::Main()->ScreenPointToRay(Screen::Size() / 2.0F);
+        const Vec3 farLeft = Camera::Main()->ViewportToWorldPoint({0.02F, 0.5F, each.targetsAt});
+        const Vec3 farRight = Camera::Main()->ViewportToWorldPoint({0.98F, 0.5F, each.targetsAt});
         std::vector<Vec3> topLine;
         for (const float distance : {30.0F, 120.0F}) {
             topLine.push_back(Camera::Main()->ViewportToWorldPoint({0.5F, 1, distance}));
@@ -61,6 +65,10 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
             EXPECT_LE(seen.y, atRest.y + 0.001F) << "a band of ground under the soldier";
             if (each.standsAside) {
                 EXPECT_NEAR(seen.x, atRest.x, 0.01F) << "he is pushed toward the edge";
+            }
+            if (each.targetsAt > 0) {
+                EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(farLeft).x, 0.02F, 0.002F) << "cut at the left";
+                EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(farRight).x, 0.98F, 0.002F) << "cut at the right";
             }
             if (each.keepsTopLine) {
                 for (const Vec3& point : topLine) {

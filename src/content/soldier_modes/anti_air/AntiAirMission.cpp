@@ -21,6 +21,8 @@ namespace {
 /// In the turret's space, so that the view turns with the gun.
 constexpr Vec3 Eye{0, 10.5F, -22};
 constexpr float FieldOfView = 58;
+/// About how far off the fleets of the maps fly, from the eye.
+constexpr float FleetDistance = 100;
 constexpr float SightDistance = 30;
 constexpr float DegreesPerScreenWidth = 70;
 constexpr float VolleyInterval = 0.13F;
@@ -79,9 +81,13 @@ void AddSight(AntiAirController& mission, const MissionFrame& frame) {
 SoldierModeController& BuildMission(SceneObject& root) {
     auto& mission = root.Add<AntiAirController>();
     SceneObject& turret = AddAntiAirGun(root);
-    const MissionFrame frame = AddMissionFrame(
-        mission, root.Add<AntiAirModData>(),
-        {.eye = Eye, .pitch = 0, .fieldOfView = FieldOfView, .soldierAt = AntiAirFootplate, .carrier = &turret});
+    const MissionFrame frame = AddMissionFrame(mission, root.Add<AntiAirModData>(),
+                                               {.eye = Eye,
+                                                .pitch = 0,
+                                                .fieldOfView = FieldOfView,
+                                                .soldierAt = AntiAirFootplate,
+                                                .targetsAt = FleetDistance,
+                                                .carrier = &turret});
     mission.root = turret.transform;
     mission.rotationSpeed = DegreesPerScreenWidth / Screen::Size().x;
     mission.fireRateInSeconds = VolleyInterval;

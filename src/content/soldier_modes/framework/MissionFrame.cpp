@@ -100,6 +100,7 @@ MissionFrame AddMissionFrame(SoldierModeController& mission, SoldierModData& dat
     const Quat turn = Euler(view.pitch, 0, 0);
     camera.bottomFocus =
         std::max(0.0F, glm::dot(view.soldierAt - view.eye - turn * view.cameraOffset, turn * Axis::Forward));
+    camera.farFocus = view.targetsAt;
 
     SceneObject& screen = Ui::AddScreen(mission.object, "MissionScreen").object;
     screen.SetActive(false);

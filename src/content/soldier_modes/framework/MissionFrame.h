@@ -29,6 +29,9 @@ struct MissionView {
     Vec3 cameraOffset;
     float fieldOfView = 60;
     Vec3 soldierAt;
+    /// For an aimed mission whose targets stand all across the picture, about how far off they are: a tall screen
+    /// keeps the picture's width there (`VirtualCamera::farFocus`).
+    float targetsAt = 0;
     /// What carries the camera and the soldier, such as a helicopter; by default the mission's root.
     SceneObject* carrier = nullptr;
 };

@@ -42,7 +42,7 @@ constexpr Post SniperPost{{.eye = {0, 28, 0}, .pitch = 14, .cameraOffset = {3.5F
 
 constexpr Vec3 TankAt{0, 8, 6};
 constexpr Post TankPost{
-    {.eye = {0, 19, 8}, .pitch = 13, .cameraOffset = {6.5F, 6, -36}, .soldierAt = TankAt + TankHatch},
+    {.eye = {0, 19, 8}, .pitch = 13, .cameraOffset = {6.5F, 6, -36}, .soldierAt = TankAt + TankHatch, .targetsAt = 80},
     {.AimingSensitivity = 2400,
      .ZoomFov = 48,
      .ZoomLocalOffset = 38,
