@@ -13,6 +13,7 @@
 #include "run/results/CannonOfferPopup.h"
 #include "run/results/LevelEndCanvas.h"
 #include "run/results/LevelEndMultiply.h"
+#include "run/results/LevelResultUI.h"
 #include "run/results/LoseCanvas.h"
 #include "support/GameTest.h"
 
@@ -142,32 +143,50 @@ float Units(float pixels) {
     return pixels / Canvas::ScaleFactor();
 }
 
-TEST_F(ResultPanelsTest, ATallScreenGrowsThePanelAndKeepsTheButtonWithinReach) {
+Rect On(const Component& element) {
+    return RectTransform::Of(element.object).ScreenRect();
+}
+
+TEST_F(ResultPanelsTest, ATallScreenGrowsThePanelAndFillsItsWheelAndKeepsTheButtonWithinReach) {
     for (const int level : {1, 2}) {
         SCOPED_TRACE(level);
-        std::optional<Vec2> marginsAtRest;
+        std::optional<Vec2> bandsAtRest;
         for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
             SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
             Screen::SetSize(shape);
             Win(level);
             const float height = Units(Screen::Size().y);
             const Rect box = RectTransform::Of(*panel->panel).ScreenRect();
-            const Vec2 margins{Units(Screen::Size().y - box.max.y), Units(box.min.y)};
-            if (!marginsAtRest) {
-                marginsAtRest = margins;
+            // The dimmed scene over the stars and under the panel, where nothing else is shown on the first level.
+            const Vec2 bands{Units(Screen::Size().y - On(*FindFirst<LevelResultUI>()).max.y), Units(box.min.y)};
+            if (!bandsAtRest) {
+                bandsAtRest = bands;
             }
-            // The panel takes the most of the added height, and its margins the rest.
+            // The panel takes the most of the added height; its margins stay within a tenth of the screen, or within
+            // what a 9:16 screen shows.
             const float added = height - Canvas::ReferenceSize.y;
-            EXPECT_LE(margins.x - marginsAtRest->x, added / 4 + 0.5F) << "a band over the panel";
-            EXPECT_LE(margins.y - marginsAtRest->y, added / 4 + 0.5F) << "a band under the panel";
+            EXPECT_LE(bands.x, std::max(bandsAtRest->x, height / 10) + 0.5F) << "a band over the stars";
+            EXPECT_LE(bands.y, std::max(bandsAtRest->y, height / 10) + 0.5F) << "a band under the panel";
+            EXPECT_GE(Units(box.Size().y), 1380 + added / 2 - 0.5F) << "the panel does not grow with the screen";
 
             const Rect button =
                 RectTransform::Of((level == 1 ? wheel->_nextLevelButtonBig : wheel->_multiplyButton)->object)
                     .ScreenRect();
             EXPECT_LE(Units(button.Center().y), 600) << "within a thumb's reach of the bottom edge";
-            const Rect dial = RectTransform::Of(*wheel->_multiplyParent).ScreenRect();
-            EXPECT_GE(dial.min.y, button.max.y);
-            EXPECT_LE(dial.max.y, RectTransform::Of(panel->soldierFillImg->object).ScreenRect().min.y);
+            EXPECT_GE(Units(wheel->_nextLevelButton->object.Get<RectTransform>()->ScreenRect().min.y), 30)
+                << "the small button stands off the bottom edge";
+            const Rect place = RectTransform::Of(*wheel->_multiplyParent).ScreenRect();
+            EXPECT_GE(place.min.y, button.max.y);
+            EXPECT_LE(place.max.y, RectTransform::Of(panel->soldierFillImg->object).ScreenRect().min.y);
+            if (level == 1) {
+                continue;
+            }
+            // The dial and its amounts fill the wheel's place rather than float in the middle of a tall one.
+            const Rect dial = On(*wheel->_needleTransform->Parent()->Parent()->object.Get<RectTransform>());
+            const Rect amounts = On(*wheel->_multipliedMoneyLabel->object.Parent()->Get<RectTransform>());
+            EXPECT_LE(place.max.y - dial.max.y, place.Size().y / 5) << "room over the dial";
+            EXPECT_LE(amounts.min.y - place.min.y, place.Size().y / 5) << "room under the amounts";
+            EXPECT_LE(dial.max.x - dial.min.x, place.max.x - place.min.x);
         }
     }
     Screen::SetSize(Screen::DefaultSize);

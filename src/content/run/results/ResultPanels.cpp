@@ -31,9 +31,15 @@ constexpr Color UnlitStar = Color::Hex(0x23264A, 0.7F);
 Placement WheelPlace() {
     return Placement::Fill({(PanelSize.x - InnerWidth) / 2, 280, (PanelSize.x - InnerWidth) / 2, 560});
 }
-/// How much larger the laurels and the dial grow in the room that a taller panel gives them.
+/// How much larger the laurels, the dial and its amounts grow in the room that a taller panel gives them; the dial and
+/// the amounts as far as the wheel's width allows.
 constexpr float MostShowcaseScale = 1.6F;
-constexpr float MostDialScale = 1.05F;
+constexpr float MostDialScale = 1.25F;
+constexpr float MostAmountsScale = 1.05F;
+/// The wheel's height on a 9:16 screen, and how it parts there: the room over the dial, the dial, the room between
+/// the dial and the amounts, the amounts and the room under them.
+constexpr float WheelHeight = 540;
+constexpr float OverDial = 41, DialHeight = 362, OverAmounts = 31, AmountsHeight = 72, UnderAmounts = 34;
 
 void AddStarRow(RectTransform& panel) {
     auto& row = AddGroup(panel, "Stars", Top(0, -160, 600, 200)).object.Add<LevelResultUI>();
@@ -81,7 +87,7 @@ void AddSoldierBar(LevelEndCanvas& canvas, RectTransform& panel) {
 void AddLaurels(RectTransform& panel) {
     UiImage& box = AddShowcase(panel, WheelPlace());
     RectTransform& crown = AddGroup(box, "Crown", Placement::Fill({0, 140, 0, 0}));
-    GrowWithRoom(crown, box.rect, 540, MostShowcaseScale);
+    GrowWithRoom(crown, box.rect, WheelHeight, MostShowcaseScale);
     Pulse(AddPicture(crown, At(0, -20, 300), Icon::Crown), 0.04F);
     AddLabel(box, Bottom(0, 90, 760, 120), "VICTORY!", Size::Title, Palette::Brass);
 }
@@ -115,13 +121,28 @@ void AddWheel(LevelEndMultiply& multiply, RectTransform& panel) {
     const LevelEndTuning& tuning = Use<LevelEndTuning>();
     UiImage& wheel = AddBox(panel, WheelPlace(), TileColor, 44);
     wheel.object.SetActive(false);
-    // The dial and its amounts keep together in the middle of a taller place, and grow as far as its width allows.
-    RectTransform& dial = AddGroup(wheel, "Dial", Sized(InnerWidth, 540));
-    GrowWithRoom(dial, wheel.rect, 540, MostDialScale);
-    AddNeedle(multiply, AddMultiplierGauge(dial, Top(0, 222, 650, 362), tuning.multipliers), tuning.multipliers);
-    multiply._multipliedMoneyLabel = AddAmount(dial, Bottom(-262, 70, 290, 72), Icon::Money, "+ 0").label;
-    multiply._multipliedStarLabel = AddAmount(dial, Bottom(36, 70, 240, 72), Icon::Star, "+ 0").label;
-    multiply._multipliedButtonLabel = AddAmount(dial, Bottom(294, 70, 210, 72), Icon::MergeButton, "+ 0").label;
+    const GaugeView dial =
+        AddMultiplierGauge(wheel, Top(0, OverDial + DialHeight / 2, 650, DialHeight), tuning.multipliers);
+    AddNeedle(multiply, dial, tuning.multipliers);
+    RectTransform& amounts =
+        AddGroup(wheel, "Amounts", Bottom(0, UnderAmounts + AmountsHeight / 2, InnerWidth, AmountsHeight));
+    multiply._multipliedMoneyLabel = AddAmount(amounts, At(-262, 0, 290, AmountsHeight), Icon::Money, "+ 0").label;
+    multiply._multipliedStarLabel = AddAmount(amounts, At(36, 0, 240, AmountsHeight), Icon::Star, "+ 0").label;
+    multiply._multipliedButtonLabel =
+        AddAmount(amounts, At(294, 0, 210, AmountsHeight), Icon::MergeButton, "+ 0").label;
+    // On a taller place the dial and the amounts grow as far as its width allows, and the room left parts as it does on
+    // a 9:16 screen, so that the wheel's place stays filled.
+    wheel.object.Add<UiMotion>([&dial = dial.rect, &amounts](Transform& place, float) {
+        const float height = RectTransform::Of(place.object).Size().y;
+        const float dialScale = std::clamp(height / WheelHeight, 1.0F, MostDialScale);
+        const float amountsScale = std::clamp(height / WheelHeight, 1.0F, MostAmountsScale);
+        const float room =
+            (height - DialHeight * dialScale - AmountsHeight * amountsScale) / (OverDial + OverAmounts + UnderAmounts);
+        dial.transform.SetLocalScale(dialScale);
+        dial.Place(Top(0, room * OverDial + DialHeight * dialScale / 2, 650, DialHeight));
+        amounts.transform.SetLocalScale(amountsScale);
+        amounts.Place(Bottom(0, room * UnderAmounts + AmountsHeight * amountsScale / 2, InnerWidth, AmountsHeight));
+    });
     multiply._multiplyParent = wheel.object;
     multiply.canvasGroup = wheel.object.Add<CanvasGroup>();
     multiply._speed = tuning.needleSpeed;
@@ -140,26 +161,44 @@ CannonOfferPopup& BuildCannonOffer(SceneObject& root) {
     return offer;
 }
 
-/// The share of a taller screen's added height that the panel takes. The rest widens its margins a little, which
-/// keeps the button within a thumb's reach.
-constexpr float TallShare = 0.6F;
+/// The share of a taller screen's added height that the panel takes, and the share by which its lower edge comes
+/// down. The rest goes over the stars: so the bands of dimmed scene over the stars and under the panel stay within a
+/// tenth of the screen, and its buttons within a thumb's reach.
+constexpr float TallShare = 0.68F;
+constexpr float LowerShare = 0.04F;
 
-/// Where something at `y` from the middle of a 9:16 screen goes on a taller one, to keep its place on the panel.
+/// Where the panel's lower and upper edges are, as a share of the screen's height and so far from it.
+struct PanelEdges {
+    float share;
+    float offset;
+};
+PanelEdges LowerEdge(float y) {
+    return {-LowerShare, Canvas::ReferenceSize.y / 2 + y - PanelSize.y / 2 + LowerShare * Canvas::ReferenceSize.y};
+}
+PanelEdges UpperEdge(float y) {
+    const float share = TallShare - LowerShare;
+    return {share, Canvas::ReferenceSize.y / 2 + y + PanelSize.y / 2 - share * Canvas::ReferenceSize.y};
+}
+
+/// Where something at `y` from the middle of a 9:16 screen goes on a taller one, to keep its place by the panel's
+/// nearer edge.
 Placement OnTheGrowingPanel(float y, Vec2 size) {
-    const Vec2 anchor{0.5F, 0.5F + TallShare * std::copysign(0.5F, y)};
-    return {.anchorMin = anchor,
-            .anchorMax = anchor,
-            .position = {0, y - (anchor.y - 0.5F) * Canvas::ReferenceSize.y},
+    const float share = (y > 0 ? UpperEdge(PanelY) : LowerEdge(PanelY)).share;
+    return {.anchorMin = {0.5F, share},
+            .anchorMax = {0.5F, share},
+            .position = {0, Canvas::ReferenceSize.y / 2 + y - share * Canvas::ReferenceSize.y},
             .size = size};
 }
 
 /// The panel grows with the screen; the wheel's place takes the added height.
 void GrowWithScreen(const PopupView& popup, float y) {
     RectTransform& holder = RectTransform::Of(popup.panel.transform.Parent()->object);
-    holder.Place({.anchorMin = {0.5F, 0.5F - TallShare / 2},
-                  .anchorMax = {0.5F, 0.5F + TallShare / 2},
-                  .position = {0, y},
-                  .size = {PanelSize.x, PanelSize.y - TallShare * Canvas::ReferenceSize.y}});
+    const PanelEdges lower = LowerEdge(y);
+    const PanelEdges upper = UpperEdge(y);
+    holder.Place({.anchorMin = {0.5F, lower.share},
+                  .anchorMax = {0.5F, upper.share},
+                  .position = {0, (lower.offset + upper.offset) / 2},
+                  .size = {PanelSize.x, upper.offset - lower.offset}});
     popup.panel.Place(Placement::Fill());
 }
 
