@@ -14,6 +14,36 @@ constexpr float CoarseShare = 0.03F;
 /// A hidden rectangle of fewer pixels saves too little shading to be worth its own clear.
 constexpr int LeastHiddenPixels = 32 * 32;
 
+/// The box, in pixels, around the part of the picture above the horizon, where the sky is brighter than the background
+/// that fills the rest (its height is 0 at the horizon and clamped below it); with a pixel's margin. Empty if none is.
+std::optional<std::pair<Vec2Int, Vec2Int>> SkyBox(const Vec4& skyPlane, const Vec2& screen) {
+    const auto height = [&](const Vec2& pixel) { return glm::dot(pixel, Vec2(skyPlane)) + skyPlane.z; };
+    const std::array<Vec2, 4> corners{{{0, 0}, {screen.x, 0}, screen, {0, screen.y}}};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    const auto take = [&](const Vec2& point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2& from = corners[i];
+        const Vec2& to = corners[(i + 1) % corners.size()];
+        const float a = height(from);
+        const float b = height(to);
+        if (a > 0) {
+            take(from);
+        }
+        if ((a > 0) != (b > 0)) {
+            take(from + (to - from) * (a / (a - b)));
+        }
+    }
+    if (low.x > high.x) {
+        return std::nullopt;
+    }
+    return std::pair{Vec2Int(glm::clamp(glm::floor(low) - 1.0F, Vec2(0), screen)),
+                     Vec2Int(glm::clamp(glm::ceil(high) + 1.0F, Vec2(0), screen))};
+}
+
 bool IsOn(const Component& component, LayerMask layers) {
     return (MaskOf(component.object.GetLayer()) & layers) != 0;
 }
@@ -138,7 +168,7 @@ void ScenePass::Draw(const Destination& destination, bool smoothEdges, std::span
     Hide(hidden, destination);
     _opaque.Draw(_device, MeshBatch::Pass::Color, InstancedCalls);
     if (_stage.drawSky) {
-        DrawSky();
+        DrawSky(Vec2(destination.width, destination.height));
     }
     if (smoothEdges) {
         _device.smoother.Apply(_device, destination, {Vec2(0), Vec2(destination.width, destination.height)});
@@ -213,13 +243,22 @@ void ScenePass::Hide(std::span<const Rect> hidden, const Destination& destinatio
     }
 }
 
-void ScenePass::DrawSky() {
+void ScenePass::DrawSky(const Vec2& screen) {
+    // Shading the sky's triangle costs a software renderer even where the depth test fails, so it covers only what
+    // may lie above the horizon.
+    const auto box = SkyBox(_frame.skyPlane, screen);
+    if (!box) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box->first.x, box->first.y, box->second.x - box->first.x, box->second.y - box->first.y);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _device.shaders->UseSky();
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
     _device.CountDraw(3);
 }
 

@@ -59,7 +59,7 @@ private:
     void DrawShadows();
     void Clear() const;
     void Hide(std::span<const Rect> hidden, const Destination& destination) const;
-    void DrawSky();
+    void DrawSky(const Vec2& screen);
 
     Device& _device;
     Stage _stage;
