@@ -171,9 +171,9 @@ void Renderer::State::DrawWorld(const Destination& screen) {
 void Renderer::State::DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges,
                                  std::span<const Rect> hidden) {
     const Vec2 pixels(destination.width, destination.height);
-    cameraPass.Begin(StageFor(camera, pixels), pixels);
+    cameraPass.Begin(StageFor(camera, pixels), pixels, hidden);
     cameraPass.AddScene(Use<RenderScene>(), camera.cullingMask);
-    cameraPass.Draw(destination, smoothEdges, hidden);
+    cameraPass.Draw(destination, smoothEdges);
 }
 
 Renderer::Renderer() {

@@ -613,6 +613,26 @@ TEST_F(RendererTest, TheWorldUnderAnOpaquePartOfTheOverlayIsLeftOutWithoutChangi
     EXPECT_THAT(ColorAt(hiding, 25, 50), Is(White));
 }
 
+TEST_F(RendererTest, AMeshWhollyUnderAnOpaquePartOfTheOverlayIsNotSentButOneThatReachesOutIs) {
+    renderer.SetQuality(RenderQuality::Software());
+    AddCard({20, 50, 0}, 10, Material::Unlit(Red));
+    // Within the overlay but for the margin that the edge filter reads, and across its edge.
+    AddCard({44, 20, 0}, 10, Material::Unlit(Green));
+    AddCard({50, 80, 0}, 10, Material::Unlit(Blue));
+    float alpha = 1;
+    OnOverlay([&](DrawList& list) {
+        const auto at = [&](float x, float y) { return QuadVertex{{x, y, 0}, {}, White.WithAlpha(alpha)}; };
+        list.AddQuad({}, {at(0, 0), at(0, Side), at(Side / 2.0F, Side), at(Side / 2.0F, 0)});
+    });
+    const Image hiding = renderer.Capture();
+    const int sent = renderer.Stats().triangles;
+    alpha = 0.998F;
+    renderer.Capture();
+    EXPECT_EQ(renderer.Stats().triangles - sent, 2) << "only the hidden card's two triangles are left out";
+    EXPECT_THAT(ColorAt(hiding, 52, 80), Is(Blue));
+    EXPECT_THAT(ColorAt(hiding, 20, 50), Is(White));
+}
+
 TEST_F(RendererTest, SmoothingBlendsASlantedEdgeAndLeavesPlainAreasAlone) {
     AddCard({50, 50, 0}, 60, Material::Unlit(Red)).transform.SetLocalRotation(Euler(0, 0, 15));
     const auto countColors = [&](const RenderQuality& quality) {

@@ -13,6 +13,9 @@ constexpr std::size_t InstancedCalls = 40;
 constexpr float CoarseShare = 0.03F;
 /// A hidden rectangle of fewer pixels saves too little shading to be worth its own clear.
 constexpr int LeastHiddenPixels = 32 * 32;
+/// A mesh is left out as hidden only if its nearest point is deeper than this, in clip space's units of w: nothing at
+/// the near plane's depth fails the test against the nearest.
+constexpr float NearestHiddenDepth = 0.999F;
 
 /// The box, in pixels, around the part of the picture above the horizon, where the sky is brighter than the background
 /// that fills the rest (its height is 0 at the horizon and clamped below it); with a pixel's margin. Empty if none is.
@@ -50,8 +53,21 @@ bool IsOn(const Component& component, LayerMask layers) {
 
 } // namespace
 
-void ScenePass::Begin(const Stage& stage, const Vec2& pixels) {
+void ScenePass::Begin(const Stage& stage, const Vec2& pixels, std::span<const Rect> hidden) {
     _stage = stage;
+    // The nearest depth is set in each hidden rectangle, less a margin: the edge filter reads pixels up to its reach
+    // away, so those near a hidden rectangle's edge are still drawn for the pixels outside it.
+    const float margin = static_cast<float>(EdgeSmoother::Reach) + 1;
+    _hidden.clear();
+    for (const Rect& rect : hidden) {
+        const Vec2 low = glm::clamp(glm::ceil(rect.min + margin), Vec2(0), pixels);
+        const Vec2 high = glm::clamp(glm::floor(rect.max - margin), Vec2(0), pixels);
+        const Vec2 size = high - low;
+        if (size.x > 0 && size.y > 0 && size.x * size.y >= LeastHiddenPixels) {
+            _hidden.push_back({low, high});
+        }
+    }
+    _pixels = pixels;
     _frame = stage.Uniforms(pixels);
     _frustum = Frustum(_frame.viewProjection);
     _fogEnd = stage.sky ? stage.sky->fogEnd : stage.view.lens.farClip;
@@ -111,6 +127,9 @@ MeshDraw ScenePass::Prepare(const MeshSource& source, const Placed& placed, bool
 
 void ScenePass::AddVisible(const MeshSource& source, const Placed& placed, bool receiveShadows) {
     const MeshDraw draw = Prepare(source, placed, receiveShadows);
+    if (!draw.surface.blended && IsHidden(placed.box)) {
+        return;
+    }
     if (draw.surface.blended) {
         _transparent.push_back({false, 0, placed.depth, _transparent.size(), nullptr, draw});
     } else {
@@ -154,7 +173,31 @@ void ScenePass::AddLooseMesh(const MeshSource& source) {
     }
 }
 
-void ScenePass::Draw(const Destination& destination, bool smoothEdges, std::span<const Rect> hidden) {
+bool ScenePass::IsHidden(const CullBox& box) const {
+    if (_hidden.empty()) {
+        return false;
+    }
+    // Every pixel of the mesh has its centre inside the box's outline on the screen, and lies deeper than the nearest
+    // depth as long as the whole box is beyond the near plane.
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+        const Vec4 clip = _frame.viewProjection * Vec4(box.center + sign * box.extents, 1);
+        if (clip.w <= 0 || clip.z <= -clip.w * NearestHiddenDepth) {
+            return false;
+        }
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5F + 0.5F) * _pixels;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return std::ranges::any_of(_hidden, [&](const Rect& rect) {
+        return low.x >= rect.min.x + 1 && low.y >= rect.min.y + 1 && high.x <= rect.max.x - 1 &&
+               high.y <= rect.max.y - 1;
+    });
+}
+
+void ScenePass::Draw(const Destination& destination, bool smoothEdges) {
     RecordTransparent();
     glEnable(GL_DEPTH_TEST);
     if (_shadowFloor) {
@@ -165,7 +208,7 @@ void ScenePass::Draw(const Destination& destination, bool smoothEdges, std::span
 
     destination.Bind();
     Clear();
-    Hide(hidden, destination);
+    Hide();
     _opaque.Draw(_device, MeshBatch::Pass::Color, InstancedCalls);
     if (_stage.drawSky) {
         DrawSky(Vec2(destination.width, destination.height));
@@ -216,31 +259,21 @@ void ScenePass::Clear() const {
     glClear(_stage.background ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
-void ScenePass::Hide(std::span<const Rect> hidden, const Destination& destination) const {
-    // The nearest depth fails every test, so what is hidden costs no shading. The edge filter reads pixels up to its
-    // reach away, so those near a hidden rectangle's edge are still drawn for the pixels outside it.
-    const float margin = static_cast<float>(EdgeSmoother::Reach) + 1;
-    const Vec2 screen(destination.width, destination.height);
-    bool isMasking = false;
-    for (const Rect& rect : hidden) {
-        const Vec2Int low = glm::clamp(glm::ceil(rect.min + margin), Vec2(0), screen);
-        const Vec2Int high = glm::clamp(glm::floor(rect.max - margin), Vec2(0), screen);
-        const Vec2Int size = high - low;
-        if (size.x <= 0 || size.y <= 0 || size.x * size.y < LeastHiddenPixels) {
-            continue;
-        }
-        if (!isMasking) {
-            isMasking = true;
-            glEnable(GL_SCISSOR_TEST);
-            glClearDepthf(0);
-        }
+void ScenePass::Hide() const {
+    // The nearest depth fails every test, so what is hidden costs no shading.
+    if (_hidden.empty()) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const Rect& rect : _hidden) {
+        const Vec2Int low(rect.min);
+        const Vec2Int size = Vec2Int(rect.max) - low;
         glScissor(low.x, low.y, size.x, size.y);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (isMasking) {
-        glClearDepthf(1);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePass::DrawSky(const Vec2& screen) {

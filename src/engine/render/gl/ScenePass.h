@@ -15,14 +15,15 @@ class ScenePass final : PaintList::Owner {
 public:
     explicit ScenePass(Device& device) : _device(device), _paint(device, this) {}
 
-    void Begin(const Stage& stage, const Vec2& pixels);
+    /// What lies well inside the hidden rectangles (in pixels, covered later by something opaque) is not drawn.
+    void Begin(const Stage& stage, const Vec2& pixels, std::span<const Rect> hidden = {});
     /// What the scene has on these layers, with its shadows.
     void AddScene(const RenderScene& scene, LayerMask layers);
     /// A mesh that casts no shadow.
     void Add(const MeshSource& source);
-    /// Smoothing comes before what is transparent, so that it leaves text sharp. It needs an opaque background. What
-    /// lies well inside the hidden rectangles (in pixels, covered later by something opaque) is not drawn.
-    void Draw(const Destination& destination, bool smoothEdges = false, std::span<const Rect> hidden = {});
+    /// Smoothing comes before what is transparent, so that it leaves text sharp. It needs an opaque background. The
+    /// destination has the size that `Begin` was given.
+    void Draw(const Destination& destination, bool smoothEdges = false);
 
 private:
     /// A mesh's place in the picture.
@@ -58,7 +59,9 @@ private:
     void RecordTransparent();
     void DrawShadows();
     void Clear() const;
-    void Hide(std::span<const Rect> hidden, const Destination& destination) const;
+    /// Whether all of the box's pixels are hidden. An opaque mesh that is costs the driver its vertices all the same.
+    bool IsHidden(const CullBox& box) const;
+    void Hide() const;
     void DrawSky(const Vec2& screen);
 
     Device& _device;
@@ -69,6 +72,9 @@ private:
     float _shadowDistance = 0;
     /// A mesh with a smaller radius than x + y * depth is drawn coarse.
     Vec2 _coarseRadius;
+    Vec2 _pixels{0};
+    /// The pixels whose depth is set to the nearest before anything is drawn: hidden rectangles less a margin.
+    std::vector<Rect> _hidden;
     /// The lowest point of anything seen that receives shadows; empty if nothing does.
     std::optional<float> _shadowFloor;
 
