@@ -89,7 +89,8 @@ struct Renderer::State {
     const RenderTarget& ScreenTarget();
     void DrawFrame(const Destination& screen, bool isPaced);
     void DrawTargetTextures();
-    void DrawWorld(const Destination& screen);
+    /// Whether a camera drew on the screen, leaving the nearest depth under the overlay's opaque rectangles.
+    bool DrawWorld(const Destination& screen);
     void DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges = false,
                     std::span<const Rect> hidden = {});
 };
@@ -127,15 +128,16 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     overlay.Begin(stage.view);
     overlay.SetOnTop(true);
     Use<RenderScene>().OnDrawOverlay(overlay);
+    bool underOpaqueIsNearest = false;
     if (!overlay.HidesWorld()) {
-        DrawWorld(screen);
+        underOpaqueIsNearest = DrawWorld(screen);
     } else if (isPaced && hasShownAFrame && !rehearsal.IsOver()) {
         rehearsal.Step(screen);
     }
     hasShownAFrame = true;
     device.shaders->SetFrame(stage.Uniforms(pixels));
     screen.Bind();
-    overlay.Draw(screen);
+    overlay.Draw(screen, underOpaqueIsNearest);
     if (hasTimeOver) {
         device.store.PaintAhead(Use<RenderScene>().ExpectedSprites(), Use<RenderScene>().ExpectedSoon());
     }
@@ -154,18 +156,21 @@ void Renderer::State::DrawTargetTextures() {
     }
 }
 
-void Renderer::State::DrawWorld(const Destination& screen) {
+bool Renderer::State::DrawWorld(const Destination& screen) {
     if (const Camera* first = Camera::Main(); !first || first->clearMode == ClearMode::DepthOnly) {
         screen.Bind();
         glClearColor(NoCameraColor.r, NoCameraColor.g, NoCameraColor.b, NoCameraColor.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    bool drewOnScreen = false;
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture) {
             DrawCamera(*camera, screen, device.quality.smoothEdges && camera->clearMode != ClearMode::DepthOnly,
                        overlay.Opaque());
+            drewOnScreen = true;
         }
     }
+    return drewOnScreen;
 }
 
 void Renderer::State::DrawCamera(const Camera& camera, const Destination& destination, bool smoothEdges,

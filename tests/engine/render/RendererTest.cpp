@@ -633,6 +633,22 @@ TEST_F(RendererTest, AMeshWhollyUnderAnOpaquePartOfTheOverlayIsNotSentButOneThat
     EXPECT_THAT(ColorAt(hiding, 20, 50), Is(White));
 }
 
+TEST_F(RendererTest, WhatTheOverlayDrawsBeforeAnOpaquePanelIsLeftOutUnderItButNotWhatComesAfter) {
+    AddCard({50, 50, 0}, 100, Material::Unlit(Blue));
+    // A sprite, so that it is drawn apart from the plain panel and what is on it.
+    const SpritePtr veil = Sprite::FromImage(Image(4, 4, Pixel::From(Red.WithAlpha(0.5F))));
+    OnOverlay([&](DrawList& list) {
+        list.AddQuad({.sprite = veil.get()}, Square({0, 0, 0}, Side));
+        const auto at = [&](float x, float y) { return QuadVertex{{x, y, 0}, {}, White}; };
+        list.AddQuad({}, {at(0, 0), at(0, Side), at(Side / 2.0F, Side), at(Side / 2.0F, 0)});
+        list.AddQuad({}, Square({20, 40, 0}, 10, Green));
+    });
+    const Image picture = renderer.Capture();
+    EXPECT_THAT(ColorAt(picture, 75, 50), Is({0.5F, 0, 0.5F, 1}));
+    EXPECT_THAT(ColorAt(picture, 25, 30), Is(White));
+    EXPECT_THAT(ColorAt(picture, 25, 45), Is(Green));
+}
+
 TEST_F(RendererTest, SmoothingBlendsASlantedEdgeAndLeavesPlainAreasAlone) {
     AddCard({50, 50, 0}, 60, Material::Unlit(Red)).transform.SetLocalRotation(Euler(0, 0, 15));
     const auto countColors = [&](const RenderQuality& quality) {

@@ -61,6 +61,7 @@ void PaintList::Begin(const View& view) {
     _hidesWorld = false;
     _steps.clear();
     _opaque.clear();
+    _firstOpaqueStep = std::numeric_limits<std::size_t>::max();
     _quads.Clear();
     _batchesUsed = 0;
 }
@@ -74,6 +75,7 @@ void PaintList::AddPolygon(const QuadStyle& style, std::span<const QuadVertex> c
         return;
     }
     Step step{.kind = Step::Kind::Quads, .onTop = _onTop, .quads = *run};
+    bool addsOpaqueRect = false;
     if (!_owner) {
         const Vec2 screen = 2.0F * _view.HalfSizeAt(0);
         step.area = Area(corners) / (screen.x * screen.y);
@@ -82,12 +84,17 @@ void PaintList::AddPolygon(const QuadStyle& style, std::span<const QuadVertex> c
         if (run->opaque && Covers(corners, screen)) {
             _hidesWorld = true;
             _steps.clear();
+            _firstOpaqueStep = std::numeric_limits<std::size_t>::max();
         } else if (const std::optional<Rect> rect = run->opaque ? UprightRect(corners) : std::nullopt) {
             _opaque.push_back(*rect);
+            addsOpaqueRect = true;
         }
     }
     if (Step* last = LastStep(Step::Kind::Quads); !last || !Join(*last, step)) {
         _steps.push_back(step);
+    }
+    if (addsOpaqueRect) {
+        _firstOpaqueStep = std::min(_firstOpaqueStep, _steps.size() - 1);
     }
 }
 
@@ -153,11 +160,21 @@ PaintList::Step& PaintList::AddMeshStep(Step::Kind kind) {
     return _steps.emplace_back(Step{.kind = kind, .onTop = _onTop, .meshes = &batch});
 }
 
-void PaintList::Draw(const Destination& destination) {
+void PaintList::Draw(const Destination& destination, bool underOpaqueIsNearest) {
     _quads.Upload();
-    for (const Step& step : _steps) {
-        SetEnabled(GL_DEPTH_TEST, !step.onTop || step.kind == Step::Kind::Model);
-        if (step.kind == Step::Kind::Quads) {
+    for (std::size_t i = 0; i < _steps.size(); ++i) {
+        const Step& step = _steps[i];
+        // What comes before all the opaque rectangles is covered by them wherever it lies under them. Drawn at the
+        // nearest depth with a test of less, it is left out just where the depth is the nearest already.
+        const bool skipsHidden = underOpaqueIsNearest && i < _firstOpaqueStep && step.kind == Step::Kind::Quads;
+        SetEnabled(GL_DEPTH_TEST, skipsHidden || !step.onTop || step.kind == Step::Kind::Model);
+        if (skipsHidden) {
+            glDepthFunc(GL_LESS);
+            glDepthRangef(0, 0);
+            _quads.Draw(_device, step.quads, !step.onTop);
+            glDepthRangef(0, 1);
+            glDepthFunc(GL_LEQUAL);
+        } else if (step.kind == Step::Kind::Quads) {
             _quads.Draw(_device, step.quads, !step.onTop);
         } else if (step.kind == Step::Kind::Meshes) {
             step.meshes->Draw(_device, MeshBatch::Pass::Color, 0);

@@ -32,8 +32,10 @@ public:
     bool HidesWorld() const { return _hidesWorld; }
     /// The overlay's opaque upright rectangles, in pixels: nothing under them shows.
     std::span<const Rect> Opaque() const { return _opaque; }
-    /// The destination must be bound.
-    void Draw(const Destination& destination);
+    /// The destination must be bound. `underOpaqueIsNearest` says that the depth under the opaque rectangles, less a
+    /// margin, has been set to the nearest (and nowhere else is), as the world's pass does; what is drawn before the
+    /// first of them is then left out there.
+    void Draw(const Destination& destination, bool underOpaqueIsNearest = false);
 
     const View& GetView() const override { return _view; }
     void AddPolygon(const QuadStyle& style, std::span<const QuadVertex> corners) override;
@@ -69,6 +71,8 @@ private:
     bool _hidesWorld = false;
     std::vector<Step> _steps;
     std::vector<Rect> _opaque;
+    /// The step that holds the first of the opaque rectangles.
+    std::size_t _firstOpaqueStep = std::numeric_limits<std::size_t>::max();
     QuadBuffer _quads;
     std::deque<MeshBatch> _batches;
     std::size_t _batchesUsed = 0;
