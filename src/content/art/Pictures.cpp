@@ -1,6 +1,7 @@
 #include "content/art/Pictures.h"
 
 #include "content/art/Palette.h"
+#include "engine/platform/Parallel.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Studio.h"
 #include "engine/scene/Cached.h"
@@ -11,6 +12,8 @@ namespace {
 
 /// Clear pixels kept outside the outline, so that filtering never reaches the sprite's edge.
 constexpr float Margin = 2;
+/// The outline is drawn in bands of this many rows, each on a processor.
+constexpr int InkRowsABand = 32;
 
 /// The box, along the view's axes, around the mesh's vertices that lie in `focus`.
 std::optional<Bounds> SeenBounds(const Mesh& mesh, Quat rotation, const std::optional<Bounds>& focus) {
@@ -33,10 +36,11 @@ bool IsOnEdge(const Image& image, int x, int y) {
     return image.At(x, y).a > 0 && !(isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1));
 }
 
-/// A partly covered pixel stamps a smaller disc, which keeps the line as smooth as the edge it follows.
-void StampDisc(Image& ink, int x, int y, float radius) {
+/// A partly covered pixel stamps a smaller disc, which keeps the line as smooth as the edge it follows. Only rows
+/// from `firstRow` to before `endRow` are stamped.
+void StampDisc(Image& ink, int x, int y, float radius, int firstRow, int endRow) {
     const int reach = static_cast<int>(radius) + 1;
-    for (int row = std::max(y - reach, 0); row <= std::min(y + reach, ink.height - 1); ++row) {
+    for (int row = std::max(y - reach, firstRow); row <= std::min(y + reach, endRow - 1); ++row) {
         for (int column = std::max(x - reach, 0); column <= std::min(x + reach, ink.width - 1); ++column) {
             const float cover = Clamp01(radius + 0.5f - glm::length(Vec2(column - x, row - y)));
             std::uint8_t& alpha = ink.At(column, row).a;
@@ -95,22 +99,35 @@ void AddInkOutline(Image& image, float width) {
     if (width <= 0) {
         return;
     }
+    // In bands of rows on all processors: each band stamps the discs of the edges near enough to reach it, and the
+    // largest cover wins whatever the order, so the pixels are those of one pass.
     Image ink(image.width, image.height);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (IsOnEdge(image, x, y)) {
-                StampDisc(ink, x, y, width - 1 + image.At(x, y).ToColor().a);
+    const int reach = static_cast<int>(width) + 1;
+    const int bands = (image.height + InkRowsABand - 1) / InkRowsABand;
+    ParallelFor(bands, [&](int band) {
+        const int first = band * InkRowsABand;
+        const int end = std::min(first + InkRowsABand, image.height);
+        for (int y = std::max(first - reach, 0); y < std::min(end + reach, image.height); ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (IsOnEdge(image, x, y)) {
+                    StampDisc(ink, x, y, width - 1 + image.At(x, y).ToColor().a, first, end);
+                }
             }
         }
-    }
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        if (ink.pixels[i].a == 0 || image.pixels[i].a == 255) {
-            continue;
+    });
+    ParallelFor(bands, [&](int band) {
+        const auto first = static_cast<std::size_t>(band * InkRowsABand * image.width);
+        const std::size_t end =
+            std::min(first + static_cast<std::size_t>(InkRowsABand * image.width), image.pixels.size());
+        for (std::size_t i = first; i < end; ++i) {
+            if (ink.pixels[i].a == 0 || image.pixels[i].a == 255) {
+                continue;
+            }
+            const Color over = image.pixels[i].ToColor();
+            const float alpha = over.a + ink.pixels[i].ToColor().a * (1 - over.a);
+            image.pixels[i] = Pixel::From(Lerp(Palette::Ink, over, alpha > 0 ? over.a / alpha : 0).WithAlpha(alpha));
         }
-        const Color over = image.pixels[i].ToColor();
-        const float alpha = over.a + ink.pixels[i].ToColor().a * (1 - over.a);
-        image.pixels[i] = Pixel::From(Lerp(Palette::Ink, over, alpha > 0 ? over.a / alpha : 0).WithAlpha(alpha));
-    }
+    });
 }
 
 } // namespace bw
