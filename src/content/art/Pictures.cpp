@@ -49,25 +49,13 @@ void StampDisc(Image& ink, int x, int y, float radius, int firstRow, int endRow)
     }
 }
 
-} // namespace
-
-SpritePtr MeshPicture(std::string_view key, std::function<MeshPtr()> mesh, const Framing& framing) {
-    return Cached("picture/" + std::string(key), [&] {
-        return Sprite::Painted(framing.width, framing.height, [mesh, framing] { return PaintMesh(mesh(), framing); });
-    });
-}
-
-SpritePtr ModelPicture(std::string_view key, Template<> model, const Framing& framing) {
-    return MeshPicture(
-        key, [model = std::move(model)] { return BakeModel(model); }, framing);
-}
-
-Image PaintMesh(const MeshPtr& mesh, const Framing& framing) {
+/// Draws the picture, and reads it back and inks its outline on the next step.
+std::function<Image()> StartPaintingMesh(const MeshPtr& mesh, const Framing& framing) {
     View view;
     view.rotation = Euler(framing.angles);
     const std::optional<Bounds> seen = mesh ? SeenBounds(*mesh, view.rotation, framing.focus) : std::nullopt;
     if (!seen) {
-        return {framing.width, framing.height};
+        return [framing] { return Image(framing.width, framing.height); };
     }
 
     const Vec2 size(framing.width, framing.height);
@@ -80,9 +68,55 @@ Image PaintMesh(const MeshPtr& mesh, const Framing& framing) {
 
     StudioMesh placed;
     placed.mesh = mesh;
-    Image image = RenderPicture({&placed, 1}, view, framing.width, framing.height);
-    AddInkOutline(image, framing.outline);
-    return image;
+    return [read = StartPicture({&placed, 1}, view, framing.width, framing.height), outline = framing.outline] {
+        Image image = read();
+        AddInkOutline(image, outline);
+        return image;
+    };
+}
+
+/// In two steps, each on a frame of its own when painted ahead: the model is built and drawn, then read back and
+/// outlined.
+class MeshPainting final : public RowPainting {
+public:
+    MeshPainting(std::function<MeshPtr()> mesh, const Framing& framing) : _mesh(std::move(mesh)), _framing(framing) {}
+
+    bool PaintRows(int /*pixels*/) override {
+        if (!_finish) {
+            _finish = StartPaintingMesh(_mesh(), _framing);
+            return false;
+        }
+        if (!_image) {
+            _image = _finish();
+        }
+        return true;
+    }
+
+    Image Take() override { return std::move(*_image); }
+
+private:
+    std::function<MeshPtr()> _mesh;
+    Framing _framing;
+    std::function<Image()> _finish;
+    std::optional<Image> _image;
+};
+
+} // namespace
+
+SpritePtr MeshPicture(std::string_view key, std::function<MeshPtr()> mesh, const Framing& framing) {
+    return Cached("picture/" + std::string(key), [&] {
+        return Sprite::PaintedInSteps(framing.width, framing.height,
+                                      [mesh, framing] { return std::make_unique<MeshPainting>(mesh, framing); });
+    });
+}
+
+SpritePtr ModelPicture(std::string_view key, Template<> model, const Framing& framing) {
+    return MeshPicture(
+        key, [model = std::move(model)] { return BakeModel(model); }, framing);
+}
+
+Image PaintMesh(const MeshPtr& mesh, const Framing& framing) {
+    return StartPaintingMesh(mesh, framing)();
 }
 
 MeshPtr BakeModel(const Template<>& model) {

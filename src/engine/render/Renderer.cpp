@@ -234,8 +234,13 @@ Image Renderer::Capture(const Camera& camera, int width, int height) {
 }
 
 Image Renderer::Picture(std::span<const StudioMesh> meshes, const View& view, int width, int height) {
+    return StartPicture(meshes, view, width, height)();
+}
+
+std::function<Image()> Renderer::StartPicture(std::span<const StudioMesh> meshes, const View& view, int width,
+                                              int height) {
     if (width <= 0 || height <= 0) {
-        return {};
+        return [] { return Image(); };
     }
     const Vec2 pixels(width, height);
     Stage stage = Stage::Studio(view);
@@ -244,16 +249,16 @@ Image Renderer::Picture(std::span<const StudioMesh> meshes, const View& view, in
 
     // A picture is made once, so it is not counted as the work of the frame that first shows it.
     const FrameStats stats = _state->device.stats;
-    const RenderTarget target(width, height, PictureSamples);
+    auto target = std::make_shared<const RenderTarget>(width, height, PictureSamples);
     _state->picturePass.Begin(stage, pixels);
     for (const StudioMesh& part : meshes) {
         if (part.mesh) {
             _state->picturePass.Add({*part.mesh, part.material.get(), part.matrix, part.color});
         }
     }
-    _state->picturePass.Draw(target.GetDestination());
+    _state->picturePass.Draw(target->GetDestination());
     _state->device.stats = stats;
-    return target.Read();
+    return [target] { return target->Read(); };
 }
 
 const RenderQuality& Renderer::Quality() const {

@@ -48,6 +48,8 @@ public:
     Image Capture(const Camera& camera, int width, int height);
     /// See RenderPicture.
     Image Picture(std::span<const StudioMesh> meshes, const View& view, int width, int height);
+    /// See StartPicture.
+    std::function<Image()> StartPicture(std::span<const StudioMesh> meshes, const View& view, int width, int height);
 
     const RenderQuality& Quality() const;
     void SetQuality(const RenderQuality& quality);

@@ -20,8 +20,15 @@ SpritePtr Sprite::PaintedInRows(int width, int height, std::function<std::unique
     return Make(width, height, std::move(whole), std::move(start), border);
 }
 
-SpritePtr Sprite::Make(int width, int height, std::function<Image()> paint,
-                       std::function<std::unique_ptr<RowPainting>()> start, SpriteBorder border) {
+SpritePtr Sprite::PaintedInSteps(int width, int height, std::function<std::unique_ptr<RowPainting>()> start) {
+    auto whole = [start] { return start()->Finish(); };
+    const std::shared_ptr<Sprite> sprite = Make(width, height, std::move(whole), std::move(start), {});
+    sprite->_isOneOfMany = true;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Make(int width, int height, std::function<Image()> paint,
+                                     std::function<std::unique_ptr<RowPainting>()> start, SpriteBorder border) {
     std::shared_ptr<Sprite> sprite(new Sprite);
     sprite->_width = width;
     sprite->_height = height;

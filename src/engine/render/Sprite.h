@@ -15,13 +15,14 @@ struct SpriteBorder {
     float top = 0;
 };
 
-/// Paints a picture some rows at a time, top to bottom, so that the work can be spread over frames. The picture comes
-/// out the same however its rows are split.
+/// Paints a picture some rows at a time, top to bottom, so that the work can be spread over frames; or in steps of
+/// another kind, as a picture of a model is drawn and then read back. The picture comes out the same however it is
+/// split.
 class RowPainting {
 public:
     virtual ~RowPainting() = default;
-    /// Paints about `pixels` more, in whole rows and at least one row, unless the picture is whole. Returns whether it
-    /// is whole now.
+    /// Paints about `pixels` more, in whole rows and at least one row, unless the picture is whole; one painting in
+    /// steps takes its next step. Returns whether it is whole now.
     virtual bool PaintRows(int pixels) = 0;
     /// The picture, once it is whole.
     virtual Image Take() = 0;
@@ -45,6 +46,10 @@ public:
     /// Like `Painted`, for a picture that may also be painted some rows at a time; `start` begins a painting.
     static SpritePtr PaintedInRows(int width, int height, std::function<std::unique_ptr<RowPainting>()> start,
                                    SpriteBorder border = {});
+    /// Like `PaintedInRows`, for a picture of a model, of which a screen may hold many, such as a list of cards: its
+    /// painting may come in steps that are not rows (drawing, then reading back), and those painted ahead take only a
+    /// share of the room for pictures, as pictures painted whole do.
+    static SpritePtr PaintedInSteps(int width, int height, std::function<std::unique_ptr<RowPainting>()> start);
     static SpritePtr FromImage(Image image, SpriteBorder border = {});
     /// The whole of a texture, outside the atlas: for tiling patterns and cameras' targets.
     static SpritePtr FromTexture(TexturePtr texture);
@@ -55,21 +60,22 @@ public:
     const SpriteBorder& Border() const { return _border; }
     /// Paints the picture anew; empty for a sprite made from a texture.
     Image Paint() const;
-    /// Begins painting the picture anew, some rows at a time; null unless it is painted in rows.
+    /// Begins painting the picture anew, some rows or a step at a time; null unless it is painted in rows or steps.
     std::unique_ptr<RowPainting> StartPainting() const;
 
 private:
     friend class GpuStore;
 
     Sprite() = default;
-    static SpritePtr Make(int width, int height, std::function<Image()> paint,
-                          std::function<std::unique_ptr<RowPainting>()> start, SpriteBorder border);
+    static std::shared_ptr<Sprite> Make(int width, int height, std::function<Image()> paint,
+                                        std::function<std::unique_ptr<RowPainting>()> start, SpriteBorder border);
 
     int _width = 0;
     int _height = 0;
     SpriteBorder _border;
     std::function<Image()> _paint;
     std::function<std::unique_ptr<RowPainting>()> _startPainting;
+    bool _isOneOfMany = false;
     TexturePtr _texture;
     GpuLink _gpu;
 };

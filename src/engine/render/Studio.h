@@ -5,6 +5,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/View.h"
 
+#include <functional>
+#include <span>
+
 namespace bw {
 
 class Transform;
@@ -21,5 +24,8 @@ struct StudioMesh {
 /// shoulder. The view's aspect is taken from the size. May be called while a sprite is being painted. In a game that
 /// does not draw, the image is blank.
 Image RenderPicture(std::span<const StudioMesh> meshes, const View& view, int width, int height);
+/// The same in two steps, so that the work can be spread over frames: this draws the picture, and what it returns
+/// reads it back, by when the drawing has most likely finished.
+std::function<Image()> StartPicture(std::span<const StudioMesh> meshes, const View& view, int width, int height);
 
 } // namespace bw

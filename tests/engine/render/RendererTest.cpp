@@ -545,6 +545,54 @@ TEST_F(RendererTest, ALargeSheetIsPaintedAheadInPartsAndFinishedAtOnceIfShownBef
     EXPECT_EQ(painted(), 2 * Pixels);
 }
 
+/// Two steps, as a picture of a model is drawn and then read back; notes the frame of each step.
+class TwoSteps final : public RowPainting {
+public:
+    explicit TwoSteps(std::vector<int>& steps, const int& frame) : _steps(steps), _frame(frame) {}
+
+    bool PaintRows(int /*pixels*/) override {
+        if (_done < 2) {
+            _steps.push_back(_frame);
+            ++_done;
+        }
+        return _done == 2;
+    }
+
+    Image Take() override { return Image(300, 300, Pixel::From(Green)); }
+
+private:
+    std::vector<int>& _steps;
+    const int& _frame;
+    int _done = 0;
+};
+
+TEST_F(RendererTest, PicturesOfModelsArePaintedAheadOneStepAFrameAndOnlyWithinTheShareOfTheRoom) {
+    int frame = 0;
+    std::vector<int> steps;
+    std::vector<SpritePtr> cards;
+    for (int i = 0; i < 40; ++i) {
+        cards.push_back(Sprite::PaintedInSteps(300, 300, [&] { return std::make_unique<TwoSteps>(steps, frame); }));
+        Use<RenderScene>().Expect(cards.back());
+    }
+    for (; frame < 100; ++frame) {
+        renderer.Draw();
+    }
+    ASSERT_TRUE(ExpectedNow().empty());
+    EXPECT_GT(steps.size(), 8);
+    EXPECT_LT(steps.size(), cards.size()) << "no more than the share, as for pictures painted whole";
+    EXPECT_EQ(steps.size() % 2, 0) << "each one begun is finished";
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_LT(steps[i - 1], steps[i]) << "one step a frame";
+    }
+    // Those painted ahead are kept: showing them paints nothing.
+    const std::size_t ahead = steps.size();
+    const Sprite* shown = nullptr;
+    OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = shown}, Square({0, 0, 0}, 20)); });
+    shown = cards.back().get();
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(steps.size(), ahead);
+}
+
 TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {
     AddCard({50, 50, 0}, 100, Material::Unlit(Blue));
     float side = Side;

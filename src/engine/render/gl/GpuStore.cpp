@@ -187,20 +187,21 @@ void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites,
             sprites.pop_back();
             Get(*sprite);
             allowance -= pixels;
-        } else if (std::unique_ptr<RowPainting> painting = sprite->StartPainting()) {
-            // Stays expected until it is whole.
-            _partlyPainted = PartlyPainted{sprite, std::move(painting)};
-            PaintRowsAhead(sprites, allowance);
-            return;
         } else {
-            const bool takesShare = !isSoon(sprite);
+            const bool takesShare = !isSoon(sprite) && (sprite->_isOneOfMany || !sprite->_startPainting);
             if (takesShare && _sharePixels + pixels > AheadSharePixels) {
                 sprites.pop_back();
                 continue;
             }
-            // A large sprite painted at once takes a frame of its own. Beyond the room for pictures, the stalest ones
-            // make way as usual, at the same pace.
-            if (allowance == PixelsAheadPerFrame) {
+            // A large sprite painted at once, or a picture of a model begun, takes a frame of its own. Beyond the room
+            // for pictures, the stalest ones make way as usual, at the same pace.
+            const bool hasFrame = allowance == PixelsAheadPerFrame;
+            if (std::unique_ptr<RowPainting> painting =
+                    hasFrame || !sprite->_isOneOfMany ? sprite->StartPainting() : nullptr) {
+                // Stays expected until it is whole.
+                _partlyPainted = PartlyPainted{sprite, std::move(painting), takesShare};
+                PaintRowsAhead(sprites, allowance);
+            } else if (hasFrame && !sprite->_startPainting) {
                 sprites.pop_back();
                 *_paintAllowance -= pixels;
                 StoreAhead(*sprite, Paint(*sprite), takesShare);
@@ -222,9 +223,10 @@ bool GpuStore::PaintRowsAhead(std::deque<std::weak_ptr<const Sprite>>& sprites, 
         return false;
     }
     if (_partlyPainted->painting->PaintRows(pixels)) {
+        const bool takesShare = _partlyPainted->takesShare;
         sprites.erase(expected);
         *_paintAllowance -= sprite->Width() * sprite->Height();
-        StoreAhead(*sprite, Paint(*sprite), false);
+        StoreAhead(*sprite, Paint(*sprite), takesShare);
     }
     return true;
 }

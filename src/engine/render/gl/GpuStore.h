@@ -55,8 +55,9 @@ public:
     /// Unless this frame has painted already, paints some of these sprites that are not painted yet, the last first,
     /// and forgets them: a few small ones, or a part of a large one that can be painted in rows (the rest on later
     /// frames, as long as it is still among them), or else a whole large one. A large one is kept for a while even
-    /// if the room for pictures is full, so it is not let go before it shows. Pictures painted whole (of models) may
-    /// take only a share of that room; beyond it they are forgotten unpainted, unless they are among `soon`.
+    /// if the room for pictures is full, so it is not let go before it shows. Pictures painted whole, and pictures of
+    /// models (one step a frame), may take only a share of that room; beyond it they are forgotten unpainted, unless
+    /// they are among `soon`.
     void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites,
                     std::span<const std::weak_ptr<const Sprite>> soon = {});
 
@@ -68,6 +69,7 @@ private:
     struct PartlyPainted {
         std::weak_ptr<const Sprite> sprite;
         std::unique_ptr<RowPainting> painting;
+        bool takesShare = false;
     };
 
     bool IsPainted(const Sprite& sprite) const;
