@@ -28,6 +28,8 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
         bool keepsTopLine = false;
         /// Its targets stand all across the picture about this far off, where a tall screen cuts nothing off the sides.
         float targetsAt = 0;
+        /// A gun held before the eye, which keeps its place and its share of the screen's width.
+        bool holdsAGun = false;
     };
     const std::array<Case, 9> cases{{{SoldierType::Sniper, true, true},
                                      {SoldierType::Commando, false, false},
@@ -35,8 +37,8 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
                                      {SoldierType::Tank, true, true, false, 80},
                                      {SoldierType::WarHawk, true, true},
                                      {SoldierType::SkyHunter, false, false, true},
-                                     {SoldierType::ShotgunShooter, false, true},
-                                     {SoldierType::AutoRifler, false, true},
+                                     {SoldierType::ShotgunShooter, false, true, false, 0, true},
+                                     {SoldierType::AutoRifler, false, true, false, 0, true},
                                      {SoldierType::GiantKiller, true, true}}};
     for (const Case& each : cases) {
         SCOPED_TRACE(SoldierOf(each.type).name);
@@ -47,7 +49,20 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
             mission = SoldierOf(each.type).soldierModeController(root.AddChild("Mission"));
             mission->ModeCam->object.SetActive(true);
         });
+        SceneObject* gun = each.holdsAGun ? mission->object.Find("Hands") : nullptr;
+        ASSERT_EQ(gun != nullptr, each.holdsAGun);
+        // Where the gun is seen and how wide it is, as shares of the screen's width.
+        const auto gunSeen = [gun] {
+            const Vec3 at = gun->transform.Position();
+            const float x = Camera::Main()->WorldToViewportPoint(at).x;
+            return Vec2(x, Camera::Main()->WorldToViewportPoint(at + Camera::Main()->transform.Right()).x - x);
+        };
+        if (gun) {
+            // As the mission's start shows it.
+            mission->object.Find("WeaponRoot")->SetActive(true);
+        }
         RunFrames(2);
+        const Vec2 gunAtRest = gun ? gunSeen() : Vec2();
         const Vec3 atRest = Camera::Main()->WorldToViewportPoint(mission->_characterStartPosition->Position());
         const Ray aim = Camera::Main()->ScreenPointToRay(Screen::Size() / 2.0F);
         const Vec3 farLeft = Camera::Main()->ViewportToWorldPoint({0.02F, 0.5F, each.targetsAt});
@@ -69,6 +84,9 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
             if (each.targetsAt > 0) {
                 EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(farLeft).x, 0.02F, 0.002F) << "cut at the left";
                 EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(farRight).x, 0.98F, 0.002F) << "cut at the right";
+            }
+            if (gun) {
+                EXPECT_THAT(gunSeen(), IsNear(gunAtRest, 0.002F)) << "the gun grows toward the edge";
             }
             if (each.keepsTopLine) {
                 for (const Vec3& point : topLine) {

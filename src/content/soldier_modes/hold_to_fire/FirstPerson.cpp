@@ -11,6 +11,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "soldier_modes/framework/aiming/StepsTowardTheAim.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 #include "soldier_modes/hold_to_fire/HoldToFireController.h"
@@ -75,6 +77,9 @@ void AddFirstPersonRig(SoldierModeController& mission, HoldToFireController& con
     SceneObject& recoil = weaponRoot.AddChild("Recoil");
     SceneObject& hands = recoil.AddChild("Hands", {}, GunTurn);
     hands.transform.SetLocalScale(GunScale);
+    // A tall screen's shot comes nearer along the aim by this share of the focus; the gun comes as near with it, and so
+    // keeps its place and its share of the screen's width rather than growing toward the edge.
+    hands.Add<StepsTowardTheAim>().toTheAim = {0, 0, frame.camera.bottomFocus};
     AddModel(hands, fmt::format("first_person/arms/{}", SoldierId(soldier)), [soldier](MeshBuilder& m) {
         const FigureStyle style = SoldierStyle(SoldierId(soldier));
         PaintArm(m, style, {0.05F, -0.15F, -0.05F}, {0.5F, -1.1F, -1.6F});

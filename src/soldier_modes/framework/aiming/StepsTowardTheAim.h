@@ -9,10 +9,12 @@ namespace bw {
 /// Keeps a soldier who stands well to one side of the aim in his place across a screen narrower than 9:16. There an
 /// aimed mission's shot comes nearer along its line of sight (`VirtualCamera::approachesFocus`), which spreads the
 /// picture sideways about the aim; so he steps toward the aim line by the share that the shot came nearer, and is seen
-/// where he stands on a 9:16 screen, as tall a share of the screen as there. He stays put on a 9:16 or wider screen.
+/// where he stands on a 9:16 screen, as tall a share of the screen as there. A gun held before the eye steps forward
+/// along the aim with the shot instead, and keeps its place and size. Both stay put on a 9:16 or wider screen.
 class StepsTowardTheAim final : public Component {
 public:
-    /// From his place to the aim line at rest, square to the line of sight, in his parent's space.
+    /// From his place to the aim line at rest, square to the line of sight, in his parent's space; for what is carried
+    /// with the shot, the shot's focus ahead along the line of sight.
     Vec3 toTheAim{0, 0, 0};
 
 private:
