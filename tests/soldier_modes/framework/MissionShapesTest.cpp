@@ -51,18 +51,20 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
         });
         SceneObject* gun = each.holdsAGun ? mission->object.Find("Hands") : nullptr;
         ASSERT_EQ(gun != nullptr, each.holdsAGun);
-        // Where the gun is seen and how wide it is, as shares of the screen's width.
+        // Where the gun is seen from the screen's middle and how wide it is, as shares of the screen's width.
         const auto gunSeen = [gun] {
             const Vec3 at = gun->transform.Position();
-            const float x = Camera::Main()->WorldToViewportPoint(at).x;
-            return Vec2(x, Camera::Main()->WorldToViewportPoint(at + Camera::Main()->transform.Right()).x - x);
+            const Vec3 seen = Camera::Main()->WorldToViewportPoint(at);
+            const float width = Camera::Main()->WorldToViewportPoint(at + Camera::Main()->transform.Right()).x - seen.x;
+            return Vec3(seen.x, (seen.y - 0.5F) * Screen::Size().y / Screen::Size().x, width);
         };
         if (gun) {
-            // As the mission's start shows it.
+            // As the mission's start shows it, at the top of a kick.
             mission->object.Find("WeaponRoot")->SetActive(true);
+            mission->object.Find("Recoil")->transform.SetLocalEulerAngles({-16, 0, 0});
         }
         RunFrames(2);
-        const Vec2 gunAtRest = gun ? gunSeen() : Vec2();
+        const Vec3 gunAtRest = gun ? gunSeen() : Vec3();
         const Vec3 atRest = Camera::Main()->WorldToViewportPoint(mission->_characterStartPosition->Position());
         const Ray aim = Camera::Main()->ScreenPointToRay(Screen::Size() / 2.0F);
         const Vec3 farLeft = Camera::Main()->ViewportToWorldPoint({0.02F, 0.5F, each.targetsAt});

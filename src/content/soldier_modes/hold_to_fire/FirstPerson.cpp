@@ -74,12 +74,14 @@ void AddFirstPersonRig(SoldierModeController& mission, HoldToFireController& con
     AddAimControls(frame, controller, Icon::Bullet);
 
     SceneObject& weaponRoot = frame.pivot.object.AddChild("WeaponRoot", GripAt);
-    SceneObject& recoil = weaponRoot.AddChild("Recoil");
+    // A tall screen's shot comes nearer along the aim by this share of the focus; the gun comes as near with it, and so
+    // keeps its place and its share of the screen's width rather than growing toward the edge. It steps between the
+    // slide in and the kick, so that the gun still kicks about its grip.
+    SceneObject& nearer = weaponRoot.AddChild("Nearer");
+    nearer.Add<StepsTowardTheAim>().toTheAim = {0, 0, frame.camera.bottomFocus};
+    SceneObject& recoil = nearer.AddChild("Recoil");
     SceneObject& hands = recoil.AddChild("Hands", {}, GunTurn);
     hands.transform.SetLocalScale(GunScale);
-    // A tall screen's shot comes nearer along the aim by this share of the focus; the gun comes as near with it, and so
-    // keeps its place and its share of the screen's width rather than growing toward the edge.
-    hands.Add<StepsTowardTheAim>().toTheAim = {0, 0, frame.camera.bottomFocus};
     AddModel(hands, fmt::format("first_person/arms/{}", SoldierId(soldier)), [soldier](MeshBuilder& m) {
         const FigureStyle style = SoldierStyle(SoldierId(soldier));
         PaintArm(m, style, {0.05F, -0.15F, -0.05F}, {0.5F, -1.1F, -1.6F});
