@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/platform/Pointer.h"
+#include "engine/render/RenderScene.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiImage.h"
 
@@ -68,6 +69,32 @@ void ScrollView::LateUpdate() {
     if (Offset() != _lastOffset) {
         onValueChanged(NormalizedPosition());
         _lastOffset = Offset();
+        ExpectPicturesNear();
+    }
+}
+
+void ScrollView::ExpectPicturesNear() const {
+    const Rect view = rect.ScreenRect();
+    Rect near = view;
+    near.min[_axis] -= view.Size()[_axis];
+    near.max[_axis] += view.Size()[_axis];
+    const auto overlaps = [this](const Rect& one, const Rect& other) {
+        return one.min[_axis] < other.max[_axis] && other.min[_axis] < one.max[_axis];
+    };
+    std::vector<const UiImage*> inView;
+    for (const UiImage* image : content.object.GetAllInChildren<UiImage>()) {
+        if (!image->sprite || image->sprite->Width() * image->sprite->Height() < Sprite::PicturePixels) {
+            continue;
+        }
+        if (const Rect area = image->rect.ScreenRect(); overlaps(area, view)) {
+            inView.push_back(image);
+        } else if (overlaps(area, near)) {
+            Use<RenderScene>().Expect(image->sprite);
+        }
+    }
+    // Those in view before them, if they are still to be painted.
+    for (const UiImage* image : inView) {
+        Use<RenderScene>().Expect(image->sprite);
     }
 }
 

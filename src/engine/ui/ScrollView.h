@@ -6,7 +6,9 @@
 namespace bw {
 
 /// A window onto larger content that the finger drags, with inertia and springy ends. It masks its rectangle, takes
-/// touches anywhere in it, and takes a drag over from a button inside. Move the content to scroll from code.
+/// touches anywhere in it, and takes a drag over from a button inside. Move the content to scroll from code. While it
+/// moves, the pictures that lie within a view's length of the view are expected (`RenderScene::Expect`), after those
+/// in view, so that those beyond what was painted ahead at first are painted as the scroll comes near them.
 ///
 ///     auto& list = AddRect(panel, "List").object.Add<ScrollView>(ScrollView::Direction::Vertical);
 ///     list.content.object.Add<GridLayout>(Vec2(300, 380), 3).fitToContent = true;
@@ -42,6 +44,7 @@ private:
     void OnEndDrag(const PointerEvent& /*event*/) override { _isDragging = false; }
 
     void Coast(float seconds);
+    void ExpectPicturesNear() const;
     Travel Limits() const;
     float Overshoot(float offset) const;
     float Offset() const { return content.transform.LocalPosition()[_axis]; }

@@ -6,8 +6,10 @@
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/WorldCanvas.h"
+#include "support/Expected.h"
 
 namespace bw {
 namespace {
@@ -192,6 +194,29 @@ TEST_F(ScrollViewTest, AFlingCoastsAndSettlesAtTheEnd) {
     RunSeconds(3);
     EXPECT_FLOAT_EQ(Scrolled(), 2000);
     EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 0);
+}
+
+TEST_F(ScrollViewTest, WhileItMovesThePicturesWithinAViewsLengthAreExpectedAfterThoseInView) {
+    const auto addPicture = [&](float top, int side) {
+        const SpritePtr sprite = Sprite::FromImage(Image(side, side));
+        AddRect(view.content.object, "Card", Placement::At(Anchor::Top, {0, top}, {300, 300}))
+            .object.Add<UiImage>(sprite);
+        return sprite;
+    };
+    const SpritePtr inView = addPicture(-500, 300);
+    const SpritePtr near = addPicture(-1500, 300);
+    addPicture(-1600, 100); // An icon, too small to be worth painting ahead.
+    const SpritePtr far = addPicture(-2500, 300);
+    Use<RenderScene>().ExpectedSprites().clear();
+    RunFrames();
+    EXPECT_THAT(ExpectedNow(), IsEmpty()) << "nothing while it rests";
+
+    view.SetNormalizedPosition({0, 0.95F});
+    RunFrames();
+    EXPECT_THAT(ExpectedNow(), ElementsAre(near, inView)) << "those in view first";
+    view.SetNormalizedPosition({0, 0.5F});
+    RunFrames();
+    EXPECT_THAT(ExpectedNow(), ElementsAre(inView, far, near)) << "the first scrolled past and the last come near";
 }
 
 } // namespace
