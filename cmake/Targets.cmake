@@ -73,7 +73,8 @@ endfunction()
 # The tests that draw, which get the label `drawing`. Under emulation Mesa's software renderer takes up to a minute
 # for each of them, and in a few its shaders, compiled at run time for the emulated processor, crash; so the arm64
 # test preset leaves them out. A test that opens a window belongs here.
-set(BRASSWAKE_DRAWING_TESTS RendererTest.* UiGalleryTest.* ScreenshotsTest.* RunCostTest.MoreBulletsTakeNoMoreDrawCalls
+set(BRASSWAKE_DRAWING_TESTS RendererTest.* DrawnPicturesTest.* UiGalleryTest.* ScreenshotsTest.*
+                            RunCostTest.MoreBulletsTakeNoMoreDrawCalls
                             UnbreakableTest.OneSeedGivesOneCampaignWithOrWithoutDrawing)
 string(JOIN : BRASSWAKE_DRAWING_FILTER ${BRASSWAKE_DRAWING_TESTS})
 
