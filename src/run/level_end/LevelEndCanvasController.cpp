@@ -96,14 +96,8 @@ void LevelEndCanvasController::SetProperties(int startYear, int yearsBetweenWeap
 }
 
 void LevelEndCanvasController::ExpectPanel(int currentYear) const {
-    const int level = SaveManager::Instance()->LevelIndex();
-    if (_isDoubleGunButtonHidden) {
-        ExpectImagesSoon(_tripleGunButton->object);
-    } else if (level >= FirstDoubleGunLevel) {
-        ExpectImagesSoon(_doubleGunButton->object);
-    }
-    if (!_isCannonButtonHidden && level >= FirstCannonLevel) {
-        ExpectImagesSoon(_levelEndCannonButton->object);
+    for (Button* button : PanelButtons()) {
+        ExpectImagesSoon(button->object);
     }
     const float share =
         InverseLerp(static_cast<float>(_startYear), static_cast<float>(_endYear), static_cast<float>(currentYear));
@@ -124,15 +118,23 @@ void LevelEndCanvasController::ShowPanel(int currentYear) {
     SetYear(currentYear, 0);
     UpdateYearText(currentYear);
 
+    for (Button* button : PanelButtons()) {
+        SlideIn(*button);
+    }
+}
+
+std::vector<Button*> LevelEndCanvasController::PanelButtons() const {
+    std::vector<Button*> buttons;
     const int level = SaveManager::Instance()->LevelIndex();
     if (_isDoubleGunButtonHidden) {
-        ShowTripleGunButton();
+        buttons.push_back(&*_tripleGunButton);
     } else if (level >= FirstDoubleGunLevel) {
-        SlideIn(*_doubleGunButton);
+        buttons.push_back(&*_doubleGunButton);
     }
     if (!_isCannonButtonHidden && level >= FirstCannonLevel) {
-        SlideIn(*_levelEndCannonButton);
+        buttons.push_back(&*_levelEndCannonButton);
     }
+    return buttons;
 }
 
 void LevelEndCanvasController::HidePanel() {

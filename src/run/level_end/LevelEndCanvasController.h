@@ -75,6 +75,8 @@ public:
     void ShowTripleGunButton();
 
 private:
+    /// The offer buttons that the panel brings in, as the level and the offers taken allow.
+    std::vector<Button*> PanelButtons() const;
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
