@@ -1,12 +1,16 @@
+#include "content/soldier_modes/enemies/Patrols.h"
+#include "content/soldier_modes/framework/MapPlace.h"
 #include "content/soldier_modes/framework/MissionHud.h"
 #include "core/soldiers/Soldier.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 #include "support/GameTest.h"
+#include "support/StagedMissionTest.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace bw {
 namespace {
@@ -102,6 +106,50 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
                     EXPECT_NEAR(seen.y, 0.5F, 0.001F) << distance << ": the middle aims off the line";
                 }
             }
+        }
+    }
+}
+
+class MissionMapShapesTest : public StagedMissionTest {
+protected:
+    void TearDown() override { Screen::SetSize(Screen::DefaultSize); }
+};
+
+TEST_F(MissionMapShapesTest, WhatStandsByThePostKeepsItsPlaceBesideTheSoldierOnATallScreen) {
+    struct Case {
+        SoldierType type;
+        /// In the mission's space, where a map puts its post's things.
+        Vec3 boxAt;
+    };
+    for (const Case& each : {Case{SoldierType::Sniper, {6.4F, 24, -0.6F}}, Case{SoldierType::Tank, {15, 8, 5}}}) {
+        SCOPED_TRACE(SoldierOf(each.type).name);
+        Screen::SetSize({540, 960});
+        const DataNode file = ParseData(fmt::format(R"(
+            scenery = [{{ kind = "ammo_box", at = [{}, {}, {}], scale = 0.6, by_post = true }}]
+            [[enemy]]
+            at = [0, 0, 60])",
+                                                    each.boxAt.x, each.boxAt.y, each.boxAt.z));
+        Start(each.type, [place = ReadMapPlace(file), layout = ReadPatrols(file)](SceneObject& root) {
+            BuildMapPlace(root, place);
+            BuildPatrolMap(root, layout);
+        });
+        SceneObject* box = mission->SpawnedModMap->object.Find(ByPostName);
+        ASSERT_NE(box, nullptr);
+        const auto seen = [&] {
+            return Camera::Main()->WorldToViewportPoint(box->Require<MeshRenderer>().WorldBounds().Center());
+        };
+        const auto soldierSeen = [&] {
+            return Camera::Main()->WorldToViewportPoint(mission->_characterStartPosition->Position());
+        };
+        const Vec3 atRest = seen();
+        const float apart = atRest.x - soldierSeen().x;
+        for (const Vec2Int& tall : {Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
+            Screen::SetSize(tall);
+            RunFrames();
+            EXPECT_NEAR(seen().x, atRest.x, 0.01F) << "pushed toward the edge";
+            EXPECT_NEAR(seen().x - soldierSeen().x, apart, 0.01F) << "it parts from the soldier";
+            EXPECT_LE(seen().y, atRest.y + 0.01F);
         }
     }
 }

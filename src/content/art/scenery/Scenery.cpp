@@ -118,7 +118,9 @@ public:
         AddSceneryShapes(shapes, piece, _theme);
         const bool isSplit = kind.group == SceneryGroup::Prop || kind.group == SceneryGroup::Land;
         const int stretch = isSplit ? static_cast<int>(std::floor(piece.at.z / StretchDepth)) : 0;
-        _meshes[{kind.group, stretch}].Append(shapes.Build(), Mat4(1));
+        // A piece by the post keeps a mesh of its own, in the place of the stretch that it would have joined.
+        const int apart = piece.byPost ? ++_apart : 0;
+        _meshes[{kind.group, stretch, apart}].Append(shapes.Build(), Mat4(1));
         if (piece.solid) {
             AddCollider(piece, kind);
         }
@@ -126,26 +128,30 @@ public:
 
     void Finish() {
         for (auto& [key, mesh] : _meshes) {
-            const SceneryGroup group = key.first;
             mesh.vertices.shrink_to_fit();
             mesh.indices.shrink_to_fit();
-            auto& renderer = _root.AddChild("Merged").Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)));
-            renderer.castShadows = group == SceneryGroup::Prop;
-            renderer.receiveShadows = group == SceneryGroup::Prop || group == SceneryGroup::Land;
-            if (group == SceneryGroup::Water) {
-                renderer.material = Material::Water(Palette::White);
-            } else if (group == SceneryGroup::Sky) {
-                renderer.material = Material::Lit();
-                renderer.material->fog = false;
-            }
+            AddRenderer(_root.AddChild(std::get<2>(key) > 0 ? ByPostName : "Merged"), std::move(mesh),
+                        std::get<0>(key));
         }
     }
 
 private:
+    static void AddRenderer(SceneObject& object, Mesh mesh, SceneryGroup group) {
+        auto& renderer = object.Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)));
+        renderer.castShadows = group == SceneryGroup::Prop;
+        renderer.receiveShadows = group == SceneryGroup::Prop || group == SceneryGroup::Land;
+        if (group == SceneryGroup::Water) {
+            renderer.material = Material::Water(Palette::White);
+        } else if (group == SceneryGroup::Sky) {
+            renderer.material = Material::Lit();
+            renderer.material->fog = false;
+        }
+    }
+
     bool Drop(SceneryEntry& piece) const {
         std::optional<float> height;
         for (const auto& [key, mesh] : _meshes) {
-            if (key.first == SceneryGroup::Land) {
+            if (std::get<0>(key) == SceneryGroup::Land) {
                 RaiseToSurface(mesh, piece.at, height);
             }
         }
@@ -161,7 +167,9 @@ private:
 
     SceneObject& _root;
     SceneryTheme _theme;
-    std::map<std::pair<SceneryGroup, int>, Mesh> _meshes;
+    /// By group, stretch and, for a piece by the post, its number.
+    std::map<std::tuple<SceneryGroup, int, int>, Mesh> _meshes;
+    int _apart = 0;
 };
 
 void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
@@ -186,8 +194,8 @@ void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
 }
 
 SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kinds) {
-    node.AllowOnly(
-        {"kind", "at", "yaw", "scale", "size", "color", "solid", "row", "scatter", "vary", "mirror", "drop", "seed"});
+    node.AllowOnly({"kind", "at", "yaw", "scale", "size", "color", "solid", "row", "scatter", "vary", "mirror", "drop",
+                    "seed", "by_post"});
     SceneryEntry entry{.kind = kinds.at(node.Choice<std::size_t>("kind", kinds))};
     entry.at = node.Vector3("at", {});
     entry.yaw = node.Float("yaw", 0.0f);
@@ -204,6 +212,7 @@ SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kin
     entry.solid = node.Bool("solid", false);
     entry.drop = node.Bool("drop", false);
     entry.seed = node.Int("seed", 0);
+    entry.byPost = node.Bool("by_post", false);
     ReadRepeats(node, entry);
     return entry;
 }

@@ -26,6 +26,8 @@
 ///     mirror = true           # also on the other side of x = 0
 ///     drop = true             # stands on the land entered before it; left out where there is none
 ///     seed = 3                # another variation
+///     by_post = true          # a thing beside a mission's post, built apart as a child named `ByPostName` so that it
+///                             # can keep its place beside the soldier on a tall screen
 ///
 /// The kinds, with their usual size (a soldier is 5 tall). A piece takes 20 to 250 triangles, or 300 to 800 if starred.
 /// Those in brackets are stretched to a `size`; the others lay themselves out for it, with more windows or posts.
@@ -56,6 +58,8 @@ struct Sky;
 
 enum class SceneryTheme { Meadow, Desert, Snow, Town, Harbour };
 
+inline constexpr const char* ByPostName = "ByPost";
+
 /// One [[scenery]] entry, for places that are laid out by code.
 struct SceneryEntry {
     std::string kind;
@@ -74,6 +78,7 @@ struct SceneryEntry {
     bool mirror = false;
     bool drop = false;
     int seed = 0;
+    bool byPost = false;
 };
 
 /// Adds a child "Scenery" made from the `theme`, the `sky` and the [[scenery]] entries of `place`.

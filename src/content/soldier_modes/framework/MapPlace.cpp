@@ -5,7 +5,9 @@
 #include "content/soldier_modes/framework/MissionKit.h"
 #include "core/Layers.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "soldier_modes/framework/aiming/AimingMap.h"
+#include "soldier_modes/framework/aiming/StepsTowardTheAim.h"
 #include "soldier_modes/framework/damage/TNT.h"
 
 #include <fmt/core.h>
@@ -116,7 +118,14 @@ std::vector<Ref<Transform>> AddMarkers(SceneObject& parent, const std::vector<Ve
 }
 
 void BuildMapPlace(SceneObject& root, const MapPlace& place) {
-    AddScenery(root, place.theme, place.scenery);
+    const SceneObject& scenery = AddScenery(root, place.theme, place.scenery);
+    for (const Transform* piece : scenery.transform.Children()) {
+        if (piece->object.name == ByPostName) {
+            auto& stepping = piece->object.Add<StepsTowardTheAim>();
+            stepping.findsItsStep = true;
+            stepping.standsAt = piece->object.Require<MeshRenderer>().LocalBounds().Center();
+        }
+    }
     AddApproach(root, place.theme);
     root.AddChild("Sky").Add<MapSky>(place.sky);
     SceneObject& seabed = root.AddChild("Seabed", {0, -SeabedDepth, 0});

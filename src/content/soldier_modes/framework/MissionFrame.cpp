@@ -132,7 +132,7 @@ void AimThroughTheMiddle(const MissionFrame& frame, Transform* body) {
         camera.bottomFocus = 0;
     } else if (std::abs(seen.x) >= MostSoldierAside * halfWidth) {
         Transform& stepping = body ? *body : frame.soldierPoint;
-        const Vec3 toTheAim = camera.transform.Rotation() * Vec3(-seen.x, 0, 0);
+        const Vec3 toTheAim = StepsTowardTheAim::ToTheAimLine(camera.transform, frame.soldierPoint.Position());
         const Transform* parent = stepping.Parent();
         stepping.object.Add<StepsTowardTheAim>().toTheAim =
             parent ? parent->InverseTransformDirection(toTheAim) : toTheAim;

@@ -16,9 +16,18 @@ public:
     /// From his place to the aim line at rest, square to the line of sight, in his parent's space; for what is carried
     /// with the shot, the shot's focus ahead along the line of sight.
     Vec3 toTheAim{0, 0, 0};
+    /// For a piece of a mission's map that stands by the soldier's post, about as far from the shot as he is: it finds
+    /// its own `toTheAim` as it starts, from the mission's shot at rest, and keeps its place beside him.
+    bool findsItsStep = false;
+    /// Where in its own space it stands, for a piece whose mesh is laid out about another point.
+    Vec3 standsAt{0, 0, 0};
+
+    /// From `point` to the aim line of `shot` as it stands, square to its line of sight, in world axes.
+    static Vec3 ToTheAimLine(const Transform& shot, Vec3 point);
 
 private:
     void OnCreate() override { _place = transform.LocalPosition(); }
+    void OnStart() override;
 
     void LateUpdate() override {
         const Vec2 size = Screen::Size();
