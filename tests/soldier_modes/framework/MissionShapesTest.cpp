@@ -34,10 +34,13 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
         float targetsAt = 0;
         /// A gun held before the eye, which keeps its place and its share of the screen's width.
         bool holdsAGun = false;
+        /// He stands below the bottom edge, cut by it, in a turret much wider than he is: the turret's wheel on either
+        /// side, this far from his middle in the turret's space, stays within the sides, and he stays cut.
+        float wheelsApart = 0;
     };
     const std::array<Case, 9> cases{{{SoldierType::Sniper, true, true},
                                      {SoldierType::Commando, false, false},
-                                     {SoldierType::AntiAir, false, true, false, 100},
+                                     {SoldierType::AntiAir, false, true, false, 100, false, 4.8F},
                                      {SoldierType::Tank, true, true, false, 80},
                                      {SoldierType::WarHawk, true, true},
                                      {SoldierType::SkyHunter, false, false, true},
@@ -78,12 +81,34 @@ TEST_F(MissionShapesTest, ATallScreenKeepsTheSoldierLowAndTheAimOnItsLine) {
             topLine.push_back(Camera::Main()->ViewportToWorldPoint({0.5F, 1, distance}));
         }
 
+        // The tips of the teeth round the turret's wheels, whose axles lie 2.6 over his feet and 3 ahead of them.
+        std::vector<Vec3> wheels;
+        for (const float side : {-1.0F, 1.0F}) {
+            for (int step = 0; each.wheelsApart > 0 && step < 12; ++step) {
+                const float angle = static_cast<float>(step) * 30 * Deg2Rad;
+                const Vec3 tip(side * each.wheelsApart, 2.6F + std::sin(angle) * 1.8F, 3 + std::cos(angle) * 1.8F);
+                wheels.push_back(mission->_characterStartPosition->TransformPoint(tip));
+            }
+        }
+
         for (const Vec2Int& tall : {Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
             SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
             Screen::SetSize(tall);
             RunFrames();
             const Vec3 seen = Camera::Main()->WorldToViewportPoint(mission->_characterStartPosition->Position());
-            EXPECT_LE(seen.y, atRest.y + 0.001F) << "a band of ground under the soldier";
+            if (each.wheelsApart > 0) {
+                EXPECT_LT(seen.y, 0) << "he stands over the bottom edge";
+                for (const Vec3& rim : wheels) {
+                    const Vec3 wheel = Camera::Main()->WorldToViewportPoint(rim);
+                    // With room for the ink line and the slight turns of a gun that sways as it fires.
+                    if (wheel.y > 0) {
+                        EXPECT_GT(wheel.x, 0.04F) << "the left wheel is cut";
+                        EXPECT_LT(wheel.x, 0.96F) << "the right wheel is cut";
+                    }
+                }
+            } else {
+                EXPECT_LE(seen.y, atRest.y + 0.001F) << "a band of ground under the soldier";
+            }
             if (each.standsAside) {
                 EXPECT_NEAR(seen.x, atRest.x, 0.01F) << "he is pushed toward the edge";
             }

@@ -9,6 +9,7 @@
 #include "content/soldier_modes/framework/MissionKit.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/VirtualCamera.h"
 #include "soldier_modes/anti_air/AntiAirBullet.h"
 #include "soldier_modes/anti_air/AntiAirController.h"
 #include "soldier_modes/anti_air/AntiAirTutorial.h"
@@ -23,6 +24,10 @@ constexpr Vec3 Eye{0, 10.5F, -22};
 constexpr float FieldOfView = 58;
 /// About how far off the fleets of the maps fly, from the eye.
 constexpr float FleetDistance = 100;
+/// How far ahead of the eye a tall screen frames the shot, nearer than the gunner: the shot then comes less near, so
+/// that the turret, much wider than he is, keeps its wheels within the sides. He rises a little, still cut by the
+/// bottom edge.
+constexpr float FramedAt = 14;
 constexpr float SightDistance = 30;
 constexpr float DegreesPerScreenWidth = 70;
 constexpr float VolleyInterval = 0.13F;
@@ -88,6 +93,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
                                                 .soldierAt = AntiAirFootplate,
                                                 .targetsAt = FleetDistance,
                                                 .carrier = &turret});
+    frame.camera.bottomFocus = FramedAt;
     mission.root = turret.transform;
     mission.rotationSpeed = DegreesPerScreenWidth / Screen::Size().x;
     mission.fireRateInSeconds = VolleyInterval;
