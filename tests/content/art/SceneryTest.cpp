@@ -1,6 +1,7 @@
 #include "content/art/scenery/Scenery.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/DataNode.h"
 #include "support/WorldTest.h"
@@ -41,6 +42,29 @@ TEST_F(SceneryTest, ScatterRepeatsKeepsTheMiddleClearAndDropsOnlyOnLand) {
         EXPECT_THAT(std::max(std::abs(place.x), std::abs(place.z)), testing::AllOf(testing::Ge(15), testing::Le(30)));
     }
     EXPECT_EQ(SolidPlaces(entries), places);
+}
+
+TEST_F(SceneryTest, PiecesByThePostOrForTallScreensKeepMeshesOfTheirOwnAndTheTallOnesShowOnlyOnATallScreen) {
+    const SceneObject& place = Dress("{ kind = 'rock', row = { count = 2, step = [9, 0, 0] } },"
+                                     "{ kind = 'ammo_box', at = [6, 0, 1], by_post = true },"
+                                     "{ kind = 'cloud', at = [0, 200, 300], tall_only = true }");
+    std::map<std::string, std::vector<const MeshRenderer*>> meshes;
+    for (const Transform* child : place.transform.Children()) {
+        meshes[child->object.name].push_back(child->object.Get<MeshRenderer>());
+    }
+    ASSERT_EQ(meshes[ByPostName].size(), 1U);
+    ASSERT_EQ(meshes["TallOnly"].size(), 1U);
+    EXPECT_THAT(meshes[ByPostName][0]->LocalBounds().Center(), IsNear(Vec3(6, 1, 1), 0.2F));
+    EXPECT_EQ(meshes["Merged"].size(), 1U) << "the rocks alone";
+
+    const MeshRenderer& cloud = *meshes["TallOnly"][0];
+    for (const auto& [shape, shows] : {std::pair{Vec2Int(540, 960), false}, std::pair{Vec2Int(540, 1170), true},
+                                       std::pair{Vec2Int(600, 800), false}, std::pair{Vec2Int(540, 1260), true}}) {
+        Screen::SetSize(shape);
+        RunFrames();
+        EXPECT_EQ(cloud.IsEnabled(), shows) << shape.y;
+    }
+    Screen::SetSize(Screen::DefaultSize);
 }
 
 TEST_F(SceneryTest, BadEntriesAreRefused) {

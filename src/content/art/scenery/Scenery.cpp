@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShownOnTallScreens.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataNode.h"
 
@@ -118,8 +119,13 @@ public:
         AddSceneryShapes(shapes, piece, _theme);
         const bool isSplit = kind.group == SceneryGroup::Prop || kind.group == SceneryGroup::Land;
         const int stretch = isSplit ? static_cast<int>(std::floor(piece.at.z / StretchDepth)) : 0;
-        // A piece by the post keeps a mesh of its own, in the place of the stretch that it would have joined.
-        const int apart = piece.byPost ? ++_apart : 0;
+        // A piece by the post or for tall screens keeps a mesh of its own, in the place of the stretch that it would
+        // have joined.
+        int apart = 0;
+        if (piece.byPost || piece.tallOnly) {
+            _apartNames.emplace_back(piece.byPost ? ByPostName : "TallOnly");
+            apart = static_cast<int>(_apartNames.size());
+        }
         _meshes[{kind.group, stretch, apart}].Append(shapes.Build(), Mat4(1));
         if (piece.solid) {
             AddCollider(piece, kind);
@@ -130,8 +136,12 @@ public:
         for (auto& [key, mesh] : _meshes) {
             mesh.vertices.shrink_to_fit();
             mesh.indices.shrink_to_fit();
-            AddRenderer(_root.AddChild(std::get<2>(key) > 0 ? ByPostName : "Merged"), std::move(mesh),
-                        std::get<0>(key));
+            const int apart = std::get<2>(key);
+            SceneObject& object = _root.AddChild(apart > 0 ? _apartNames[apart - 1] : "Merged");
+            AddRenderer(object, std::move(mesh), std::get<0>(key));
+            if (object.name == "TallOnly") {
+                object.Add<ShownOnTallScreens>();
+            }
         }
     }
 
@@ -169,7 +179,7 @@ private:
     SceneryTheme _theme;
     /// By group, stretch and, for a piece by the post, its number.
     std::map<std::tuple<SceneryGroup, int, int>, Mesh> _meshes;
-    int _apart = 0;
+    std::vector<std::string> _apartNames;
 };
 
 void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
@@ -195,7 +205,7 @@ void ReadRepeats(const DataNode& node, SceneryEntry& entry) {
 
 SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kinds) {
     node.AllowOnly({"kind", "at", "yaw", "scale", "size", "color", "solid", "row", "scatter", "vary", "mirror", "drop",
-                    "seed", "by_post"});
+                    "seed", "by_post", "tall_only"});
     SceneryEntry entry{.kind = kinds.at(node.Choice<std::size_t>("kind", kinds))};
     entry.at = node.Vector3("at", {});
     entry.yaw = node.Float("yaw", 0.0f);
@@ -213,6 +223,7 @@ SceneryEntry ReadEntry(const DataNode& node, const std::vector<std::string>& kin
     entry.drop = node.Bool("drop", false);
     entry.seed = node.Int("seed", 0);
     entry.byPost = node.Bool("by_post", false);
+    entry.tallOnly = node.Bool("tall_only", false);
     ReadRepeats(node, entry);
     return entry;
 }

@@ -28,6 +28,8 @@
 ///     seed = 3                # another variation
 ///     by_post = true          # a thing beside a mission's post, built apart as a child named `ByPostName` so that it
 ///                             # can keep its place beside the soldier on a tall screen
+///     tall_only = true        # shown only on a screen narrower than 9:16: clouds for the sky that such a screen
+///                             # adds above a shot, which a 9:16 one never sees
 ///
 /// The kinds, with their usual size (a soldier is 5 tall). A piece takes 20 to 250 triangles, or 300 to 800 if starred.
 /// Those in brackets are stretched to a `size`; the others lay themselves out for it, with more windows or posts.
@@ -79,6 +81,7 @@ struct SceneryEntry {
     bool drop = false;
     int seed = 0;
     bool byPost = false;
+    bool tallOnly = false;
 };
 
 /// Adds a child "Scenery" made from the `theme`, the `sky` and the [[scenery]] entries of `place`.
