@@ -34,9 +34,13 @@ void Landform(MeshBuilder& m, SceneryPiece& p, int sides, float wobble, float ji
         }
         for (std::size_t i = 0; i < lower.size(); ++i) {
             const std::size_t j = (i + 1) % lower.size();
-            m.Paint(p.Varied(contours[level - 1].color, 0.04f))
-                .Face({lower[i], lower[j], upper[j]})
-                .Face({lower[i], upper[j], upper[i]});
+            m.Paint(p.Varied(contours[level - 1].color, 0.04f));
+            // Unjittered, the band's four corners lie in one plane, and one face shares them between its two triangles.
+            if (jitter == 0) {
+                m.Face({lower[i], lower[j], upper[j], upper[i]});
+            } else {
+                m.Face({lower[i], lower[j], upper[j]}).Face({lower[i], upper[j], upper[i]});
+            }
         }
         lower = std::move(upper);
     }
