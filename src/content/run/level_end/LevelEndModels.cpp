@@ -22,17 +22,18 @@ void Chequers(MeshBuilder& m, int columns, int rows, float side, float thickness
 
 /// A hexagonal pillar with a flat side towards the gun.
 void Pillar(MeshBuilder& m, Color body, Color rim) {
-    const auto layer = [&m](Color color, float bottom, float top, float radius) {
+    const auto layer = [&m](Color color, float bottom, float top, float radius, float chamfer) {
         MeshBuilder::Outline hexagon;
         for (int corner = 0; corner < 6; ++corner) {
             const float angle = 60 * Deg2Rad * static_cast<float>(corner);
             hexagon.push_back(radius * Vec2(std::cos(angle), std::sin(angle)));
         }
-        m.Glow(color, 0.3F).Extrude({0, (bottom + top) / 2, 0}, Axis::Y, hexagon, top - bottom, 0.1F);
+        m.Glow(color, 0.3F).Extrude({0, (bottom + top) / 2, 0}, Axis::Y, hexagon, top - bottom, chamfer);
     };
-    layer(rim, 0, 0.45F, PlatformRadius);
-    layer(body, 0.3F, PlatformHeight - 0.3F, PlatformRadius - 0.2F);
-    layer(body, PlatformHeight - 0.5F, PlatformHeight, PlatformRadius);
+    layer(rim, 0, 0.45F, PlatformRadius, 0.1F);
+    // The body's ends lie inside the rim and the top, so it needs no chamfer.
+    layer(body, 0.3F, PlatformHeight - 0.3F, PlatformRadius - 0.2F, 0);
+    layer(body, PlatformHeight - 0.5F, PlatformHeight, PlatformRadius, 0.1F);
 }
 
 } // namespace
