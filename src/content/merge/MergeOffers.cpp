@@ -44,14 +44,13 @@ void AddBulletPack(SceneObject& parent, MergeBulletMonitorView& counters) {
 }
 
 void AddKeepIt(SceneObject& parent, MergeController& board) {
+    // Room under the note for the two rewards.
+    constexpr float RewardRoom = 230;
     const OfferView view = AddOfferView(parent, {.title = "NEW BLOCK!",
                                                  .picture = BlockPicture(1),
                                                  .note = "Take these two as well!",
-                                                 .acceptText = "KEEP IT"});
-    // Room under the note for the two rewards.
-    constexpr float RewardRoom = 230;
-    view.content.Place(Ui::Top(0, view.content.Size().y / 2 + 100, view.content.Size().x, view.content.Size().y));
-    view.panel.SetHeight(view.panel.Size().y + RewardRoom);
+                                                 .acceptText = "KEEP IT",
+                                                 .underContent = RewardRoom});
     const auto addReward = [&](float x) -> UiImage& {
         return Ui::AddPicture(Ui::AddBox(view.panel, Ui::Bottom(x, 390, 270, 220)), Ui::Fill(18), BlockPicture(1));
     };

@@ -1,9 +1,16 @@
 #include "content/run/level_end/LevelEndOffers.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "run/level_end/BulletMultiply.h"
 #include "run/level_end/LevelEndPopups.h"
 #include "run/level_end/LevelEndTest.h"
 #include "run/level_end/gun/LevelEndBullet.h"
 #include "run/level_end/gun/LevelEndCannon.h"
+
+#include <fmt/core.h>
+
+#include <optional>
 
 namespace bw {
 namespace {
@@ -45,6 +52,54 @@ TEST_F(LevelEndOffersTest, APopupAnswersAtOnceAndGrantsOnlyAfterItsVideo) {
     EXPECT_EQ(std::pair(accepted, granted), std::pair(1, 0));
     WatchVideo();
     EXPECT_EQ(granted, 1);
+}
+
+/// Screen pixels in canvas units.
+float Units(float pixels) {
+    return pixels / Canvas::ScaleFactor();
+}
+
+Rect On(const Component& element) {
+    return RectTransform::Of(element.object).ScreenRect();
+}
+
+TEST_F(LevelEndOffersTest, AnOfferWithAPictureTakesATallScreensHeightAndKeepsItsButtonsWithinReach) {
+    struct Look {
+        float overShare;
+        float acceptMiddle;
+        float pictureHeight;
+    };
+    std::optional<Look> atRest;
+    for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        bw::Screen::SetSize(shape);
+        Ref<PopUpOffer> offer;
+        LoadLevel([&](SceneObject& root) { offer = BuildOffer(root.AddChild("Offer"), Cannon, CannonOfferLook()); });
+        offer->ShowPanel();
+        RunSeconds(2.1F);
+        const float height = Units(bw::Screen::Size().y);
+        const Rect picture = On(*offer->_offerImage);
+        const Look look{.overShare = 1 - Units(On(*offer->_panel->object.Get<RectTransform>()).max.y) / height,
+                        .acceptMiddle = Units(On(*offer->_accept).Center().y),
+                        .pictureHeight = Units(picture.Size().y)};
+        if (!atRest) {
+            atRest = look;
+        }
+        // The dimmed scene over the panel keeps the share of the screen that it has at 9:16, and the buttons stay where
+        // a thumb reaches them.
+        EXPECT_LE(look.overShare, atRest->overShare + 0.005F) << "a band of dimmed scene over the panel";
+        EXPECT_LE(look.acceptMiddle, atRest->acceptMiddle + 0.5F) << "beyond a thumb's reach";
+        EXPECT_GE(Units(On(*offer->_decline).min.y), 200) << "too near the bottom edge";
+        EXPECT_GE(On(*offer->_decline).min.y, 0);
+
+        // The prize grows into the taller window as far as its width allows, and stays in it.
+        const Rect window = RectTransform::Of(*offer->_offerImage->object.Parent()->Parent()).ScreenRect();
+        EXPECT_TRUE(window.Contains(picture.min) && window.Contains(picture.max));
+        if (height > Canvas::ReferenceSize.y + 1) {
+            EXPECT_GE(look.pictureHeight, atRest->pictureHeight * 1.2F) << "the picture keeps its 9:16 size";
+        }
+    }
+    bw::Screen::SetSize(bw::Screen::DefaultSize);
 }
 
 TEST_F(LevelEndOffersTest, DecliningShowsAnInterstitialByTypeAndVariant) {

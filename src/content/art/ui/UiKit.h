@@ -170,6 +170,14 @@ struct PopupOptions {
     /// Where `y` counts from: the screen's middle, or its `Anchor::Bottom` for a panel that belongs with something
     /// standing on the bottom edge.
     Vec2 anchor = Anchor::Center;
+    /// On a screen taller than 9:16, how the panel (placed from the middle) takes the added height; by default it
+    /// keeps its size. A growing panel's contents must be placed against its edges.
+    struct Growth {
+        /// The share of the added height that the panel takes.
+        float tall = 0;
+        /// The share of the added height by which its lower edge comes down; a negative share lifts it.
+        float lower = 0;
+    } grows;
 };
 struct PopupView : Element {
     /// `MakeButton(popup.dim)` makes a tap outside the panel a click.
@@ -182,6 +190,8 @@ struct PopupView : Element {
 };
 /// A pale panel (at most 960 x 1600) with a title ribbon over a dimmed screen. It is built hidden: activate `object`.
 PopupView AddPopup(Parent parent, std::string_view title, Vec2 size, const PopupOptions& options = {});
+/// Where a panel of `size` at `y` from a 9:16 screen's middle goes on a taller one, growing as `growth` says.
+Placement GrowingWithScreen(float y, Vec2 size, PopupOptions::Growth growth);
 
 // ---- Buttons ----
 

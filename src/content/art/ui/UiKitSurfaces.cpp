@@ -115,15 +115,31 @@ PopupView AddPopup(Parent parent, std::string_view title, Vec2 size, const Popup
     root.object.SetActive(false);
     UiImage& dim = AddDim(root);
     FadeIn(dim);
-    RectTransform& holder = AddGroup(root, "Holder", Placement::At(options.anchor, {0, options.y}, size));
+    const bool grows = options.grows.tall != 0 || options.grows.lower != 0;
+    RectTransform& holder = AddGroup(root, "Holder",
+                                     grows ? GrowingWithScreen(options.y, size, options.grows)
+                                           : Placement::At(options.anchor, {0, options.y}, size));
     if (options.popsIn) {
         PopIn(holder);
     }
-    UiImage& panel = AddPanel(holder, Sized(size.x, size.y));
+    UiImage& panel = AddPanel(holder, grows ? Fill() : Sized(size.x, size.y));
     const float ribbonWidth = size.x - (options.hasClose ? 260.0f : 220.0f);
     const BadgeView ribbon = AddBadge(panel, Top(0, 6, ribbonWidth, RibbonHeight), title, options.ribbon);
     ribbon.object.SetActive(!title.empty());
     return {root, dim, panel.rect, ribbon.label, options.hasClose ? &AddCloseButton(panel) : nullptr};
+}
+
+Placement GrowingWithScreen(float y, Vec2 size, PopupOptions::Growth growth) {
+    // Each edge follows its own share of the screen's height, and sits where it does on a 9:16 screen.
+    const float reference = Canvas::ReferenceSize.y;
+    const float lowerShare = -growth.lower;
+    const float upperShare = growth.tall - growth.lower;
+    const float lower = reference / 2 + y - size.y / 2 - lowerShare * reference;
+    const float upper = reference / 2 + y + size.y / 2 - upperShare * reference;
+    return {.anchorMin = {0.5f, lowerShare},
+            .anchorMax = {0.5f, upperShare},
+            .position = {0, (lower + upper) / 2},
+            .size = {size.x, upper - lower}};
 }
 
 CardView AddTile(Parent parent, const Placement& place, const Picture& picture, std::string_view text, Color color) {

@@ -17,14 +17,20 @@ struct OfferLook {
     /// A sentence under the picture.
     std::string note;
     std::string acceptText = "GET IT";
-    /// The room between the title and the button.
+    /// The room between the title and the button on a 9:16 screen.
     Vec2 contentSize{800, 700};
+    /// Room under `content` for more of the offer's own.
+    float underContent = 0;
+    /// Whether the panel and its content take most of a taller screen's added height, as one with a picture does. An
+    /// offer that fills `content` itself should place what it puts there against the content's edges.
+    bool growsTall = false;
 };
 
 struct OfferView {
     /// Built hidden.
     SceneObject& object;
     RectTransform& panel;
+    /// Between the title and the button, and over the room under it.
     RectTransform& content;
     /// Empty without a picture.
     Ref<UiImage> picture;
