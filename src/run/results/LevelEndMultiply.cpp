@@ -37,8 +37,12 @@ void LevelEndMultiply::OnCreate() {
     object.Require<LevelEndCanvas>().OnResourcesReveal.Subscribe(this, &LevelEndMultiply::OpenPanel);
 }
 
+bool LevelEndMultiply::HasWheel() {
+    return SaveManager::Instance()->LevelIndex() >= FirstWheelIndex;
+}
+
 void LevelEndMultiply::OpenPanel() {
-    const bool hasWheel = SaveManager::Instance()->LevelIndex() >= FirstWheelIndex;
+    const bool hasWheel = HasWheel();
     _nextLevelButton->object.SetActive(false);
     _nextLevelButtonBig->object.SetActive(!hasWheel);
     _multiplyButton->object.SetActive(hasWheel);

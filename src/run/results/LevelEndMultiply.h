@@ -30,6 +30,10 @@ public:
     Ref<Text> _multipliedButtonLabel;
     Ref<CanvasGroup> canvasGroup;
 
+    /// Whether the level just won shows the wheel, and the small next button under the panel after it; otherwise the
+    /// big one shows in its place. Asked once the level's end has moved the level index on.
+    static bool HasWheel();
+
     void OpenPanel();
     void ClosePanel();
     void NextLevelButton();

@@ -157,8 +157,11 @@ TEST_F(ResultPanelsTest, ATallScreenGrowsThePanelAndFillsItsWheelAndKeepsTheButt
             Win(level);
             const float height = Units(Screen::Size().y);
             const Rect box = RectTransform::Of(*panel->panel).ScreenRect();
-            // The dimmed scene over the stars and under the panel, where nothing else is shown on the first level.
-            const Vec2 bands{Units(Screen::Size().y - On(*FindFirst<LevelResultUI>()).max.y), Units(box.min.y)};
+            // The dimmed scene over the stars and under the panel, or under the small next button where that shows
+            // under it, after the wheel.
+            const Rect small = On(*wheel->_nextLevelButton);
+            const float lowest = level == 1 ? box.min.y : small.min.y;
+            const Vec2 bands{Units(Screen::Size().y - On(*FindFirst<LevelResultUI>()).max.y), Units(lowest)};
             if (!bandsAtRest) {
                 bandsAtRest = bands;
             }
@@ -173,8 +176,11 @@ TEST_F(ResultPanelsTest, ATallScreenGrowsThePanelAndFillsItsWheelAndKeepsTheButt
                 RectTransform::Of((level == 1 ? wheel->_nextLevelButtonBig : wheel->_multiplyButton)->object)
                     .ScreenRect();
             EXPECT_LE(Units(button.Center().y), 600) << "within a thumb's reach of the bottom edge";
-            EXPECT_GE(Units(wheel->_nextLevelButton->object.Get<RectTransform>()->ScreenRect().min.y), 30)
-                << "the small button stands off the bottom edge";
+            EXPECT_GE(Units(small.min.y), 30) << "the small button stands off the bottom edge";
+            if (level != 1) {
+                // A taller phone's bottom edge is harder to reach, so the small button stands further off it.
+                EXPECT_GE(Units(small.min.y), bandsAtRest->y + added * 0.05F - 0.5F) << "the small button comes nearer";
+            }
             const Rect place = RectTransform::Of(*wheel->_multiplyParent).ScreenRect();
             EXPECT_GE(place.min.y, button.max.y);
             EXPECT_LE(place.max.y, RectTransform::Of(panel->soldierFillImg->object).ScreenRect().min.y);

@@ -161,51 +161,41 @@ CannonOfferPopup& BuildCannonOffer(SceneObject& root) {
     return offer;
 }
 
-/// The share of a taller screen's added height that the panel takes, and the share by which its lower edge comes
-/// down. The rest goes over the stars: so the bands of dimmed scene over the stars and under the panel stay within a
-/// tenth of the screen, and its buttons within a thumb's reach.
-constexpr float TallShare = 0.68F;
-constexpr float LowerShare = 0.04F;
-
-/// Where the panel's lower and upper edges are, as a share of the screen's height and so far from it.
-struct PanelEdges {
-    float share;
-    float offset;
-};
-PanelEdges LowerEdge(float y) {
-    return {-LowerShare, Canvas::ReferenceSize.y / 2 + y - PanelSize.y / 2 + LowerShare * Canvas::ReferenceSize.y};
-}
-PanelEdges UpperEdge(float y) {
-    const float share = TallShare - LowerShare;
-    return {share, Canvas::ReferenceSize.y / 2 + y + PanelSize.y / 2 - share * Canvas::ReferenceSize.y};
-}
+/// How the panel takes a taller screen's added height: it takes most of it, and the rest goes over the stars, so that
+/// the bands of dimmed scene over the stars and under the panel stay within a tenth of the screen and its buttons
+/// within a thumb's reach. Its lower edge comes down a little; where the small NEXT will show under it, the edge rises
+/// instead, so that the button stands as far off the bottom edge as on a 9:16 screen and a little more.
+constexpr Ui::PopupOptions::Growth Growth{.tall = 0.68F, .lower = 0.04F};
+constexpr Ui::PopupOptions::Growth GrowthOverTheSmallButton{.tall = 0.68F, .lower = -0.07F};
 
 /// Where something at `y` from the middle of a 9:16 screen goes on a taller one, to keep its place by the panel's
 /// nearer edge.
 Placement OnTheGrowingPanel(float y, Vec2 size) {
-    const float share = (y > 0 ? UpperEdge(PanelY) : LowerEdge(PanelY)).share;
+    const float share = y > 0 ? Growth.tall - Growth.lower : -Growth.lower;
     return {.anchorMin = {0.5F, share},
             .anchorMax = {0.5F, share},
             .position = {0, Canvas::ReferenceSize.y / 2 + y - share * Canvas::ReferenceSize.y},
             .size = size};
 }
 
-/// The panel grows with the screen; the wheel's place takes the added height.
-void GrowWithScreen(const PopupView& popup, float y) {
+/// The panel grows with the screen; the wheel's place takes the added height. Whether the small NEXT will show is known
+/// as the panel opens.
+void GrowWithScreen(const PopupView& popup) {
     RectTransform& holder = RectTransform::Of(popup.panel.transform.Parent()->object);
-    const PanelEdges lower = LowerEdge(y);
-    const PanelEdges upper = UpperEdge(y);
-    holder.Place({.anchorMin = {0.5F, lower.share},
-                  .anchorMax = {0.5F, upper.share},
-                  .position = {0, (lower.offset + upper.offset) / 2},
-                  .size = {PanelSize.x, upper.offset - lower.offset}});
+    holder.Place(GrowingWithScreen(PanelY, PanelSize, Growth));
     popup.panel.Place(Placement::Fill());
+    holder.object.Add<UiMotion>(
+        [&holder](Transform&, float) {
+            holder.Place(
+                GrowingWithScreen(PanelY, PanelSize, LevelEndMultiply::HasWheel() ? GrowthOverTheSmallButton : Growth));
+        },
+        0.001F);
 }
 
 void BuildWinPanel(SceneObject& root) {
     const PopupView popup =
         AddPopup(AddScreen(root, "Result", Order::Popup), "MISSION", PanelSize, {.popsIn = false, .y = PanelY});
-    GrowWithScreen(popup, PanelY);
+    GrowWithScreen(popup);
     auto& canvas = root.Add<LevelEndCanvas>();
     canvas.backdrop = popup.object;
     canvas.panel = popup.panel.object;
