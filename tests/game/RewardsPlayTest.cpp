@@ -1,10 +1,12 @@
 #include "content/meta/rewards/RewardsData.h"
 #include "core/flow/SceneManagementEvents.h"
 #include "core/save/SaveManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "engine/render/RenderScene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "meta/base_building/BaseBuildingProgressBar.h"
 #include "meta/base_building/BaseBuildingScreen.h"
@@ -22,7 +24,10 @@
 #include "playtest/Scenario.h"
 #include "run/results/LevelEndCanvas.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace bw {
 namespace {
@@ -160,6 +165,56 @@ TEST_F(RewardsPlayTest, TheShopChargesOnceAndAVideoDoublesTheChest) {
     EXPECT_EQ(Save().LoadStarResource(), 2 * stars);
     TapAndSettle(player, *offer.button);
     EXPECT_FALSE(Player::CanTap(offer.shopPurchasePanel->purchaseButton));
+}
+
+/// Screen pixels in canvas units.
+float Units(float pixels) {
+    return pixels / Canvas::ScaleFactor();
+}
+
+Rect On(SceneObject& object) {
+    return RectTransform::Of(object).ScreenRect();
+}
+
+TEST_F(RewardsPlayTest, AChestAndItsTilesFillATallScreenAndItsOfferStandsBeforeItWithinReach) {
+    const ConstantChestReward& squadChest = Use<RewardsData>().shopChests.at(1);
+    EnterQuietLobby(player, 3, 4 * squadChest.Price);
+    // On a 9:16 screen: how far the offer's top stands over the chest's mouth, as a share of the chest's size.
+    std::optional<float> coverAtRest;
+    for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Screen::SetSize(shape);
+        player.Wait(0.5F);
+        OpenTab(player, LobbyTab::Shop);
+        const ShopChestButton& offer = *FindAll<ShopChestButton>().at(1);
+        TapAndSettle(player, *offer.button);
+        player.Tap(*offer.shopPurchasePanel->purchaseButton);
+        const ChestOpeningScreen& chest = *FindFirst<ChestOpeningScreen>();
+        player.WaitUntil("the offer to double", [&] { return Player::CanTap(chest._declineDoubleRewardButton); });
+        const float height = Units(Screen::Size().y);
+
+        // The offer hides the grown chest as it does on a 9:16 screen, and keeps its buttons within a thumb's reach.
+        const float scale = chest._chestOpeningPosition->Parent()->LocalScale().y;
+        const float mouth = chest._chestOpeningPosition->Position().y;
+        const float cover = Units(On(chest._doubleRewardsPanel->object).max.y - mouth) / scale;
+        coverAtRest = coverAtRest.value_or(cover);
+        EXPECT_GE(cover, *coverAtRest - 0.5F) << "the chest shows over the offer";
+        EXPECT_LE(Units(On(chest._acceptDoubleRewardButton->object).Center().y), 600) << "beyond a thumb's reach";
+        EXPECT_GE(Units(On(chest._declineDoubleRewardButton->object).Center().y), 40) << "on the bottom edge";
+        TapAndSettle(player, *chest._acceptDoubleRewardButton);
+        player.WaitUntil("the chest's end", [&] { return Player::CanTap(chest._pressToContinueButton); });
+
+        // The doubled tiles stand under the title, with no band of bare backdrop between them.
+        const float title = On(*chest._chestNameText->object.Parent()).min.y;
+        float top = 0;
+        for (const Transform* tile : chest._chestItemsParent->transform.Children()) {
+            top = std::max(top, On(tile->object).max.y);
+        }
+        EXPECT_LE(Units(title - top), height / 10) << "a band of backdrop over the tiles";
+        EXPECT_GE(title, top);
+        TapAndSettle(player, *chest._pressToContinueButton);
+    }
+    Screen::SetSize(Screen::DefaultSize);
 }
 
 TEST_F(RewardsPlayTest, AChestsTilesPicturesAreExpectedSoonBeforeTheTilesFlyOut) {

@@ -3,6 +3,7 @@
 #include "content/art/Effects.h"
 #include "content/art/ui/Showcase.h"
 #include "content/art/ui/Skins.h"
+#include "content/art/ui/UiMotion.h"
 #include "core/tweens/GenericTweenUI.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/UiParticles.h"
@@ -15,9 +16,18 @@ namespace bw {
 namespace {
 
 constexpr Vec2 TileSize{240, 270};
-/// Where the chest stands above the screen's bottom edge, and how far its open lid reaches above that.
+/// Where the chest stands above the screen's bottom edge, and how far its open lid reaches above that, on a 9:16
+/// screen.
 constexpr float ChestHeight = 320;
 constexpr float LidHeight = 590;
+/// On a taller screen the chest rises by this share of the added height and grows by one for so many units of it, up
+/// to the most; the tiles keep their room between the title and its lid, so that a row or two of them is not left
+/// floating in the middle of a tall screen with bands of bare backdrop over and under it.
+constexpr float StandRise = 0.3F;
+constexpr float ChestGrowth = 1500;
+constexpr float MostChestScale = 1.4F;
+constexpr float LidRise = StandRise + LidHeight / ChestGrowth;
+constexpr float TitleRoom = 240;
 
 enum class TileKind { Resource, SoldierCard, Item };
 
@@ -46,10 +56,19 @@ Template<ChestRewardView> Tile(TileKind kind, Color color) {
 
 void AddDoublingPopup(ChestOpeningScreen& screen) {
     const Ui::PopupView popup =
-        Ui::AddPopup(screen, "DOUBLE IT?", {860, 720},
-                     {.ribbon = Palette::Amber, .popsIn = false, .y = 500, .anchor = Anchor::Bottom});
+        Ui::AddPopup(screen, "DOUBLE IT?", {860, 720}, {.ribbon = Palette::Amber, .popsIn = false});
+    // It stands before the chest, 500 over the bottom edge of a 9:16 screen; on a taller one its lower edge rises with
+    // the chest and its top with the lid.
+    const float lower = 500 - 360 - StandRise * Canvas::ReferenceSize.y;
+    const float upper = 500 + 360 - LidRise * Canvas::ReferenceSize.y;
+    RectTransform::Of(popup.panel.transform.Parent()->object)
+        .Place({.anchorMin = {0.5F, StandRise},
+                .anchorMax = {0.5F, LidRise},
+                .position = {0, (lower + upper) / 2},
+                .size = {860, upper - lower}});
+    popup.panel.Place(Placement::Fill());
     popup.dim.SetAlpha(0.3F);
-    const UiImage& window = Ui::AddShowcase(popup.panel, Ui::Top(0, 280, 750, 320));
+    const UiImage& window = Ui::AddShowcase(popup.panel, Placement::Fill({55, 280, 55, 120}));
     auto& rattle = Ui::AddPicture(window, Ui::At(-130, 4, 250), Icon::Gift).object.Add<GenericUITween>();
     rattle.posChange = false;
     rattle.rotChange = rattle.canLoop = true;
@@ -78,9 +97,16 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     screen._xy = {0.08F, 0.08F};
     screen._chestNameText = Ui::AddBadge(canvas, Ui::Top(0, 140, 720, 150), "", Palette::Copper).label;
 
-    // The chest stands on the bottom edge and grows a little on a tall screen; the tiles fill the room above its lid.
-    RectTransform& stand = Ui::AddGroup(canvas, "Stand", Ui::Bottom(0, ChestHeight, 0));
-    Ui::GrowWithRoom(stand, canvas.rect, Canvas::ReferenceSize.y + 180, 1.2F);
+    // The chest stands on the bottom edge, and rises and grows on a tall screen; the tiles fill the room above its lid.
+    RectTransform& stand = Ui::AddGroup(canvas, "Stand",
+                                        {.anchorMin = {0.5F, StandRise},
+                                         .anchorMax = {0.5F, StandRise},
+                                         .position = {0, ChestHeight - StandRise * Canvas::ReferenceSize.y},
+                                         .size = Vec2(0)});
+    stand.object.Add<UiMotion>([&room = canvas.rect](Transform& transform, float) {
+        const float added = room.Size().y - Canvas::ReferenceSize.y;
+        transform.SetLocalScale(std::clamp(1 + added / ChestGrowth, 1.0F, MostChestScale));
+    });
     Ui::AddGlow(stand, Ui::At(0, 150, 1100), Palette::Pink.WithAlpha(0.55F));
     Ui::AddImage(stand, Ui::At(0, -20, 720, 230), Skins::Disc(), Palette::Ink.WithAlpha(0.35F));
     RectTransform& mouth = Ui::AddGroup(stand, "Mouth", Ui::At(0, 260, 0));
@@ -89,8 +115,13 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     auto& view = Ui::AddGroup(stand, "Model", Ui::Sized(0)).object.Add<ModelView>(118.0F, 18.0F);
     screen._chestStage = view.stage.object.AddChild("Turntable", {}, {0, 200, 0}).transform;
 
-    GridLayout& tiles =
-        Ui::AddGrid(canvas, Placement::Fill({24, ChestHeight + LidHeight + 20, 24, 240}), TileSize, 5, 20);
+    const float overLid = ChestHeight + LidHeight + 20 - LidRise * Canvas::ReferenceSize.y;
+    GridLayout& tiles = Ui::AddGrid(canvas,
+                                    {.anchorMin = {0, LidRise},
+                                     .anchorMax = {1, 1},
+                                     .position = {0, (overLid - TitleRoom) / 2},
+                                     .size = {-48, -TitleRoom - overLid}},
+                                    TileSize, 5, 20);
     tiles.alignment = Anchor::Center;
     // A doubled reward comes twice over, and its pairs should stand one above the other.
     tiles.balancesRows = true;
