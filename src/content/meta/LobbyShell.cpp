@@ -136,16 +136,19 @@ void BuildMoneyChest(SceneObject& root) {
     auto& chest = canvas.object.Add<MoneyChestUI>();
     chest.moneyAmount = Use<LobbyTuning>().moneyChestAmount;
 
-    const Ui::PopupView popup = Ui::AddPopup(canvas, "MORE MONEY", {860, 1040}, {.hasClose = true});
-    const UiImage& window = Ui::AddShowcase(popup.panel, Ui::Top(0, 365, 750, 490));
-    Ui::AddPicture(window, Ui::At(-50, 10, 440), ChestPicture(ChestTrim::Army));
-    auto& swell = Ui::AddPicture(window, Ui::At(170, -90, 260), Icon::MoneyPile).object.Add<GenericTweenUI>();
+    const Ui::PopupView popup =
+        Ui::AddPopup(canvas, "MORE MONEY", {860, 1040}, {.hasClose = true, .grows = Ui::TallPopup});
+    const UiImage& window = Ui::AddShowcase(popup.panel, Placement::Fill({55, 430, 55, 120}));
+    RectTransform& prize = Ui::AddGroup(window, "Prize", Ui::Sized(750, 490));
+    Ui::GrowWithRoom(prize, window.rect, 490, Ui::MostPrizeScale);
+    Ui::AddPicture(prize, Ui::At(-50, 10, 440), ChestPicture(ChestTrim::Army));
+    auto& swell = Ui::AddPicture(prize, Ui::At(170, -90, 260), Icon::MoneyPile).object.Add<GenericTweenUI>();
     swell.posChange = false;
     swell.scaleChange = swell.canLoop = true;
     swell.endScale = Vec3(1.1F);
     swell.animationTime = 0.6F;
     swell.animationEase = Ease::InOutSine;
-    Ui::AddAmount(popup.panel, Ui::Top(0, 696, 600, 110), Icon::Money, fmt::format("+{}", chest.moneyAmount));
+    Ui::AddAmount(popup.panel, Ui::Bottom(0, 344, 600, 110), Icon::Money, fmt::format("+{}", chest.moneyAmount));
     chest.adButton = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 170, 620, 170), "GET IT").button;
     chest.closeButton = popup.close;
     chest.panel = popup.object;

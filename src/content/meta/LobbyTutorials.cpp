@@ -108,10 +108,13 @@ void BuildNewSoldierTutorial(const LobbyShell& shell, LobbyScreenUI& main) {
     notice.selectionScreen = notice.soldierStandUi->selectionScreen;
     notice.tutorial = BuildGuidedPick(main, notice);
 
-    const Ui::PopupView popup = Ui::AddPopup(canvas, "NEW SOLDIER!", {880, 1160}, {.ribbon = Palette::Gem});
-    Ui::AddShowcase(popup.panel, Ui::Top(0, 445, 770, 650), Palette::Gem);
-    const Ui::CardView card = Ui::AddCard(popup.panel, Ui::Top(0, 448, 470, 570), {}, "");
-    Ui::AddNote(popup.panel, Ui::Top(0, 834, 740, 100), "has joined your squad!");
+    const Ui::PopupView popup =
+        Ui::AddPopup(canvas, "NEW SOLDIER!", {880, 1160}, {.ribbon = Palette::Gem, .grows = Ui::TallPopup});
+    const UiImage& window = Ui::AddShowcase(popup.panel, Placement::Fill({55, 390, 55, 120}), Palette::Gem);
+    RectTransform& prize = Ui::AddGroup(window, "Prize", Ui::At(0, -3, 470, 570));
+    Ui::GrowWithRoom(prize, window.rect, 650, Ui::MostPrizeScale);
+    const Ui::CardView card = Ui::AddCard(prize, Ui::Fill(), {}, "");
+    Ui::AddNote(popup.panel, Ui::Bottom(0, 326, 740, 100), "has joined your squad!");
     AddScreenEffect(popup.panel, Ui::Top(0, 450, 0), Effect::Confetti).playOnEnable = true;
     notice.soldierAvatar = card.picture;
     notice.soldierNameLabel = card.label;

@@ -72,14 +72,16 @@ void AddSettings(Canvas& screen, InGameCanvasController& hud) {
 
 IncomePopup& AddIncomePopup(Canvas& screen) {
     Canvas& layer = AddScreen(screen, "IncomeOffer", Order::Popup);
-    const PopupView popup = AddPopup(layer, "INCOME", {880, 1070}, {.y = 50});
+    const PopupView popup = AddPopup(layer, "INCOME", {880, 1070}, {.y = 50, .grows = TallPopup});
     auto& income = popup.object.Add<IncomePopup>();
-    const UiImage& window = AddShowcase(popup.panel, Top(0, 375, 770, 510));
-    Bob(AddPicture(window, At(0, 40, 380), Icon::MoneyPile));
-    Bob(AddPicture(window, At(240, 120, 160), Icon::Upgrade), 22);
+    const UiImage& window = AddShowcase(popup.panel, Placement::Fill({55, 440, 55, 120}));
+    RectTransform& prize = AddGroup(window, "Prize", Sized(770, 510));
+    GrowWithRoom(prize, window.rect, 510, MostPrizeScale);
+    Bob(AddPicture(prize, At(0, 40, 380), Icon::MoneyPile));
+    Bob(AddPicture(prize, At(240, 120, 160), Icon::Upgrade), 22);
     income.levelLabel = AddBadge(window, BottomRight(184, 80, 320, 112), "", Palette::Green).label;
-    income.descLabel = AddNote(popup.panel, Top(0, 688, 760, 76), "", 62);
-    AddNote(popup.panel, Top(0, 758, 760, 60), "More money from every mission", 46);
+    income.descLabel = AddNote(popup.panel, Bottom(0, 382, 760, 76), "", 62);
+    AddNote(popup.panel, Bottom(0, 312, 760, 60), "More money from every mission", 46);
     income.getButton = AddVideoButton(popup.panel, Bottom(0, 155, 620, 170), "GET").button;
     income.cancelButton = AddTextButton(popup.panel, Bottom(0, -100, 500, 110), "NO THANKS").button;
     return income;

@@ -7,9 +7,11 @@
 #include "meta/lobby/CardIndicatorUI.h"
 #include "meta/lobby/LobbyScreenUI.h"
 #include "meta/lobby/LobbyTest.h"
+#include "meta/lobby/MoneyChestUI.h"
 #include "meta/lobby/SoldierStandUI.h"
 #include "meta/shell/BottomMenuUI.h"
 #include "meta/shop/ShopChestButton.h"
+#include "meta/shop/ShopPurchasePanel.h"
 #include "meta/soldiers/InventoryItem.h"
 #include "meta/soldiers/MiniCard.h"
 #include "meta/soldiers/SoldierInventoryUI.h"
@@ -21,6 +23,8 @@
 #include "meta/wheel/DailyWheel.h"
 
 #include <fmt/core.h>
+
+#include <optional>
 
 namespace bw {
 namespace {
@@ -153,6 +157,55 @@ TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) 
             ExpectWithinReach(*events.playButton, *events.eventImgBig);
         }
         Tap(*events.noButton);
+    }
+}
+
+/// Where a popup that shows a picture sits: the share of the screen over its panel, its main button's middle over the
+/// bottom edge and its picture's height, in canvas units.
+struct PopupPlace {
+    float overShare;
+    float button;
+    float picture;
+};
+
+PopupPlace PlaceOf(const Button& button, const Component& picture) {
+    const float height = Units(Screen::Size().y);
+    const Rect panel = On(*button.object.Parent()->Get<RectTransform>());
+    return {.overShare = 1 - Units(panel.max.y) / height,
+            .button = Units(On(button).Center().y),
+            .picture = Units(On(picture).Size().y)};
+}
+
+TEST_F(ScreenShapesTest, PopupsWithAPictureTakeATallScreensHeightAndKeepTheirButtonsWithinReach) {
+    std::optional<std::array<PopupPlace, 2>> atRest;
+    for (const Vec2Int& shape : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Reshape(shape);
+        MoneyChestUI& money = *MoneyChestUI::Instance();
+        money.Show();
+        player->Wait(0.5F);
+        const PopupPlace moneyChest = PlaceOf(*money.adButton, *money.adButton);
+        Tap(*money.closeButton);
+
+        Open(LobbyTab::Shop);
+        const ShopChestButton& offer = *FindAll<ShopChestButton>().at(1);
+        Tap(*offer.button);
+        const ShopPurchasePanel& purchase = *offer.shopPurchasePanel;
+        const PopupPlace shop = PlaceOf(*purchase.purchaseButton, *purchase.itemImg);
+        Tap(*purchase.closeButton);
+        Open(LobbyTab::Play);
+
+        const std::array places{moneyChest, shop};
+        atRest = atRest.value_or(places);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            SCOPED_TRACE(i == 0 ? "money chest" : "shop");
+            // The dimmed scene over the panel keeps its 9:16 share, and the button stays within a thumb's reach.
+            EXPECT_LE(places[i].overShare, (*atRest)[i].overShare + 0.005F) << "a band of dimmed scene over the panel";
+            EXPECT_LE(places[i].button, (*atRest)[i].button + 0.5F) << "beyond a thumb's reach";
+        }
+        if (Units(Screen::Size().y) > Canvas::ReferenceSize.y + 1) {
+            EXPECT_GE(shop.picture, (*atRest)[1].picture * 1.2F) << "the chest keeps its 9:16 size";
+        }
     }
 }
 

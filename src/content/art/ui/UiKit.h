@@ -190,6 +190,13 @@ struct PopupView : Element {
 };
 /// A pale panel (at most 960 x 1600) with a title ribbon over a dimmed screen. It is built hidden: activate `object`.
 PopupView AddPopup(Parent parent, std::string_view title, Vec2 size, const PopupOptions& options = {});
+/// How a popup that shows a picture takes a taller screen's added height: most of it goes to the panel, and its lower
+/// edge comes down a little, so that the dimmed scene over it keeps about its share of a 9:16 screen and its buttons
+/// stay within a thumb's reach. In 64ths, which a float holds exactly, so that on a 9:16 screen the edges fall on the
+/// very pixels they always did.
+inline constexpr PopupOptions::Growth TallPopup{.tall = 55.0f / 64, .lower = 3.0f / 64};
+/// How much larger the picture in such a popup's taller window grows, as far as the window's width allows.
+inline constexpr float MostPrizeScale = 1.3f;
 /// Where a panel of `size` at `y` from a 9:16 screen's middle goes on a taller one, growing as `growth` says.
 Placement GrowingWithScreen(float y, Vec2 size, PopupOptions::Growth growth);
 

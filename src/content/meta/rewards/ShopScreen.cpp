@@ -16,13 +16,15 @@ constexpr std::array ShelfColors{Palette::Teal, Palette::Navy, Palette::Purple};
 constexpr Vec2 OfferSize{980, 430};
 
 ShopPurchasePanel& BuildPurchasePanel(ShopScreenUI& shop) {
-    const Ui::PopupView popup =
-        Ui::AddPopup(Ui::AddScreen(shop, "Purchase", Ui::Order::Popup), "CHEST", {880, 1120}, {.hasClose = true});
+    const Ui::PopupView popup = Ui::AddPopup(Ui::AddScreen(shop, "Purchase", Ui::Order::Popup), "CHEST", {880, 1120},
+                                             {.hasClose = true, .grows = Ui::TallPopup});
     auto& panel = popup.object.Add<ShopPurchasePanel>();
-    panel.itemImg = Ui::AddPicture(Ui::AddShowcase(popup.panel, Ui::Top(0, 375, 770, 510)), Ui::Sized(460));
+    const UiImage& window = Ui::AddShowcase(popup.panel, Placement::Fill({55, 490, 55, 120}));
+    panel.itemImg = Ui::AddPicture(window, Ui::Sized(460));
+    Ui::GrowWithRoom(*panel.itemImg, window.rect, 510, Ui::MostPrizeScale);
     Ui::Bob(*panel.itemImg);
     panel.itemNameLabel = popup.title;
-    panel.descriptionLabel = Ui::AddNote(popup.panel, Ui::Top(0, 750, 740, 190), "");
+    panel.descriptionLabel = Ui::AddNote(popup.panel, Ui::Bottom(0, 370, 740, 190), "");
     panel.closeButton = popup.close;
     panel.shopScreenUI = shop;
 

@@ -106,8 +106,8 @@ void AddPlatforms(SceneObject& root, const LevelEndLayout& layout, LevelEndCanva
 
 void AddClaimPopup(LevelEndChest& chest) {
     const Ui::PopupView popup = Ui::AddPopup(Ui::AddScreen(chest, "Claim", Ui::Order::Popup), "NEW GUN!", {880, 1070},
-                                             {.ribbon = Palette::Purple});
-    RectTransform& content = Ui::AddGroup(popup.panel, "Content", Ui::Top(0, 450, 800, 700));
+                                             {.ribbon = Palette::Purple, .grows = Ui::TallPopup});
+    RectTransform& content = Ui::AddGroup(popup.panel, "Content", Placement::Fill({40, 270, 40, 100}));
     chest._weaponImage =
         AddPrize(content, {.picture = Icon::Weapons, .note = "Your extra guns look like this from now on."});
     chest._claimButton = Ui::AddButton(popup.panel, Ui::Bottom(0, 160, 620, 170), {.text = "CLAIM"}).button;

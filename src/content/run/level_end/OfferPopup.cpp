@@ -11,12 +11,6 @@ constexpr float SideMargin = 40;
 constexpr float TitleRoom = 100;
 constexpr float ButtonRoom = 270;
 constexpr float NoteHeight = 140;
-/// On a taller screen than 9:16 the panel takes most of the added height, and its lower edge comes down a little, so
-/// that the dimmed scene over it keeps about its share of a 9:16 screen and the buttons stay within a thumb's reach.
-/// In 64ths, which a float holds exactly, so that on a 9:16 screen the edges fall on the very pixels they always did.
-constexpr Ui::PopupOptions::Growth Growth{.tall = 55.0F / 64, .lower = 3.0F / 64};
-/// How much larger the prize grows in a taller window, as far as the window's width allows.
-constexpr float MostPrizeScale = 1.3F;
 
 } // namespace
 
@@ -26,7 +20,7 @@ UiImage& AddPrize(RectTransform& content, const OfferLook& look) {
     const float height = size.y - NoteHeight - 30;
     UiImage& window = Ui::AddShowcase(content, Placement::Fill({15, NoteHeight + 10, 15, 20}));
     RectTransform& floating = Ui::AddGroup(window, "Prize", Ui::Sized(size.x * 0.72F, height * 0.8F));
-    Ui::GrowWithRoom(floating, window.rect, height, MostPrizeScale);
+    Ui::GrowWithRoom(floating, window.rect, height, Ui::MostPrizeScale);
     Ui::Bob(floating);
     UiImage& picture = Ui::AddPicture(floating, Ui::Fill(), look.picture);
     if (!look.badge.empty()) {
@@ -51,7 +45,7 @@ OfferView AddOfferView(SceneObject& parent, const OfferLook& look) {
     const bool grows = look.growsTall || look.picture.sprite;
     const Ui::PopupView popup =
         Ui::AddPopup(Ui::AddScreen(parent, "Offer", Ui::Order::Popup), look.title, size,
-                     {.popsIn = false, .y = 50, .grows = grows ? Growth : Ui::PopupOptions::Growth{}});
+                     {.popsIn = false, .y = 50, .grows = grows ? Ui::TallPopup : Ui::PopupOptions::Growth{}});
     RectTransform& content = Ui::AddGroup(
         popup.panel, "Content", Placement::Fill({SideMargin, ButtonRoom + look.underContent, SideMargin, TitleRoom}));
     const Ui::ButtonView accept = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 160, 620, 170), look.acceptText);

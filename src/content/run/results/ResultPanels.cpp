@@ -220,11 +220,13 @@ void BuildWinPanel(SceneObject& root) {
 }
 
 void BuildLosePanel(SceneObject& root) {
-    const PopupView popup =
-        AddPopup(AddScreen(root, "Lose", Order::Popup), "MISSION FAILED", {880, 1000}, {.ribbon = Palette::Red});
-    UiImage& box = AddShowcase(popup.panel, Top(0, 340, 770, 440), Palette::Maroon);
-    Bob(AddPicture(box, Sized(320), Icon::Skull), 10);
-    AddNote(popup.panel, Top(0, 650, 760, 130), "So close! Keep your bullets safe next time.");
+    const PopupView popup = AddPopup(AddScreen(root, "Lose", Order::Popup), "MISSION FAILED", {880, 1000},
+                                     {.ribbon = Palette::Red, .grows = TallPopup});
+    UiImage& box = AddShowcase(popup.panel, Placement::Fill({55, 440, 55, 120}), Palette::Maroon);
+    UiImage& skull = AddPicture(box, Sized(320), Icon::Skull);
+    GrowWithRoom(skull, box.rect, 440, MostPrizeScale);
+    Bob(skull, 10);
+    AddNote(popup.panel, Bottom(0, 350, 760, 130), "So close! Keep your bullets safe next time.");
     const ButtonView retry = AddButton(popup.panel, Bottom(0, 156, 620, 170), {.text = "RETRY"});
     auto& lose = root.Add<LoseCanvas>();
     lose.losePanel = popup.object;
