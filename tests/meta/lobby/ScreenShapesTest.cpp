@@ -177,7 +177,7 @@ PopupPlace PlaceOf(const Button& button, const Component& picture) {
 }
 
 TEST_F(ScreenShapesTest, PopupsWithAPictureTakeATallScreensHeightAndKeepTheirButtonsWithinReach) {
-    std::optional<std::array<PopupPlace, 2>> atRest;
+    std::optional<std::array<PopupPlace, 3>> atRest;
     for (const Vec2Int& shape : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         Reshape(shape);
@@ -195,16 +195,23 @@ TEST_F(ScreenShapesTest, PopupsWithAPictureTakeATallScreensHeightAndKeepTheirBut
         Tap(*purchase.closeButton);
         Open(LobbyTab::Play);
 
-        const std::array places{moneyChest, shop};
+        GameEventsUI& events = *FindFirst<GameEventsUI>(true);
+        Tap(*events.miniButton);
+        const PopupPlace bonus = PlaceOf(*events.playButton, *events.eventImgBig);
+        Tap(*events.noButton);
+
+        const std::array places{moneyChest, shop, bonus};
         atRest = atRest.value_or(places);
         for (std::size_t i = 0; i < places.size(); ++i) {
-            SCOPED_TRACE(i == 0 ? "money chest" : "shop");
+            constexpr std::array Names{"money chest", "shop", "bonus mission"};
+            SCOPED_TRACE(Names.at(i));
             // The dimmed scene over the panel keeps its 9:16 share, and the button stays within a thumb's reach.
             EXPECT_LE(places[i].overShare, (*atRest)[i].overShare + 0.005F) << "a band of dimmed scene over the panel";
             EXPECT_LE(places[i].button, (*atRest)[i].button + 0.5F) << "beyond a thumb's reach";
         }
         if (Units(Screen::Size().y) > Canvas::ReferenceSize.y + 1) {
             EXPECT_GE(shop.picture, (*atRest)[1].picture * 1.2F) << "the chest keeps its 9:16 size";
+            EXPECT_GE(bonus.picture, (*atRest)[2].picture * 1.2F) << "the soldier keeps his 9:16 size";
         }
     }
 }

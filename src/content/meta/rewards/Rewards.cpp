@@ -93,16 +93,20 @@ void AddSkullBar(const MainScreen& main, ChestOpeningScreen& chests) {
 }
 
 void AddEventPopup(GameEventsUI& events, ScreenUI& screen) {
-    // Placed as on a 9:16 screen from the bottom edge, which keeps its buttons within a thumb's reach on a tall one.
-    const Ui::PopupView popup =
-        Ui::AddPopup(Ui::AddScreen(screen, "BonusEvent", Ui::Order::Popup), "BONUS MISSION", {880, 1240},
-                     {.ribbon = Palette::Red, .y = Canvas::ReferenceSize.y / 2 + 60, .anchor = Anchor::Bottom});
-    Ui::AddShowcase(popup.panel, Ui::Top(0, 445, 770, 650));
-    const Ui::CardView card = Ui::AddCard(popup.panel, Ui::Top(0, 448, 520, 570), {}, "", Palette::Copper);
+    // It grows into a tall screen as the other popups with a picture do, which keeps its buttons within a thumb's
+    // reach; being taller than most, it takes a little more of the added height, to keep the dimmed scene over it to
+    // its share of a 9:16 screen.
+    constexpr Ui::PopupOptions::Growth Growth{.tall = 58.0F / 64, .lower = Ui::TallPopup.lower};
+    const Ui::PopupView popup = Ui::AddPopup(Ui::AddScreen(screen, "BonusEvent", Ui::Order::Popup), "BONUS MISSION",
+                                             {880, 1240}, {.ribbon = Palette::Red, .y = 60, .grows = Growth});
+    const UiImage& window = Ui::AddShowcase(popup.panel, Placement::Fill({55, 470, 55, 120}));
+    RectTransform& prize = Ui::AddGroup(window, "Prize", Ui::At(0, -3, 520, 570));
+    Ui::GrowWithRoom(prize, window.rect, 650, Ui::MostPrizeScale);
+    const Ui::CardView card = Ui::AddCard(prize, Ui::Fill(), {}, "", Palette::Copper);
     events.eventPanel = popup.object;
     events.eventImgBig = card.picture;
     events.mainLabel = card.label;
-    events.additionalLabel = Ui::AddNote(popup.panel, Ui::Top(0, 880, 760, 180), "", 50);
+    events.additionalLabel = Ui::AddNote(popup.panel, Ui::Bottom(0, 360, 760, 180), "", 50);
     events.playButton = Ui::AddVideoButton(popup.panel, Ui::Bottom(0, 160, 620, 170), "PLAY IT").button;
     events.noButton = Ui::AddTextButton(popup.panel, Ui::Bottom(0, -90, 500, 120), "NO THANKS").button;
 }
