@@ -67,6 +67,23 @@ TEST_F(SceneryTest, PiecesByThePostOrForTallScreensKeepMeshesOfTheirOwnAndTheTal
     Screen::SetSize(Screen::DefaultSize);
 }
 
+TEST_F(SceneryTest, PiecesFarApartAcrossOrAlongAreMergedApartSoThatThoseOutOfSightAreNotDrawn) {
+    const struct {
+        std::string entries;
+        std::size_t meshes;
+    } cases[] = {
+        {"{ kind = 'crate', at = [-60, 0, 0] }, { kind = 'crate', at = [60, 0, 140] }", 1},
+        {"{ kind = 'crate', at = [0, 0, 0] }, { kind = 'crate', at = [0, 0, 160] }", 2},
+        {"{ kind = 'crate', at = [-90, 0, 0] }, { kind = 'crate' }, { kind = 'crate', at = [90, 0, 0] }", 3},
+        {"{ kind = 'cloud', at = [0, 90, 0] }, { kind = 'cloud', at = [300, 90, 0] }", 2},
+        {"{ kind = 'mountain', at = [0, 0, 0] }, { kind = 'mountain', at = [300, 0, 0] }", 1},
+        {"{ kind = 'patch', at = [0, 0, 0] }, { kind = 'patch', at = [300, 0, 0] }", 1},
+    };
+    for (const auto& [entries, meshes] : cases) {
+        EXPECT_EQ(Dress(entries).GetAllInChildren<MeshRenderer>().size(), meshes) << entries;
+    }
+}
+
 TEST_F(SceneryTest, BadEntriesAreRefused) {
     for (const std::string entry :
          {"{ kind = 'shrub' }", "{ kind = 'rock', colour = 'red' }", "{ kind = 'rock', color = 'rde' }",
@@ -88,7 +105,8 @@ TEST_F(SceneryTest, EveryKindAndReadyMadePlaceIsSoundAndWithinBudget) {
     }
     for (const std::string& name : ListData("scenery")) {
         const SceneObject& place = AddScenery(NewObject(), LoadData(name));
-        EXPECT_LE(place.GetAllInChildren<MeshRenderer>().size(), 10U) << name;
+        // Merged by cell, of which a shot sees only some; what a frame draws is held by the draw budget's own tests.
+        EXPECT_LE(place.GetAllInChildren<MeshRenderer>().size(), 16U) << name;
         EXPECT_LE(BakeMesh(place.transform)->TriangleCount(), 25'000U) << name;
     }
 }

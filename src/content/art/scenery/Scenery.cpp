@@ -10,6 +10,7 @@
 #include "engine/storage/DataNode.h"
 
 #include <map>
+#include <tuple>
 
 namespace bw {
 
@@ -17,6 +18,7 @@ namespace {
 
 /// Long places are merged in stretches of this depth, so that those out of sight are not drawn.
 constexpr float StretchDepth = 150;
+constexpr float ColumnWidth = 150;
 constexpr float ScatterVariation = 0.25f;
 constexpr int ScatterTries = 30;
 constexpr int MostCopies = 500;
@@ -105,7 +107,17 @@ void RaiseToSurface(const Mesh& mesh, Vec3 point, std::optional<float>& height) 
     }
 }
 
-/// Gathers pieces into one mesh for each group and stretch.
+/// The merged mesh that a piece at `at` joins: its group, stretch and column. Land and props are merged in stretches
+/// along z, and props and what floats in the sky also in columns across x, so that those out of sight, or beyond the
+/// shadow map, are not drawn. The middle column is centred on x = 0, where a place's action usually is.
+std::tuple<SceneryGroup, int, int> CellOf(SceneryGroup group, Vec3 at) {
+    const bool isStretched = group == SceneryGroup::Prop || group == SceneryGroup::Land;
+    const bool isColumned = group == SceneryGroup::Prop || group == SceneryGroup::Sky;
+    return {group, isStretched ? static_cast<int>(std::floor(at.z / StretchDepth)) : 0,
+            isColumned ? static_cast<int>(std::floor(at.x / ColumnWidth + 0.5F)) : 0};
+}
+
+/// Gathers pieces into one mesh for each group and cell.
 class Dresser {
 public:
     Dresser(SceneObject& root, SceneryTheme theme) : _root(root), _theme(theme) {}
@@ -117,16 +129,14 @@ public:
         const SceneryKind& kind = KindOf(piece);
         MeshBuilder shapes;
         AddSceneryShapes(shapes, piece, _theme);
-        const bool isSplit = kind.group == SceneryGroup::Prop || kind.group == SceneryGroup::Land;
-        const int stretch = isSplit ? static_cast<int>(std::floor(piece.at.z / StretchDepth)) : 0;
-        // A piece by the post or for tall screens keeps a mesh of its own, in the place of the stretch that it would
-        // have joined.
+        // A piece by the post or for tall screens keeps a mesh of its own, in the place of the cell that it would have
+        // joined.
         int apart = 0;
         if (piece.byPost || piece.tallOnly) {
             _apartNames.emplace_back(piece.byPost ? ByPostName : "TallOnly");
             apart = static_cast<int>(_apartNames.size());
         }
-        _meshes[{kind.group, stretch, apart}].Append(shapes.Build(), Mat4(1));
+        _meshes[std::tuple_cat(CellOf(kind.group, piece.at), std::tuple(apart))].Append(shapes.Build(), Mat4(1));
         if (piece.solid) {
             AddCollider(piece, kind);
         }
@@ -136,7 +146,7 @@ public:
         for (auto& [key, mesh] : _meshes) {
             mesh.vertices.shrink_to_fit();
             mesh.indices.shrink_to_fit();
-            const int apart = std::get<2>(key);
+            const int apart = std::get<3>(key);
             SceneObject& object = _root.AddChild(apart > 0 ? _apartNames[apart - 1] : "Merged");
             AddRenderer(object, std::move(mesh), std::get<0>(key));
             if (object.name == "TallOnly") {
@@ -177,8 +187,8 @@ private:
 
     SceneObject& _root;
     SceneryTheme _theme;
-    /// By group, stretch and, for a piece by the post, its number.
-    std::map<std::tuple<SceneryGroup, int, int>, Mesh> _meshes;
+    /// By group, stretch, column and, for a piece kept apart, its number.
+    std::map<std::tuple<SceneryGroup, int, int, int>, Mesh> _meshes;
     std::vector<std::string> _apartNames;
 };
 
