@@ -12,7 +12,7 @@ MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe) {
     });
 }
 
-MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe) {
+MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe, float coarseWithin) {
     return Recent(key, [&] {
         MeshBuilder builder;
         recipe(builder);
@@ -20,6 +20,7 @@ MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe) {
         MeshBuilder coarse(2);
         recipe(coarse);
         mesh.coarse = coarse.Share();
+        mesh.coarseWithin = coarseWithin;
         return std::make_shared<const Mesh>(std::move(mesh));
     });
 }

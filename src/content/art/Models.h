@@ -17,8 +17,10 @@ using ModelRecipe = std::function<void(MeshBuilder&)>;
 
 MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe);
 /// The same, with a coarse twin that the recipe paints with half the sides: for models that come in crowds, which are
-/// then cheaper in shadow and far away.
-MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe);
+/// then cheaper in shadow and far away. `coarseWithin` is the share of half the picture's height under which the twin
+/// stands in (`Mesh::coarseWithin`).
+MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe,
+                             float coarseWithin = Mesh::UsualCoarseShare);
 
 /// Shows the mesh on the object itself.
 MeshRenderer& AddMesh(SceneObject& object, std::string_view key, const ModelRecipe& recipe);

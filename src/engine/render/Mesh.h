@@ -39,7 +39,11 @@ struct Mesh {
     /// Optional: the same thing in far fewer triangles, drawn for its shadow and when it is small on the screen.
     /// Worth having on whatever comes in hundreds. Keep it inside the full mesh, or it shades that.
     MeshPtr coarse;
+    /// The coarse twin is drawn while the mesh's radius on the screen is under this share of half the picture's height.
+    float coarseWithin = UsualCoarseShare;
     GpuLink gpu;
+
+    static constexpr float UsualCoarseShare = 0.03F;
 
     /// The box around the vertices, computed on each call.
     Bounds LocalBounds() const;

@@ -143,6 +143,28 @@ TEST_F(RendererTest, HundredsOfDistinctMeshesTakeFewCallsAndLookTheSameAsInstanc
     }
 }
 
+TEST_F(RendererTest, ACoarseTwinStandsInWhileTheMeshIsWithinItsShareOfThePicture) {
+    // The picture is 100 high, so a share of 0.03 is a radius of 1.5 and one of 0.06 a radius of 3; a card's radius is
+    // its half diagonal.
+    const struct {
+        float side;
+        float coarseWithin;
+        int triangles;
+    } cases[] = {{2, Mesh::UsualCoarseShare, 1}, {4, Mesh::UsualCoarseShare, 2}, {4, 0.06F, 1}, {4.4F, 0.06F, 2}};
+    for (const auto& [side, coarseWithin, triangles] : cases) {
+        Mesh mesh = *Card();
+        Mesh coarse = mesh;
+        coarse.indices.resize(3);
+        mesh.coarse = std::make_shared<Mesh>(coarse);
+        mesh.coarseWithin = coarseWithin;
+        auto& card = AddCard({50, 50, 0}, side, nullptr, std::make_shared<Mesh>(mesh));
+        card.castShadows = false;
+        renderer.Capture();
+        EXPECT_EQ(renderer.Stats().triangles, triangles) << side << " within " << coarseWithin;
+        card.object.SetActive(false);
+    }
+}
+
 TEST_F(RendererTest, AShadowFallsAwayFromTheSunEvenFromACasterOutOfSight) {
     auto& sun = NewObject().Add<DirectionalLight>();
     sun.transform.SetEulerAngles({0, -45, 0});

@@ -12,6 +12,10 @@ using enum FigureJoint;
 using namespace Palette;
 using namespace Tailoring;
 
+/// A figure part's coarse twin keeps seven sides on the ball of the head and five on most other round shapes, so it
+/// passes for the full part at a larger size than the twins of smaller things, such as a bullet's square one.
+constexpr float FigureCoarseShare = 0.06F;
+
 void Apply(MeshBuilder& m, PartPainter painter) {
     if (painter != nullptr) {
         m.At({}, [&] { painter(m); });
@@ -185,7 +189,8 @@ void PaintFigurePart(MeshBuilder& m, const Person& person, const Outfit& outfit,
 MeshPtr FigurePartMesh(const Person& person, const Outfit& outfit, FigureJoint joint) {
     const std::string key = "figure/" + std::string(person.id) + "/" + std::string(outfit.id) + "/" +
                             Skeleton::BoneOf(RightTwin(joint)).name;
-    return CachedMeshWithCoarse(key, [&](MeshBuilder& m) { PaintFigurePart(m, person, outfit, joint); });
+    return CachedMeshWithCoarse(
+        key, [&](MeshBuilder& m) { PaintFigurePart(m, person, outfit, joint); }, FigureCoarseShare);
 }
 
 void PaintPosed(MeshBuilder& m, const Person& person, const FigurePose& pose,

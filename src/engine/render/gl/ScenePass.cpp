@@ -9,8 +9,6 @@ namespace bw {
 namespace {
 
 constexpr std::size_t InstancedCalls = 40;
-/// A mesh whose radius is less than this share of half the picture's height is drawn coarse.
-constexpr float CoarseShare = 0.03F;
 /// A hidden rectangle of fewer pixels saves too little shading to be worth its own clear.
 constexpr int LeastHiddenPixels = 32 * 32;
 /// A mesh is left out as hidden only if its nearest point is deeper than this, in clip space's units of w: nothing at
@@ -73,7 +71,7 @@ void ScenePass::Begin(const Stage& stage, const Vec2& pixels, std::span<const Re
     _fogEnd = stage.sky ? stage.sky->fogEnd : stage.view.lens.farClip;
     _shadowDistance = ShadowMap::Distance(stage);
     const float atCamera = stage.view.HalfSizeAt(0).y;
-    _coarseRadius = Vec2(atCamera, stage.view.HalfSizeAt(1).y - atCamera) * CoarseShare;
+    _coarseRadius = Vec2(atCamera, stage.view.HalfSizeAt(1).y - atCamera);
     _shadowFloor.reset();
     _opaque.Clear();
     _paint.Begin(stage.view);
@@ -113,7 +111,8 @@ ScenePass::Placed ScenePass::Place(const MeshSource& source) {
 
 MeshDraw ScenePass::Prepare(const MeshSource& source, const Placed& placed, bool receiveShadows) {
     MeshDraw draw(source, _device.store);
-    if (source.mesh.coarse && glm::length(placed.box.extents) < _coarseRadius.x + _coarseRadius.y * placed.depth) {
+    if (source.mesh.coarse && glm::length(placed.box.extents) <
+                                  (_coarseRadius.x + _coarseRadius.y * placed.depth) * source.mesh.coarseWithin) {
         draw.mesh = &_device.store.Get(*source.mesh.coarse);
     }
     if (receiveShadows && source.material.shading != Shading::Unlit && _shadowDistance > 0 &&

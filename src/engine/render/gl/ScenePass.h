@@ -70,7 +70,7 @@ private:
     Frustum _frustum;
     float _fogEnd = 0;
     float _shadowDistance = 0;
-    /// A mesh with a smaller radius than x + y * depth is drawn coarse.
+    /// Half the picture's height at a depth is x + y * depth; a mesh is drawn coarse within its share of that.
     Vec2 _coarseRadius;
     Vec2 _pixels{0};
     /// The pixels whose depth is set to the nearest before anything is drawn: hidden rectangles less a margin.
