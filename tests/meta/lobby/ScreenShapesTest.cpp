@@ -145,6 +145,11 @@ TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) 
             SCOPED_TRACE("wheel");
             const Button& spin = wheel._spinButton->object.ActiveSelf() ? *wheel._spinButton : *wheel._spinWithAds;
             ExpectWithinReach(spin, *wheel._wheelRoot->object.Get<RectTransform>());
+            // A tall screen's added height goes mostly to the panel and its wheel, not to the dimmed lobby over it.
+            const float height = Units(Screen::Size().y);
+            EXPECT_LE(height - Units(On(*wheel._wheelRoot->object.Get<RectTransform>()).max.y), height / 5);
+            const float wheelWidth = Units(On(*wheel._wheelTransform->object.Get<RectTransform>()).Size().x);
+            EXPECT_GE(wheelWidth, height > Canvas::ReferenceSize.y + 1 ? 880 : 800) << "the wheel keeps its 9:16 size";
         }
         wheel.CloseScreen();
         player->Wait(0.5F);

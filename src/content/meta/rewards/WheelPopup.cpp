@@ -9,8 +9,14 @@
 namespace bw {
 namespace {
 
+constexpr Vec2 PanelSize{940, 1440};
 constexpr float Diameter = 800;
 constexpr float WheelY = 130;
+constexpr float MostWheelScale = 1.12F;
+/// On a tall screen the panel keeps its lower edge where a 9:16 screen has it, within a thumb's reach, and takes most
+/// of the added height, so that the dimmed scene over it is not a third of the screen. In 64ths, which a float holds
+/// exactly.
+constexpr Ui::PopupOptions::Growth Growth{.tall = 38.0F / 64, .lower = 0};
 
 void AddSlices(DailyWheel& wheel, UiImage& disc) {
     const std::vector<ChestRewardData>& prizes = Use<RewardsData>().wheelPrizes;
@@ -33,12 +39,16 @@ void AddSlices(DailyWheel& wheel, UiImage& disc) {
 
 void AddWheel(DailyWheel& wheel, RectTransform& panel) {
     const int slices = static_cast<int>(Use<RewardsData>().wheelPrizes.size());
-    UiImage& disc = Ui::AddImage(panel, Ui::At(0, WheelY, Diameter), Skins::PrizeWheel(slices));
+    // The panel grows on a tall screen, and the wheel with it as far as the panel's width allows; it stays in the
+    // middle of the room between the title and the tickets.
+    RectTransform& stand = Ui::AddGroup(panel, "Wheel", Ui::At(0, WheelY, 0));
+    Ui::GrowWithRoom(stand, panel, PanelSize.y, MostWheelScale);
+    UiImage& disc = Ui::AddImage(stand, Ui::Sized(Diameter), Skins::PrizeWheel(slices));
     wheel._wheelTransform = disc.transform;
     AddSlices(wheel, disc);
-    wheel._needleCheckTransform = Ui::AddGroup(panel, "Pick", Ui::At(0, WheelY + 0.4F * Diameter, 0)).transform;
+    wheel._needleCheckTransform = Ui::AddGroup(stand, "Pick", Ui::At(0, 0.4F * Diameter, 0)).transform;
 
-    auto& needle = Ui::AddGroup(panel, "Needle", Ui::At(0, WheelY + Diameter / 2 + 36, 0)).object.Add<WheelNeedle>();
+    auto& needle = Ui::AddGroup(stand, "Needle", Ui::At(0, Diameter / 2 + 36, 0)).object.Add<WheelNeedle>();
     needle.wheel = disc.transform;
     needle.sliceCount = slices;
     wheel._needleTransform = needle.transform;
@@ -66,14 +76,9 @@ void AddControls(DailyWheel& wheel, RectTransform& panel) {
 } // namespace
 
 DailyWheel& BuildDailyWheel(const LobbyShell& shell) {
-    // Placed as on a 9:16 screen from the bottom edge, which keeps its button within a thumb's reach on a tall one.
     const Ui::PopupView popup =
-        Ui::AddPopup(Ui::AddScreen(shell.root, "DailyWheel", Ui::Order::Popup), "DAILY WHEEL", {940, 1440},
-                     {.ribbon = Palette::Gem,
-                      .hasClose = true,
-                      .popsIn = false,
-                      .y = Canvas::ReferenceSize.y / 2 + 30,
-                      .anchor = Anchor::Bottom});
+        Ui::AddPopup(Ui::AddScreen(shell.root, "DailyWheel", Ui::Order::Popup), "DAILY WHEEL", PanelSize,
+                     {.ribbon = Palette::Gem, .hasClose = true, .popsIn = false, .y = 30, .grows = Growth});
     auto& wheel = popup.object.Add<DailyWheel>();
     wheel._wheelRoot = popup.panel.transform;
     wheel._dimButton = Ui::MakeButton(popup.dim);
