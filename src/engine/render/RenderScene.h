@@ -40,8 +40,9 @@ public:
     /// alive.
     void Expect(const SpritePtr& sprite);
     /// For what outlasts scene loads, such as a card that may show over any scene: expected again after each load,
-    /// behind those of the new scene, in case it has been let go since.
+    /// behind those of the new scene, in case it has been let go since; and once painted, never let go for room.
     void ExpectForGood(const SpritePtr& sprite);
+    const std::vector<std::weak_ptr<const Sprite>>& ExpectedForGood() const { return _expectedForGood; }
     /// For a picture that is about to show, such as an offer's once it is known to open: painted ahead before all
     /// that is expected, the last expected soon first, and kept until it shows even where the pictures painted ahead
     /// have taken all their share of the room.

@@ -138,6 +138,7 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     device.shaders->SetFrame(stage.Uniforms(pixels));
     screen.Bind();
     overlay.Draw(screen, underOpaqueIsNearest);
+    device.store.KeepForGood(Use<RenderScene>().ExpectedForGood());
     if (hasTimeOver) {
         device.store.PaintAhead(Use<RenderScene>().ExpectedSprites(), Use<RenderScene>().ExpectedSoon());
     }

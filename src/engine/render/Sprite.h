@@ -35,7 +35,7 @@ public:
 /// once and share it.
 ///
 ///     return Cached("coin", [] { return Sprite::Painted(128, 128, PaintCoin); });
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     /// A sprite of this many pixels or more is a picture: it has a texture of its own, and is slow enough to paint that
     /// it is painted ahead where it can be, and at most one a frame.

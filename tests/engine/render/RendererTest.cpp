@@ -502,6 +502,39 @@ TEST_F(RendererTest, ASpriteExpectedForGoodIsExpectedAgainAfterEachSceneLoadAndE
     }
 }
 
+TEST_F(RendererTest, APictureExpectedForGoodIsNotLetGoForRoomBetweenTwoShows) {
+    int logoPaintings = 0;
+    const SpritePtr logo = Sprite::Painted(700, 700, [&] {
+        ++logoPaintings;
+        return Image(700, 700, Pixel::From(Green));
+    });
+    std::vector<SpritePtr> pictures;
+    for (int i = 0; i < 5; ++i) {
+        pictures.push_back(Sprite::Painted(900, 900, [] { return Image(900, 900, Pixel::From(Red)); }));
+    }
+    Use<RenderScene>().ExpectForGood(logo);
+    std::vector<const Sprite*> shown{logo.get()};
+    OnOverlay([&](DrawList& list) {
+        for (const Sprite* sprite : shown) {
+            list.AddQuad({.sprite = sprite}, Square({0, 0, 0}, 20));
+        }
+    });
+    renderer.Draw();
+    ASSERT_EQ(logoPaintings, 1);
+
+    // Pictures beyond the room for them, shown while the logo is not: the stalest would make way.
+    shown.clear();
+    for (const SpritePtr& picture : pictures) {
+        shown.push_back(picture.get());
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        renderer.Draw();
+    }
+    shown = {logo.get()};
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(logoPaintings, 1);
+}
+
 /// Paints green rows and notes how many pixels each part painted.
 class GreenRows final : public RowPainting {
 public:
@@ -613,6 +646,41 @@ TEST_F(RendererTest, PicturesOfModelsArePaintedAheadOneStepAFrameAndOnlyWithinTh
     shown = cards.back().get();
     EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
     EXPECT_EQ(steps.size(), ahead);
+}
+
+TEST_F(RendererTest, PicturesOfModelsShownBeforeTheyWerePaintedAreReadBackAFrameAfterTheyAreDrawn) {
+    int frame = 0;
+    std::vector<int> first;
+    std::vector<int> second;
+    const SpritePtr one = Sprite::PaintedInSteps(300, 300, [&] { return std::make_unique<TwoSteps>(first, frame); });
+    const SpritePtr other = Sprite::PaintedInSteps(300, 300, [&] { return std::make_unique<TwoSteps>(second, frame); });
+    std::vector<const Sprite*> shown{one.get(), other.get()};
+    OnOverlay([&](DrawList& list) {
+        for (const Sprite* sprite : shown) {
+            list.AddQuad({.sprite = sprite}, Square({0, 0, 0}, 20));
+        }
+    });
+    for (; frame < 4; ++frame) {
+        renderer.Draw();
+    }
+    EXPECT_EQ(first, (std::vector<int>{0, 1})) << "drawn as it shows, read back on the next frame";
+    EXPECT_EQ(second, (std::vector<int>{1, 2})) << "begun as the one before is finished";
+
+    // One that stops showing makes way after a frame, and outside a paced frame a picture is painted whole.
+    std::vector<int> third;
+    std::vector<int> fourth;
+    const SpritePtr hidden = Sprite::PaintedInSteps(300, 300, [&] { return std::make_unique<TwoSteps>(third, frame); });
+    const SpritePtr next = Sprite::PaintedInSteps(300, 300, [&] { return std::make_unique<TwoSteps>(fourth, frame); });
+    shown = {hidden.get()};
+    renderer.Draw();
+    shown = {next.get()};
+    for (++frame; frame < 8; ++frame) {
+        renderer.Draw();
+    }
+    EXPECT_EQ(fourth, (std::vector<int>{6, 7}));
+    shown = {hidden.get()};
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(third, (std::vector<int>{4, 8, 8}));
 }
 
 TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {

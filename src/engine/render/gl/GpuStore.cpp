@@ -88,6 +88,10 @@ std::optional<TextureRegion> GpuStore::Get(const Sprite& sprite) {
         return resource->region;
     }
 
+    const bool isBegunAhead = _partlyPainted && _partlyPainted->sprite.lock().get() == &sprite;
+    if (_paintAllowance && sprite._isOneOfMany && !isBegunAhead && IsLarge(sprite.Width(), sprite.Height())) {
+        return PaintAtShow(sprite);
+    }
     if (_paintAllowance) {
         if (IsLarge(sprite.Width(), sprite.Height()) && *_paintAllowance <= 0) {
             return std::nullopt;
@@ -96,6 +100,31 @@ std::optional<TextureRegion> GpuStore::Get(const Sprite& sprite) {
     }
 
     return Store(sprite, Paint(sprite));
+}
+
+std::optional<TextureRegion> GpuStore::PaintAtShow(const Sprite& sprite) {
+    const bool isBegun = _begunAtShow && _begunAtShow->sprite.lock().get() == &sprite;
+    if (isBegun) {
+        _begunAtShow->askedFrame = _frame;
+        if (_begunAtShow->begunFrame == _frame || *_paintAllowance <= 0) {
+            return std::nullopt;
+        }
+        const std::unique_ptr<RowPainting> painting = std::move(_begunAtShow->painting);
+        _begunAtShow.reset();
+        *_paintAllowance -= sprite.Width() * sprite.Height();
+        return Store(sprite, painting->Finish());
+    }
+    // One at a time: the others wait, as large pictures do beyond the frame's allowance.
+    if (_begunAtShow) {
+        return std::nullopt;
+    }
+    std::unique_ptr<RowPainting> painting = sprite.StartPainting();
+    if (painting->PaintRows(std::max(*_paintAllowance, 1))) {
+        *_paintAllowance -= sprite.Width() * sprite.Height();
+        return Store(sprite, painting->Take());
+    }
+    _begunAtShow = BegunAtShow{sprite.weak_from_this(), std::move(painting), _frame, _frame};
+    return std::nullopt;
 }
 
 bool GpuStore::IsPainted(const Sprite& sprite) const {
@@ -231,8 +260,20 @@ bool GpuStore::PaintRowsAhead(std::deque<std::weak_ptr<const Sprite>>& sprites, 
     return true;
 }
 
+void GpuStore::KeepForGood(std::span<const std::weak_ptr<const Sprite>> sprites) {
+    for (const auto& sprite : sprites) {
+        if (const std::shared_ptr<const Sprite> locked = sprite.lock(); locked && IsPainted(*locked)) {
+            locked->_gpu.resource->isKeptForGood = true;
+        }
+    }
+}
+
 void GpuStore::BeginFrame(bool isPaced) {
     _paintAllowance = isPaced ? std::optional(PaintedPixelsPerFrame) : std::nullopt;
+    // One no longer shown makes way.
+    if (_begunAtShow && (_begunAtShow->sprite.expired() || _begunAtShow->askedFrame < _frame)) {
+        _begunAtShow.reset();
+    }
     ReleaseIdle();
     std::erase_if(_resources, [](const auto& resource) { return resource.use_count() == 1 || !resource->store; });
     ++_frame;
@@ -251,7 +292,7 @@ void GpuStore::ReleaseIdle() {
             _sharePixels += resource->sharePixels;
             continue;
         }
-        if (resource->picturePixels > 0 &&
+        if (resource->picturePixels > 0 && !resource->isKeptForGood &&
             resource->lastUsedFrame < (stalestPicture ? stalestPicture->lastUsedFrame : _frame)) {
             stalestPicture = resource.get();
         }

@@ -28,6 +28,8 @@ struct GpuResource {
     std::int64_t keptUntilFrame = 0;
     /// What it takes of the share of room for pictures painted ahead whole, while it is kept.
     int sharePixels = 0;
+    /// Never let go for room, since it may show again at any time.
+    bool isKeptForGood = false;
 
     void Release();
 };
@@ -61,8 +63,14 @@ public:
     void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites,
                     std::span<const std::weak_ptr<const Sprite>> soon = {});
 
+    /// Keeps those of these sprites that are painted for as long as they are; for pictures that show now and then
+    /// over any screen, which would otherwise be let go between two shows and painted again as they show.
+    void KeepForGood(std::span<const std::weak_ptr<const Sprite>> sprites);
+
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
-    /// pictures fills in over some frames instead of stopping the game.
+    /// pictures fills in over some frames instead of stopping the game; and a picture of a model that shows before it
+    /// was painted ahead is drawn in one paced frame and read back in the next, so that reading it back does not wait
+    /// for the frame's own drawing.
     void BeginFrame(bool isPaced);
 
 private:
@@ -72,7 +80,17 @@ private:
         bool takesShare = false;
     };
 
+    /// A picture of a model begun as it showed, finished when it is asked for on a later frame.
+    struct BegunAtShow {
+        std::weak_ptr<const Sprite> sprite;
+        std::unique_ptr<RowPainting> painting;
+        std::int64_t begunFrame = 0;
+        std::int64_t askedFrame = 0;
+    };
+
     bool IsPainted(const Sprite& sprite) const;
+    /// For a paced frame: paints a picture of a model in its steps, the first in this frame; empty until it is whole.
+    std::optional<TextureRegion> PaintAtShow(const Sprite& sprite);
     /// Finishes what painting ahead began, if it is this sprite's.
     Image Paint(const Sprite& sprite);
     TextureRegion Store(const Sprite& sprite, const Image& image);
@@ -94,6 +112,7 @@ private:
     /// How many more pixels this frame may paint; empty for no limit.
     std::optional<int> _paintAllowance;
     std::optional<PartlyPainted> _partlyPainted;
+    std::optional<BegunAtShow> _begunAtShow;
     /// Of the pictures painted ahead whole that are still kept for showing.
     int _sharePixels = 0;
 };
