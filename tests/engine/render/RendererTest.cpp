@@ -502,15 +502,20 @@ TEST_F(RendererTest, ASpriteExpectedForGoodIsExpectedAgainAfterEachSceneLoadAndE
     }
 }
 
-TEST_F(RendererTest, APictureExpectedForGoodIsNotLetGoForRoomBetweenTwoShows) {
+TEST_F(RendererTest, APictureExpectedForGoodIsNotLetGoForRoomBetweenTwoShowsNorTakesTheRoomOfOthers) {
     int logoPaintings = 0;
-    const SpritePtr logo = Sprite::Painted(700, 700, [&] {
+    int paintings = 0;
+    const SpritePtr logo = Sprite::Painted(800, 800, [&] {
         ++logoPaintings;
-        return Image(700, 700, Pixel::From(Green));
+        return Image(800, 800, Pixel::From(Green));
     });
+    // Three of these fit the room for pictures, but not with the logo beside them.
     std::vector<SpritePtr> pictures;
-    for (int i = 0; i < 5; ++i) {
-        pictures.push_back(Sprite::Painted(900, 900, [] { return Image(900, 900, Pixel::From(Red)); }));
+    for (int i = 0; i < 3; ++i) {
+        pictures.push_back(Sprite::Painted(900, 900, [&] {
+            ++paintings;
+            return Image(900, 900, Pixel::From(Red));
+        }));
     }
     Use<RenderScene>().ExpectForGood(logo);
     std::vector<const Sprite*> shown{logo.get()};
@@ -519,20 +524,19 @@ TEST_F(RendererTest, APictureExpectedForGoodIsNotLetGoForRoomBetweenTwoShows) {
             list.AddQuad({.sprite = sprite}, Square({0, 0, 0}, 20));
         }
     });
-    renderer.Draw();
-    ASSERT_EQ(logoPaintings, 1);
-
-    // Pictures beyond the room for them, shown while the logo is not: the stalest would make way.
-    shown.clear();
-    for (const SpritePtr& picture : pictures) {
-        shown.push_back(picture.get());
-    }
-    for (int frame = 0; frame < 10; ++frame) {
-        renderer.Draw();
-    }
-    shown = {logo.get()};
-    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    const auto showFor = [&](std::vector<const Sprite*> sprites, int frames) {
+        shown = std::move(sprites);
+        for (int frame = 0; frame < frames; ++frame) {
+            renderer.Draw();
+        }
+    };
+    const std::vector<const Sprite*> all{pictures[0].get(), pictures[1].get(), pictures[2].get()};
+    showFor({logo.get()}, 1);
+    showFor(all, 10);
+    showFor({logo.get()}, 10);
+    showFor(all, 1);
     EXPECT_EQ(logoPaintings, 1);
+    EXPECT_EQ(paintings, 3);
 }
 
 /// Paints green rows and notes how many pixels each part painted.

@@ -10,7 +10,8 @@ namespace {
 constexpr int PaintedPixelsPerFrame = 60'000;
 /// What painting ahead may paint in a frame: a few icons, or a part of a large sheet. About 4 ms on 8 processors.
 constexpr int PixelsAheadPerFrame = 120'000;
-/// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back.
+/// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back; those
+/// kept for good are not counted.
 constexpr int KeptPicturePixels = 3'000'000;
 /// Pictures painted ahead whole may take up to this much of that room, about twenty cards, until they show.
 constexpr int AheadSharePixels = KeptPicturePixels / 2;
@@ -287,12 +288,16 @@ void GpuStore::ReleaseIdle() {
         if (resource->mesh && _frame - resource->lastUsedFrame > IdleFramesOfAMesh) {
             resource->Release();
         }
+        // What is kept for good has room of its own, so that it does not crowd out the pictures of the scene.
+        if (resource->isKeptForGood) {
+            continue;
+        }
         picturePixels += resource->picturePixels;
         if (resource->keptUntilFrame > _frame) {
             _sharePixels += resource->sharePixels;
             continue;
         }
-        if (resource->picturePixels > 0 && !resource->isKeptForGood &&
+        if (resource->picturePixels > 0 &&
             resource->lastUsedFrame < (stalestPicture ? stalestPicture->lastUsedFrame : _frame)) {
             stalestPicture = resource.get();
         }
