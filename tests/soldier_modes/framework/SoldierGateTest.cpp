@@ -7,11 +7,14 @@
 #include "core/flow/GameEvents.h"
 #include "core/flow/GameManager.h"
 #include "core/soldiers/Soldier.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/WorldText.h"
 #include "meta/soldiers/BigCard.h"
 #include "run/formation/SnakeBody.h"
@@ -22,6 +25,10 @@
 #include "soldier_modes/framework/gate/SoldierTransition.h"
 #include "soldier_modes/framework/gate/SoldierTransitionOffer.h"
 #include "soldier_modes/framework/gate/SoldierTransitionWeaponOffer.h"
+
+#include <fmt/core.h>
+
+#include <optional>
 
 namespace bw {
 namespace {
@@ -292,6 +299,44 @@ TEST_F(SoldierGateTest, TheBestLockedWeaponIsOfferedEveryThirdLevelAndFiredAtOnc
     WeaponOffer()._unlockWeaponWithGem->onClick();
     EXPECT_EQ(Save().LoadDiamondAmount(), 5);
     EXPECT_TRUE(Save().LoadItemUnlockStatus(Type, weapons[3]->ItemName));
+}
+
+TEST_F(SoldierGateTest, TheWeaponOfferTakesATallScreensHeightAndKeepsItsButtonsWithinReach) {
+    struct Look {
+        float overShare;
+        float freeMiddle;
+        float weaponHeight;
+    };
+    const auto units = [](float pixels) { return pixels / Canvas::ScaleFactor(); };
+    const auto on = [](const Component& element) { return RectTransform::Of(element.object).ScreenRect(); };
+    std::optional<Look> atRest;
+    for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        bw::Screen::SetSize(shape);
+        Ref<SoldierTransitionWeaponOffer> offer;
+        LoadLevel([&](SceneObject& root) { offer = BuildWeaponOffer(root.AddChild("Offer")); });
+        for (SceneObject* part : {&*offer->_offerCanvas, &offer->_dimButton->object, &offer->_offerParent->object}) {
+            part->SetActive(true);
+        }
+        RunSeconds(1);
+        const float height = units(bw::Screen::Size().y);
+        const Rect weapon = on(*offer->_weaponImage);
+        const Look look{.overShare = 1 - units(on(offer->_offerParent->object.Require<RectTransform>()).max.y) / height,
+                        .freeMiddle = units(on(*offer->_unlockWeaponWithAd).Center().y),
+                        .weaponHeight = units(weapon.Size().y)};
+        atRest = atRest.value_or(look);
+        // The dimmed mission over the panel keeps its 9:16 share, and the buttons stay where a thumb reaches them.
+        EXPECT_LE(look.overShare, atRest->overShare + 0.005F) << "a band of dimmed mission over the panel";
+        EXPECT_LE(look.freeMiddle, atRest->freeMiddle + 0.5F) << "beyond a thumb's reach";
+        // The weapon grows into its taller window and stays in it, clear of the power row under it.
+        const Rect window = RectTransform::Of(*offer->_weaponImage->object.Parent()->Parent()).ScreenRect();
+        EXPECT_TRUE(window.Contains(weapon.min) && window.Contains(weapon.max));
+        EXPECT_GE(window.min.y, on(*offer->_weaponPower).max.y);
+        if (height > Canvas::ReferenceSize.y + 1) {
+            EXPECT_GE(look.weaponHeight, atRest->weaponHeight * 1.15F) << "the weapon keeps its 9:16 size";
+        }
+    }
+    bw::Screen::SetSize(bw::Screen::DefaultSize);
 }
 
 } // namespace

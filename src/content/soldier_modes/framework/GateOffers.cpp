@@ -12,19 +12,26 @@ namespace {
 constexpr Vec2 GearTileSize{264, 320};
 constexpr Vec2 SmallTileSize{194, 264};
 
+constexpr Vec2 PanelSize{880, 1080};
+constexpr float WindowHeight = 500;
+constexpr float MostWeaponScale = 1.2F;
+
 void AddWeaponWindow(SoldierTransitionWeaponOffer& offer, RectTransform& panel) {
-    UiImage& window = Ui::AddBox(panel, Ui::Top(0, 370, 780, 500), Palette::Navy, 44);
+    // The window takes what a taller panel adds, and the weapon grows into it as far as its width allows.
+    UiImage& window =
+        Ui::AddBox(panel, Placement::Fill({50, PanelSize.y - 120 - WindowHeight, 50, 120}), Palette::Navy, 44);
     RectTransform& lit = Ui::AddGroup(window, "Light", Ui::Fill(10));
     lit.object.Add<RectMask>();
     Ui::AddRays(lit, Ui::Sized(820));
     RectTransform& floating = Ui::AddGroup(window, "Weapon", Ui::At(0, 36, 600, 400));
+    Ui::GrowWithRoom(floating, window.rect, WindowHeight, MostWeaponScale);
     Ui::Bob(floating);
     offer._weaponImage = Ui::AddPicture(floating, Ui::Fill());
     offer._weaponName = Ui::AddLabel(window, Ui::Bottom(0, 60, 720, 80), "", Ui::Size::Heading);
 }
 
 void AddPowerRow(SoldierTransitionWeaponOffer& offer, RectTransform& panel) {
-    UiImage& row = Ui::AddBox(panel, Ui::Top(0, 710, 780, 130));
+    UiImage& row = Ui::AddBox(panel, Ui::Bottom(0, PanelSize.y - 710, 780, 130));
     Ui::AddNote(row, Ui::Left(130, 0, 200, 70), "POWER");
     offer._soldierPower = Ui::AddAmount(row, Ui::At(-10, 0, 240, 90), Icon::Damage, "").label;
     offer._weaponPower = Ui::AddBadge(row, Ui::Right(140, 0, 240, 100), "", Palette::Green).label;
@@ -39,7 +46,7 @@ SoldierTransitionOffer::Tile TileOf(const Ui::CardView& view) {
 SoldierTransitionWeaponOffer& BuildWeaponOffer(SceneObject& root) {
     auto& offer = root.Add<SoldierTransitionWeaponOffer>();
     const Ui::PopupView popup = Ui::AddPopup(Ui::AddScreen(root, "WeaponOffer", Ui::Order::Popup), "NEW WEAPON",
-                                             {880, 1080}, {.hasClose = true, .popsIn = false});
+                                             PanelSize, {.hasClose = true, .popsIn = false, .grows = Ui::TallPopup});
     offer._offerCanvas = popup.object;
     offer._offerParent = popup.panel.transform;
     offer._dimButton = Ui::MakeButton(popup.dim);
