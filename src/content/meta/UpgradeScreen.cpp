@@ -182,8 +182,10 @@ InventoryItem& AddItemTile(SoldierInventoryUI& inventory, const ItemDetails& det
 }
 
 void AddPurchasePopup(SoldierInventoryUI& inventory, Ui::Parent screen) {
-    const Ui::PopupView popup =
-        Ui::AddPopup(screen, "UNLOCK", {820, 640}, {.hasClose = true, .popsIn = false, .y = -380});
+    // It stands over the inventory, which stands on the bottom edge, so that on a tall screen too its buttons stay
+    // within a thumb's reach.
+    const Ui::PopupView popup = Ui::AddPopup(screen, "UNLOCK", {820, 640},
+                                             {.hasClose = true, .popsIn = false, .y = 580, .anchor = Anchor::Bottom});
     popup.dim.SetAlpha(0.5F);
     inventory.purchaseVeil = popup.object;
     inventory.purchaseTypeContainer = popup.panel;

@@ -135,6 +135,7 @@ void ExpectWithinReach(const Button& button, const Component& top) {
 }
 
 TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) {
+    std::optional<float> overAtRest;
     for (const Vec2Int& shape : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         Reshape(shape);
@@ -145,9 +146,12 @@ TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) 
             SCOPED_TRACE("wheel");
             const Button& spin = wheel._spinButton->object.ActiveSelf() ? *wheel._spinButton : *wheel._spinWithAds;
             ExpectWithinReach(spin, *wheel._wheelRoot->object.Get<RectTransform>());
-            // A tall screen's added height goes mostly to the panel and its wheel, not to the dimmed lobby over it.
+            // A tall screen's added height goes to the panel and its wheel, not to the dimmed lobby over it, which
+            // keeps about its share of a 9:16 screen.
             const float height = Units(Screen::Size().y);
-            EXPECT_LE(height - Units(On(*wheel._wheelRoot->object.Get<RectTransform>()).max.y), height / 5);
+            const float over = 1 - Units(On(*wheel._wheelRoot->object.Get<RectTransform>()).max.y) / height;
+            overAtRest = overAtRest.value_or(over);
+            EXPECT_LE(over, *overAtRest + 0.01F) << "a band of dimmed lobby over the panel";
             const float wheelWidth = Units(On(*wheel._wheelTransform->object.Get<RectTransform>()).Size().x);
             EXPECT_GE(wheelWidth, height > Canvas::ReferenceSize.y + 1 ? 880 : 800) << "the wheel keeps its 9:16 size";
         }
@@ -221,7 +225,7 @@ TEST_F(ScreenShapesTest, PopupsWithAPictureTakeATallScreensHeightAndKeepTheirBut
     }
 }
 
-TEST_F(ScreenShapesTest, ListsAtRestShowTheNextHeadingWholeCutNoRowOfGearAndKeepTheirSizes) {
+TEST_F(ScreenShapesTest, ListsAtRestShowTheNextHeadingWholeCutNoRowOfGearKeepTheirSizesAndUnlockWithinReach) {
     for (const Vec2Int& shape : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         Reshape(shape);
@@ -235,7 +239,7 @@ TEST_F(ScreenShapesTest, ListsAtRestShowTheNextHeadingWholeCutNoRowOfGearAndKeep
         Open(LobbyTab::Play);
 
         Tap(*The<SoldierStandUI>().gearsButton);
-        const SoldierInventoryUI& inventory = *The<SoldierUpgradeScreenUI>().soldierInventoryUi;
+        SoldierInventoryUI& inventory = *The<SoldierUpgradeScreenUI>().soldierInventoryUi;
         ASSERT_TRUE(inventory.object.ActiveInHierarchy());
         const Rect window = On(*inventory.scrollContent->object.Parent()->Get<RectTransform>());
         int whole = 0;
@@ -248,6 +252,14 @@ TEST_F(ScreenShapesTest, ListsAtRestShowTheNextHeadingWholeCutNoRowOfGearAndKeep
             }
         }
         EXPECT_GE(whole, 12);
+
+        // A locked item's unlock popup stands over the inventory with its buttons within a thumb's reach.
+        Tap(inventory.inventoryItems.at(6)->object.Require<Button>());
+        Tap(*inventory.equipButton);
+        ASSERT_TRUE(inventory.purchaseVeil->ActiveInHierarchy());
+        EXPECT_LE(Units(On(*inventory.adButton).Center().y), 600) << "beyond a thumb's reach";
+        EXPECT_GE(On(*inventory.adButton).min.y, window.min.y) << "below the inventory's list";
+        inventory.HidePurchaseTypeContainer();
 
         // The soldier is no smaller than on the screen it was drawn for, and its podium stands whole over the sheet.
         const SoldierUpgradeScreenUI& upgrade = The<SoldierUpgradeScreenUI>();

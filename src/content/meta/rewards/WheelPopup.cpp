@@ -3,6 +3,7 @@
 #include "content/art/ui/Skins.h"
 #include "content/meta/rewards/RewardsData.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/RectMask.h"
 #include "meta/wheel/DailyWheelSlice.h"
 #include "meta/wheel/WheelNeedle.h"
 
@@ -13,10 +14,10 @@ constexpr Vec2 PanelSize{940, 1440};
 constexpr float Diameter = 800;
 constexpr float WheelY = 130;
 constexpr float MostWheelScale = 1.12F;
-/// On a tall screen the panel keeps its lower edge where a 9:16 screen has it, within a thumb's reach, and takes most
-/// of the added height, so that the dimmed scene over it is not a third of the screen. In 64ths, which a float holds
-/// exactly.
-constexpr Ui::PopupOptions::Growth Growth{.tall = 38.0F / 64, .lower = 0};
+/// On a tall screen the panel's lower edge comes down a little, keeping its buttons within a thumb's reach, and the
+/// panel takes nearly all the added height, so that the dimmed scene over it keeps about its share of a 9:16 screen.
+/// In 64ths, which a float holds exactly.
+constexpr Ui::PopupOptions::Growth Growth{.tall = 58.0F / 64, .lower = 2.0F / 64};
 
 void AddSlices(DailyWheel& wheel, UiImage& disc) {
     const std::vector<ChestRewardData>& prizes = Use<RewardsData>().wheelPrizes;
@@ -41,6 +42,12 @@ void AddWheel(DailyWheel& wheel, RectTransform& panel) {
     const int slices = static_cast<int>(Use<RewardsData>().wheelPrizes.size());
     // The panel grows on a tall screen, and the wheel with it as far as the panel's width allows; it stays in the
     // middle of the room between the title and the tickets.
+    // Light behind it fills what a taller panel adds around it.
+    RectTransform& lit = Ui::AddGroup(panel, "Light", Ui::Fill(16));
+    lit.object.Add<RectMask>();
+    RectTransform& light = Ui::AddGroup(lit, "Rays", Ui::At(0, WheelY, 0));
+    Ui::GrowWithRoom(light, panel, PanelSize.y, 1.8F);
+    Ui::AddRays(light, Ui::Sized(1100), Palette::Gem.WithAlpha(0.4F));
     RectTransform& stand = Ui::AddGroup(panel, "Wheel", Ui::At(0, WheelY, 0));
     Ui::GrowWithRoom(stand, panel, PanelSize.y, MostWheelScale);
     UiImage& disc = Ui::AddImage(stand, Ui::Sized(Diameter), Skins::PrizeWheel(slices));
