@@ -42,8 +42,14 @@ void AddCounters(Canvas& screen, InGameCanvasController& hud) {
     screen.object.Add<InGameCanvas>()._diamondScoreLabel = score;
 }
 
-SwitchView AddSetting(RectTransform& panel, float down, Icon icon, const std::string& name) {
+constexpr Vec2 SettingsSize{840, 980};
+/// On a tall screen the settings' rows grow a little and spread over the panel's added height, each by its share.
+constexpr float MostRowScale = 1.1F;
+
+SwitchView AddSetting(RectTransform& panel, float down, float share, Icon icon, const std::string& name) {
     UiImage& row = AddBox(panel, Top(0, down, 720, 170));
+    SpreadWithRoom(row, panel, SettingsSize.y, share);
+    GrowWithRoom(row, panel, SettingsSize.y, MostRowScale);
     AddPicture(row, Left(90, 0, 112), icon);
     AddNote(row, Left(310, 0, 280, 90), name, Size::Body, Anchor::Left);
     return AddSwitch(row, Right(145, 0, 240, 116), name);
@@ -53,20 +59,24 @@ void AddSettings(Canvas& screen, InGameCanvasController& hud) {
     hud._openSettingsButton = AddIconButton(screen, TopLeft(94, 106, 120), "Settings", Icon::Settings).button;
 
     Canvas& layer = AddScreen(screen, "SettingsPanel", Order::Tutorial + 10);
-    const PopupView popup = AddPopup(layer, "SETTINGS", {840, 980}, {.hasClose = true, .popsIn = false});
+    const PopupView popup =
+        AddPopup(layer, "SETTINGS", SettingsSize, {.hasClose = true, .popsIn = false, .grows = TallPopup});
     hud._settingsPanel = popup.rect;
     hud._settingsRoot = popup.panel;
     hud._exitButton = popup.close;
 
-    const SwitchView sound = AddSetting(popup.panel, 220, Icon::Sound, "SOUND");
+    const SwitchView sound = AddSetting(popup.panel, 220, 1.0F / 4, Icon::Sound, "SOUND");
     hud._soundOff = sound.whileOn;
     hud._soundOn = sound.whileOff;
-    const SwitchView haptics = AddSetting(popup.panel, 410, Icon::Vibration, "HAPTICS");
+    const SwitchView haptics = AddSetting(popup.panel, 410, 2.0F / 4, Icon::Vibration, "HAPTICS");
     hud._hapticOff = haptics.whileOn;
     hud._hapticOn = haptics.whileOff;
 
     const ButtonOptions privacy{.text = "PRIVACY", .color = Palette::Blue, .icon = Icon::Privacy};
-    hud._privacyButton = AddButton(popup.panel, Top(0, 610, 480, 130), privacy).button;
+    const ButtonView privacyButton = AddButton(popup.panel, Top(0, 610, 480, 130), privacy);
+    SpreadWithRoom(privacyButton, popup.panel, SettingsSize.y, 3.0F / 4);
+    GrowWithRoom(privacyButton, popup.panel, SettingsSize.y, MostRowScale);
+    hud._privacyButton = privacyButton.button;
     hud._closeSettingsPanel = AddButton(popup.panel, Bottom(0, 170, 620, 170), {.text = "RESUME"}).button;
 }
 

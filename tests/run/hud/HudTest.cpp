@@ -11,6 +11,11 @@
 #include "run/hud/DiamondScoreLabel.h"
 #include "run/hud/InGameCanvasController.h"
 #include "run/hud/IncomePopup.h"
+#include "support/PopupShape.h"
+
+#include <fmt/core.h>
+
+#include <optional>
 
 namespace bw {
 namespace {
@@ -48,6 +53,22 @@ TEST_F(HudTest, TheSettingsPauseTheRunAndKeepTheirSwitches) {
     EXPECT_EQ(vibrating, 1);
     EXPECT_TRUE(hud->_soundOn->object.ActiveSelf());
     EXPECT_FALSE(hud->_soundOff->object.ActiveSelf());
+}
+
+TEST_F(HudTest, TheSettingsSpreadOverATallScreensHeightAndKeepResumeWithinReach) {
+    std::optional<PopupShape> atRest;
+    for (const Vec2Int& shape : PhoneShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        bw::Screen::SetSize(shape);
+        StartRun(1);
+        hud->_openSettingsButton->onClick();
+        RunSeconds(0.5F);
+        const PopupShape settings = ShapeOf(*hud->_settingsRoot, *hud->_closeSettingsPanel);
+        atRest = atRest.value_or(settings);
+        ExpectFillsTheScreenAsAtRest(settings, *atRest);
+        hud->_exitButton->onClick();
+    }
+    bw::Screen::SetSize(bw::Screen::DefaultSize);
 }
 
 TEST_F(HudTest, TheIncomeOfferHoldsTheRunUntilAVideoIsWatchedOrDeclined) {

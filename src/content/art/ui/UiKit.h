@@ -322,6 +322,10 @@ void Spin(Parent element, float degreesPerSecond = 20);
 /// Scales the element with the height of `room` beyond `height`, up to `mostScale`: for a model or a stand that was
 /// laid out for a 9:16 screen and should fill the room that a taller one has.
 void GrowWithRoom(Parent element, const RectTransform& room, float height, float mostScale);
+/// Moves the element down by `share` of what `room` has grown beyond `height` (up, for a negative share): for the rows
+/// of a panel that grows with a tall screen, so that they spread over its height instead of leaving one band of bare
+/// panel between those placed from its top and those placed from its bottom.
+void SpreadWithRoom(Parent element, const RectTransform& room, float height, float share);
 
 // ---- In the world: these turn to the main camera, and sizes are world units ----
 

@@ -87,4 +87,12 @@ void GrowWithRoom(Parent element, const RectTransform& room, float height, float
     });
 }
 
+void SpreadWithRoom(Parent element, const RectTransform& room, float height, float share) {
+    // By differences, as `Bob` moves, since the element's anchors move it too as the room grows.
+    element.object.Add<UiMotion>([&room, height, share, moved = 0.0f](Transform& transform, float) mutable {
+        const float down = share * std::max(room.Size().y - height, 0.0f);
+        transform.SetLocalPosition(transform.LocalPosition() - Axis::Up * (down - std::exchange(moved, down)));
+    });
+}
+
 } // namespace bw::Ui
