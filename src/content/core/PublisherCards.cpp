@@ -67,21 +67,32 @@ SceneObject& AddAdCard(PlaceholderCards& cards, Color color, const char* title, 
     return card.object;
 }
 
+/// The cards' panels grow into a tall screen as the other popups do; what stands between the title and the button
+/// spreads over the added height, each part by its share, and the pictures grow.
+constexpr Vec2 CardSize{880, 960};
+
+void Spread(Ui::Parent element, const Ui::PopupView& popup, float share, float mostScale = 1) {
+    Ui::SpreadWithRoom(element, popup.panel, CardSize.y, share);
+    Ui::GrowWithRoom(element, popup.panel, CardSize.y, mostScale);
+}
+
 SceneObject& AddRateUsCard(PlaceholderCards& cards) {
-    const Ui::PopupView popup = Ui::AddPopup(cards, "RATE US", {880, 960}, {.hasClose = true});
-    Ui::AddPicture(popup.panel, Ui::Top(0, 280, 420, 340), LogoSprite());
-    Ui::AddNote(popup.panel, Ui::Top(0, 495, 760, 80), "Enjoying Brasswake?");
-    Ui::AddStars(popup.panel, Ui::Top(0, 620, 700, 130), 5, 5);
+    const Ui::PopupView popup = Ui::AddPopup(cards, "RATE US", CardSize, {.hasClose = true, .grows = Ui::TallPopup});
+    Spread(Ui::AddPicture(popup.panel, Ui::Top(0, 280, 420, 340), LogoSprite()), popup, 1.0F / 4, 1.4F);
+    Spread(Ui::AddNote(popup.panel, Ui::Top(0, 495, 760, 80), "Enjoying Brasswake?"), popup, 1.0F / 2, 1.1F);
+    Spread(Ui::AddStars(popup.panel, Ui::Top(0, 620, 700, 130), 5, 5), popup, 3.0F / 4, 1.15F);
     cards.CloseOn(Ui::AddButton(popup.panel, Ui::Bottom(0, 150, 480, 150), {.text = "OK"}).button);
     cards.CloseOn(*popup.close);
     return popup.object;
 }
 
 SceneObject& AddPrivacyCard(PlaceholderCards& cards) {
-    const Ui::PopupView popup = Ui::AddPopup(cards, "PRIVACY", {880, 960}, {.hasClose = true});
-    Ui::AddPicture(popup.panel, Ui::Top(0, 240, 220), Icon::Privacy);
-    Ui::AddNote(popup.panel, Ui::Top(0, 530, 740, 300),
-                "Brasswake keeps your progress on this device. It collects nothing about you and never goes online.");
+    const Ui::PopupView popup = Ui::AddPopup(cards, "PRIVACY", CardSize, {.hasClose = true, .grows = Ui::TallPopup});
+    Spread(Ui::AddPicture(popup.panel, Ui::Top(0, 240, 220), Icon::Privacy), popup, 1.0F / 3, 1.4F);
+    Spread(Ui::AddNote(popup.panel, Ui::Top(0, 530, 740, 300),
+                       "Brasswake keeps your progress on this device. It collects nothing about you and never goes "
+                       "online."),
+           popup, 2.0F / 3, 1.1F);
     cards.CloseOn(Ui::AddButton(popup.panel, Ui::Bottom(0, 150, 480, 150), {.text = "OK"}).button);
     cards.CloseOn(*popup.close);
     return popup.object;

@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+#include "engine/publisher/LocalPublisher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "meta/weapons/WeaponScreenUI.h"
 #include "meta/weapons/WeaponUpgradeCard.h"
 #include "meta/wheel/DailyWheel.h"
+#include "support/PopupShape.h"
 
 #include <fmt/core.h>
 
@@ -221,6 +223,36 @@ TEST_F(ScreenShapesTest, PopupsWithAPictureTakeATallScreensHeightAndKeepTheirBut
         if (Units(Screen::Size().y) > Canvas::ReferenceSize.y + 1) {
             EXPECT_GE(shop.picture, (*atRest)[1].picture * 1.2F) << "the chest keeps its 9:16 size";
             EXPECT_GE(bonus.picture, (*atRest)[2].picture * 1.2F) << "the soldier keeps his 9:16 size";
+        }
+    }
+}
+
+TEST_F(ScreenShapesTest, ThePublishersCardsSpreadOverATallScreensHeightAndKeepTheirButtonsWithinReach) {
+    LocalPublisher& publisher = LocalPublisher::Current();
+    const std::array<std::function<void()>, 2> openers{[&] { publisher.ShowRateUs(); },
+                                                       [&] { publisher.OpenPrivacyPage(); }};
+    std::array<std::optional<PopupShape>, 2> atRest;
+    player->seesOffCards = false;
+    for (const Vec2Int& shape : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Reshape(shape);
+        for (std::size_t i = 0; i < openers.size(); ++i) {
+            SCOPED_TRACE(i == 0 ? "rate us" : "privacy");
+            openers.at(i)();
+            player->Wait(0.5F);
+            // Its OK and its cross both close it; OK is the lower.
+            const Button* ok = nullptr;
+            for (const Button* button : FindAll<Button>()) {
+                if (button->object.name == "CloseCard" && (!ok || On(*button).min.y < On(*ok).min.y)) {
+                    ok = button;
+                }
+            }
+            ASSERT_NE(ok, nullptr);
+            const PopupShape card = ShapeOf(ok->object.Parent()->Require<RectTransform>(), *ok);
+            atRest.at(i) = atRest.at(i).value_or(card);
+            ExpectFillsTheScreenAsAtRest(card, *atRest.at(i));
+            Tap(*ok);
+            ASSERT_EQ(publisher.CurrentCard(), PublisherCard::None);
         }
     }
 }
