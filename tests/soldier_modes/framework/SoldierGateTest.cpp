@@ -25,6 +25,7 @@
 #include "soldier_modes/framework/gate/SoldierTransition.h"
 #include "soldier_modes/framework/gate/SoldierTransitionOffer.h"
 #include "soldier_modes/framework/gate/SoldierTransitionWeaponOffer.h"
+#include "support/PopupShape.h"
 
 #include <fmt/core.h>
 
@@ -301,39 +302,42 @@ TEST_F(SoldierGateTest, TheBestLockedWeaponIsOfferedEveryThirdLevelAndFiredAtOnc
     EXPECT_TRUE(Save().LoadItemUnlockStatus(Type, weapons[3]->ItemName));
 }
 
-TEST_F(SoldierGateTest, TheWeaponOfferTakesATallScreensHeightAndKeepsItsButtonsWithinReach) {
-    struct Look {
-        float overShare;
-        float freeMiddle;
-        float weaponHeight;
-    };
+TEST_F(SoldierGateTest, ItsOffersTakeATallScreensHeightAndKeepTheirButtonsWithinReach) {
     const auto units = [](float pixels) { return pixels / Canvas::ScaleFactor(); };
     const auto on = [](const Component& element) { return RectTransform::Of(element.object).ScreenRect(); };
-    std::optional<Look> atRest;
-    for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
+    std::optional<std::array<PopupShape, 2>> atRest;
+    std::optional<float> weaponAtRest;
+    for (const Vec2Int& shape : PhoneShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         bw::Screen::SetSize(shape);
         Ref<SoldierTransitionWeaponOffer> offer;
-        LoadLevel([&](SceneObject& root) { offer = BuildWeaponOffer(root.AddChild("Offer")); });
+        Ref<PopUpOffer> loot;
+        LoadLevel([&](SceneObject& root) {
+            offer = BuildWeaponOffer(root.AddChild("Offer"));
+            loot = BuildLootOffer(root.AddChild("Loot"));
+        });
         for (SceneObject* part : {&*offer->_offerCanvas, &offer->_dimButton->object, &offer->_offerParent->object}) {
             part->SetActive(true);
         }
+        loot->ShowPanel();
         RunSeconds(1);
-        const float height = units(bw::Screen::Size().y);
-        const Rect weapon = on(*offer->_weaponImage);
-        const Look look{.overShare = 1 - units(on(offer->_offerParent->object.Require<RectTransform>()).max.y) / height,
-                        .freeMiddle = units(on(*offer->_unlockWeaponWithAd).Center().y),
-                        .weaponHeight = units(weapon.Size().y)};
-        atRest = atRest.value_or(look);
-        // The dimmed mission over the panel keeps its 9:16 share, and the buttons stay where a thumb reaches them.
-        EXPECT_LE(look.overShare, atRest->overShare + 0.005F) << "a band of dimmed mission over the panel";
-        EXPECT_LE(look.freeMiddle, atRest->freeMiddle + 0.5F) << "beyond a thumb's reach";
+        const std::array shapes{
+            ShapeOf(offer->_offerParent->object.Require<RectTransform>(), *offer->_unlockWeaponWithAd),
+            ShapeOf(loot->_panel->object.Require<RectTransform>(), *loot->_accept)};
+        atRest = atRest.value_or(shapes);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            SCOPED_TRACE(i == 0 ? "weapon" : "loot");
+            ExpectFillsTheScreenAsAtRest(shapes.at(i), atRest->at(i));
+        }
+
         // The weapon grows into its taller window and stays in it, clear of the power row under it.
+        const Rect weapon = on(*offer->_weaponImage);
         const Rect window = RectTransform::Of(*offer->_weaponImage->object.Parent()->Parent()).ScreenRect();
         EXPECT_TRUE(window.Contains(weapon.min) && window.Contains(weapon.max));
         EXPECT_GE(window.min.y, on(*offer->_weaponPower).max.y);
-        if (height > Canvas::ReferenceSize.y + 1) {
-            EXPECT_GE(look.weaponHeight, atRest->weaponHeight * 1.15F) << "the weapon keeps its 9:16 size";
+        weaponAtRest = weaponAtRest.value_or(units(weapon.Size().y));
+        if (units(bw::Screen::Size().y) > Canvas::ReferenceSize.y + 1) {
+            EXPECT_GE(units(weapon.Size().y), *weaponAtRest * 1.15F) << "the weapon keeps its 9:16 size";
         }
     }
     bw::Screen::SetSize(bw::Screen::DefaultSize);

@@ -67,18 +67,22 @@ SoldierTransitionWeaponOffer& BuildWeaponOffer(SceneObject& root) {
 }
 
 PopUpOffer& BuildLootOffer(SceneObject& root) {
-    const OfferView view =
-        AddOfferView(root, {.title = "MISSION LOOT", .acceptText = "TAKE ALL", .contentSize = {840, 654}});
+    constexpr Vec2 ContentSize{840, 654};
+    const OfferView view = AddOfferView(
+        root, {.title = "MISSION LOOT", .acceptText = "TAKE ALL", .contentSize = ContentSize, .growsTall = true});
     PopUpOffer& popup = WireOffer(root, PopUpOffer::PopupType::DoubleStar, view);
     auto& offer = root.Add<SoldierTransitionOffer>();
     offer._gearsToOffer = Use<SoldiersHolder>().SharedGear();
 
+    // On a tall screen the two rows spread over the content's added height, a third of it over, between and under them.
     const StackLayout& gear = Ui::AddRow(view.content, Ui::Top(0, 190, 840, GearTileSize.y), 18);
+    Ui::SpreadWithRoom(gear, view.content, ContentSize.y, 1.0F / 3);
     for (SoldierTransitionOffer::Tile& tile : offer._gearTiles) {
         tile = TileOf(Ui::AddCard(gear, Ui::Sized(GearTileSize.x, GearTileSize.y), {}, "", Palette::Gem));
     }
 
     const StackLayout& rest = Ui::AddRow(view.content, Ui::Bottom(0, 142, 840, SmallTileSize.y), 18);
+    Ui::SpreadWithRoom(rest, view.content, ContentSize.y, -1.0F / 3);
     const Placement small = Ui::Sized(SmallTileSize.x, SmallTileSize.y);
     for (SoldierTransitionOffer::Tile& tile : offer._cardTiles) {
         tile = TileOf(Ui::AddCard(rest, small, {}, ""));
