@@ -178,26 +178,56 @@ MeshBuilder& MeshBuilder::Smooth() {
     return *this;
 }
 
-MeshBuilder::MeshBuilder(int sideDivisor) : _sideDivisor(std::max(sideDivisor, 1)) {
+MeshBuilder::MeshBuilder(float sideDivisor, int leastSides)
+    : _sideDivisor(std::max(sideDivisor, 1.0F)), _leastSides(std::max(leastSides, 3)) {
     Sides(_brush.sides);
 }
 
-void MeshBuilder::Arc(Outline& profile, Vec2 center, float radius, float from, float to, int (*steps)(int)) const {
+float MeshBuilder::Arc(Outline& profile, Vec2 center, float radius, float from, float to, int (*steps)(int)) const {
     const int own = steps(_brush.sides);
-    const int fine = steps(_brush.sides * _sideDivisor);
+    const int fine = steps(FineSides());
+    const float halfStep = glm::radians(std::abs(to - from)) / 2;
     // As with rings: inside the circle through the middles of the fine arc's steps.
-    const float inset = own < fine ? std::cos(glm::radians(to - from) / 2 / static_cast<float>(fine)) : 1;
+    const float inset = own < fine ? std::cos(halfStep / static_cast<float>(fine)) : 1;
     AppendArc(profile, center, radius * inset, from, to, own);
+    return own < fine ? radius * (1 - inset * std::cos(halfStep / static_cast<float>(own))) : 0;
+}
+
+int MeshBuilder::FineSides() const {
+    return _brush.sides < _brush.askedSides
+               ? static_cast<int>(std::lround(static_cast<float>(_brush.sides) * _sideDivisor))
+               : _brush.sides;
 }
 
 float MeshBuilder::CoarseInset() const {
     // A polygon holds the circle through its edges' middles, so a coarser one drawn inside that circle stays inside
     // the fine one, and does not shade it.
-    return _sideDivisor > 1 ? std::cos(FullTurn / 2 / static_cast<float>(_brush.sides * _sideDivisor)) : 1;
+    return _brush.sides < _brush.askedSides ? std::cos(FullTurn / 2 / static_cast<float>(FineSides())) : 1;
+}
+
+float MeshBuilder::RingDeparture() const {
+    // The coarse ring's edges' middles are the nearest it comes to the centre; the fine ring reaches out to 1.
+    return _brush.sides < FineSides() ? 1 - CoarseInset() * std::cos(FullTurn / 2 / static_cast<float>(_brush.sides))
+                                      : 0;
+}
+
+void MeshBuilder::Depart(float distance, bool acrossY) {
+    if (distance <= 0) {
+        return;
+    }
+    const glm::mat3 linear(_brush.matrix);
+    float stretch = std::max(glm::length(linear[0]), glm::length(linear[2]));
+    if (acrossY) {
+        stretch = std::max(stretch, glm::length(linear[1]));
+    }
+    _departure = std::max(_departure, distance * stretch);
 }
 
 MeshBuilder& MeshBuilder::Sides(int sides) {
-    _brush.sides = std::max(sides / _sideDivisor, 3);
+    _brush.askedSides = std::max(sides, 3);
+    // A little over the quotient, so that rounding errors do not take a side off an exact one.
+    _brush.sides =
+        std::max({static_cast<int>(static_cast<float>(sides) / _sideDivisor + 1e-4F), std::min(sides, _leastSides), 3});
     return *this;
 }
 
@@ -271,15 +301,16 @@ MeshBuilder& MeshBuilder::Tube(Vec3 from, Vec3 to, float fromRadius, float toRad
 MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius) {
     constexpr auto Steps = [](int sides) { return std::max(2, sides / 4); };
     Outline profile;
-    Arc(profile, {0, 0}, fromRadius, -90, 0, Steps);
-    Arc(profile, {0, glm::distance(from, to)}, toRadius, 0, 90, Steps);
-    return Under(FrameAlong(from, to - from), [&] { Spin(profile, false, NeverCrease); });
+    const float lower = Arc(profile, {0, 0}, fromRadius, -90, 0, Steps);
+    const float departure = std::max(lower, Arc(profile, {0, glm::distance(from, to)}, toRadius, 0, 90, Steps));
+    return Under(FrameAlong(from, to - from), [&] { Spin(profile, false, NeverCrease, departure); });
 }
 
 MeshBuilder& MeshBuilder::Pipe(const std::vector<Vec3>& points, float radius) {
     if (points.size() < 2) {
         return *this;
     }
+    Depart(radius * RingDeparture(), true);
     Vec3 side(FrameAlong({}, points[1] - points[0])[0]);
     Ring last, lastNormals;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -310,21 +341,22 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 origin, Vec3 axis, const Outline& profile) 
 
 MeshBuilder& MeshBuilder::Torus(Vec3 center, Vec3 axis, float radius, float tubeRadius) {
     Outline profile;
-    Arc(profile, {radius, 0}, tubeRadius, 0, 360, [](int sides) { return std::clamp(sides / 2, 4, 8); });
+    const float departure =
+        Arc(profile, {radius, 0}, tubeRadius, 0, 360, [](int sides) { return std::clamp(sides / 2, 4, 8); });
     profile.back() = profile.front();
-    return Under(FrameAlong(center, axis), [&] { Spin(profile, true, NeverCrease); });
+    return Under(FrameAlong(center, axis), [&] { Spin(profile, true, NeverCrease, departure); });
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii) {
     Outline profile;
-    Arc(profile, {0, 0}, 1, -90, 90, [](int sides) { return std::max(3, sides * 3 / 5); });
-    return At(center, {}, radii, [&] { Spin(profile, false, NeverCrease); });
+    const float departure = Arc(profile, {0, 0}, 1, -90, 90, [](int sides) { return std::max(3, sides * 3 / 5); });
+    return At(center, {}, radii, [&] { Spin(profile, false, NeverCrease, departure); });
 }
 
 MeshBuilder& MeshBuilder::Dome(Vec3 base, Vec3 radii) {
     Outline profile;
-    Arc(profile, {0, 0}, 1, 0, 90, [](int sides) { return std::max(2, sides * 3 / 10); });
-    return At(base, {}, radii, [&] { Spin(profile, false, NeverCrease); });
+    const float departure = Arc(profile, {0, 0}, 1, 0, 90, [](int sides) { return std::max(2, sides * 3 / 10); });
+    return At(base, {}, radii, [&] { Spin(profile, false, NeverCrease, departure); });
 }
 
 MeshBuilder& MeshBuilder::Icosphere(Vec3 center, Vec3 radii, int detail, float roughness, int seed) {
@@ -522,11 +554,17 @@ void MeshBuilder::Cap(const Ring& ring, bool top) {
 }
 
 /// Spins a profile about y. A closed profile repeats its first point at the end.
-void MeshBuilder::Spin(Outline profile, bool closed, float creaseDegrees) {
+void MeshBuilder::Spin(Outline profile, bool closed, float creaseDegrees, float arcDeparture) {
     profile.erase(std::unique(profile.begin(), profile.end()), profile.end());
     if (profile.size() < 2) {
         return;
     }
+    float widest = 0;
+    for (const Vec2& point : profile) {
+        widest = std::max(widest, std::abs(point.x));
+    }
+    // The two may add up where a ring of fewer sides lies on an arc of fewer steps.
+    Depart(widest * RingDeparture() + arcDeparture, arcDeparture > 0);
     Outline section = profile;
     section.insert(section.end(), {{0, profile.back().y}, {0, profile.front().y}});
     if (SignedArea(section) < 0) {

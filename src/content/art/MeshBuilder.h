@@ -33,8 +33,9 @@ public:
     using Outline = std::vector<Vec2>;
 
     MeshBuilder() = default;
-    /// Builds a model's coarse twin: every round shape gets `sideDivisor` times fewer sides, and never fewer than 3.
-    explicit MeshBuilder(int sideDivisor);
+    /// Builds a model's coarser twin: every round shape gets `sideDivisor` times fewer sides (rounded down), but never
+    /// fewer than `leastSides` nor 3; one that has fewer keeps its own. 2 makes the usual coarse twin.
+    explicit MeshBuilder(float sideDivisor, int leastSides = 3);
 
     /// A matte colour.
     MeshBuilder& Paint(Color color);
@@ -104,6 +105,9 @@ public:
     Mesh Build() const;
     MeshPtr Share() const { return std::make_shared<const Mesh>(Build()); }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    /// For a coarser twin: the furthest its round shapes lie inside those of the model at full sides, in the units of
+    /// what was built. 0 at full sides.
+    float Departure() const { return _departure; }
     /// The corners of the box around everything added so far.
     Vec3 Min() const;
     Vec3 Max() const;
@@ -115,6 +119,8 @@ private:
         float glow = 0;
         bool smooth = true;
         int sides = 10;
+        /// The sides asked for, which a coarser twin's shapes have fewer of.
+        int askedSides = 10;
         Mat4 matrix{1};
         glm::mat3 normalMatrix{1};
         bool mirrored = false;
@@ -127,14 +133,25 @@ private:
     void Skin(const Ring& lower, const Ring& upper, const Ring& lowerNormals = {}, const Ring& upperNormals = {});
     void SkinSmoothly(const Ring& lower, const Ring& upper, const Ring& lowerNormals, const Ring& upperNormals);
     void Cap(const Ring& ring, bool top);
-    void Spin(Outline profile, bool closed, float creaseDegrees);
-    /// Adds an arc of `steps(sides)` steps for the brush's sides.
-    void Arc(Outline& profile, Vec2 center, float radius, float from, float to, int (*steps)(int)) const;
+    /// `arcDeparture`: how far the profile's arcs lie inside their form at full sides, in the profile's units.
+    void Spin(Outline profile, bool closed, float creaseDegrees, float arcDeparture = 0);
+    /// Adds an arc of `steps(sides)` steps for the brush's sides, and returns how far it lies inside the arc at full
+    /// sides.
+    float Arc(Outline& profile, Vec2 center, float radius, float from, float to, int (*steps)(int)) const;
+    /// How many sides the brush's round shapes have at full sides.
+    int FineSides() const;
     /// How far a coarse twin's rings are drawn in, as a share of their radius.
     float CoarseInset() const;
+    /// How far the brush's rings lie inside their form at full sides, at most, as a share of their radius.
+    float RingDeparture() const;
+    /// Notes how far a shape lies inside its form at full sides: `distance` in the brush's space, across its x and z,
+    /// and along its y as well if `acrossY`.
+    void Depart(float distance, bool acrossY);
 
     Brush _brush;
-    int _sideDivisor = 1;
+    float _sideDivisor = 1;
+    int _leastSides = 3;
+    float _departure = 0;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };

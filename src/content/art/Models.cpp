@@ -3,6 +3,16 @@
 #include "engine/scene/Recent.h"
 
 namespace bw {
+namespace {
+
+/// A middle twin has three quarters of the sides, and leaves a shape of six sides or fewer as it is, since fewer
+/// would change its outline more than the coarse twin changes the large ones.
+constexpr float MiddleTwinDivisor = 4.0F / 3;
+constexpr int MiddleTwinLeastSides = 6;
+/// A middle twin is made only if it has at most this share of the mesh's triangles.
+constexpr float MiddleTwinMostTriangles = 0.85F;
+
+} // namespace
 
 MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe) {
     return Recent(key, [&] {
@@ -12,7 +22,7 @@ MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe) {
     });
 }
 
-MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe, float coarseWithin) {
+MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe, float coarseWithin, bool withMiddle) {
     return Recent(key, [&] {
         MeshBuilder builder;
         recipe(builder);
@@ -21,6 +31,22 @@ MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe, fl
         recipe(coarse);
         mesh.coarse = coarse.Share();
         mesh.coarseWithin = coarseWithin;
+        if (!withMiddle) {
+            return std::make_shared<const Mesh>(std::move(mesh));
+        }
+        MeshBuilder middle(MiddleTwinDivisor, MiddleTwinLeastSides);
+        recipe(middle);
+        // It stands in while it departs from the mesh on the screen no further than the coarse twin does where that
+        // stands in.
+        const float middleWithin = middle.Departure() > 0 ? coarseWithin * coarse.Departure() / middle.Departure() : 0;
+        if (middleWithin > coarseWithin && static_cast<float>(middle.TriangleCount()) <=
+                                               MiddleTwinMostTriangles * static_cast<float>(builder.TriangleCount())) {
+            Mesh twin = middle.Build();
+            twin.coarse = std::move(mesh.coarse);
+            twin.coarseWithin = coarseWithin;
+            mesh.coarse = std::make_shared<const Mesh>(std::move(twin));
+            mesh.coarseWithin = middleWithin;
+        }
         return std::make_shared<const Mesh>(std::move(mesh));
     });
 }

@@ -18,9 +18,11 @@ using ModelRecipe = std::function<void(MeshBuilder&)>;
 MeshPtr CachedMesh(std::string_view key, const ModelRecipe& recipe);
 /// The same, with a coarse twin that the recipe paints with half the sides: for models that come in crowds, which are
 /// then cheaper in shadow and far away. `coarseWithin` is the share of half the picture's height under which the twin
-/// stands in (`Mesh::coarseWithin`).
+/// stands in (`Mesh::coarseWithin`). `withMiddle` asks for a middle twin with three quarters of the sides as well,
+/// made where it saves enough: it stands in above the coarse one, up to the size at which it departs from the model on
+/// the screen as far as the coarse twin does at its own.
 MeshPtr CachedMeshWithCoarse(std::string_view key, const ModelRecipe& recipe,
-                             float coarseWithin = Mesh::UsualCoarseShare);
+                             float coarseWithin = Mesh::UsualCoarseShare, bool withMiddle = false);
 
 /// Shows the mesh on the object itself.
 MeshRenderer& AddMesh(SceneObject& object, std::string_view key, const ModelRecipe& recipe);

@@ -37,7 +37,8 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::vector<BlendShape> blendShapes;
     /// Optional: the same thing in far fewer triangles, drawn for its shadow and when it is small on the screen.
-    /// Worth having on whatever comes in hundreds. Keep it inside the full mesh, or it shades that.
+    /// Worth having on whatever comes in hundreds. Keep it inside the full mesh, or it shades that. A twin may have a
+    /// coarser twin of its own, which stands in for it in turn; the coarsest of them casts the shadow.
     MeshPtr coarse;
     /// The coarse twin is drawn while the mesh's radius on the screen is under this share of half the picture's height.
     float coarseWithin = UsualCoarseShare;
@@ -48,6 +49,13 @@ struct Mesh {
     /// The box around the vertices, computed on each call.
     Bounds LocalBounds() const;
     std::size_t TriangleCount() const { return indices.size() / 3; }
+    /// The last of the coarse twins, or this mesh if it has none.
+    const Mesh& Coarsest() const { return coarse ? coarse->Coarsest() : *this; }
+    /// What is drawn for the mesh at this radius, where half the picture's height is `halfHeight` (in any one unit):
+    /// the coarsest twin within whose share it is, or the mesh itself.
+    const Mesh& StandIn(float radius, float halfHeight) const {
+        return coarse && radius < halfHeight * coarseWithin ? coarse->StandIn(radius, halfHeight) : *this;
+    }
 
     /// Adds a copy of `other`, moved by `matrix` (which may mirror) and multiplied by `tint`, without blend shapes.
     void Append(const Mesh& other, const Mat4& matrix, const Color& tint = {1, 1, 1, 1});

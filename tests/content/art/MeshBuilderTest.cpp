@@ -170,5 +170,70 @@ TEST(MeshBuilderTest, ACoarseTwinHasFarFewerTrianglesAndStaysInsideItsModel) {
     }
 }
 
+TEST(MeshBuilderTest, ATwinOfFewerSidesDepartsFromItsModelByNoMoreThanItSays) {
+    const struct {
+        const char* name;
+        ModelRecipe recipe;
+    } shapes[] = {
+        {"stretched ball of 14",
+         [](auto& m) {
+             m.Sides(14).Ellipsoid({1, 2, 3}, {0.9F, 0.8F, 0.84F});
+         }},
+        {"capsule of 12",
+         [](auto& m) {
+             m.Sides(12).Capsule({}, {0, 1, 0}, 0.3F, 0.2F);
+         }},
+        {"dome of 18 under a scale",
+         [](auto& m) {
+             m.At({}, {}, {2, 1, 1}, [&] { m.Sides(18).Dome({}, Vec3(1)); });
+         }},
+        {"lathe of 10",
+         [](auto& m) {
+             m.Sides(10).Lathe({}, Axis::Y, {{0.3F, -0.4F}, {0.6F, -0.2F}, {0.7F, 0.1F}});
+         }},
+        {"pipe of 10",
+         [](auto& m) {
+             m.Sides(10).Pipe({{0, 0, 0}, {0, 0, 3}}, 0.4F);
+         }},
+    };
+    for (const auto& shape : shapes) {
+        MeshBuilder fine;
+        shape.recipe(fine);
+        const Mesh full = fine.Build();
+        EXPECT_EQ(fine.Departure(), 0) << shape.name;
+        int fewer = full.TriangleCount();
+        for (const float divisor : {4.0F / 3, 2.0F}) {
+            SCOPED_TRACE(testing::Message() << shape.name << " with " << divisor << " times fewer sides");
+            MeshBuilder twin(divisor);
+            shape.recipe(twin);
+            const Mesh coarse = twin.Build();
+            EXPECT_LT(coarse.TriangleCount(), fewer);
+            fewer = coarse.TriangleCount();
+            EXPECT_GT(twin.Departure(), 0);
+            // Every corner of the model lies within the departure of the twin, which lies inside the model.
+            float farthest = 0;
+            for (const Vertex& vertex : full.vertices) {
+                farthest = std::max(farthest, DistanceOutside(coarse, vertex.position));
+            }
+            EXPECT_GT(farthest, twin.Departure() * 0.3F) << "a departure far too large would keep the twin out";
+            EXPECT_LE(farthest, twin.Departure() + 1e-4F);
+        }
+    }
+}
+
+TEST(MeshBuilderTest, ATwinKeepsTheSidesOfShapesThatHaveNoMoreThanItsLeast) {
+    const auto paint = [](MeshBuilder& m) { m.Sides(6).Ball({}, 1).Sides(12).Ball({3, 0, 0}, 1); };
+    MeshBuilder fine, keeps(4.0F / 3, 6), ball(4.0F / 3, 6);
+    paint(fine);
+    paint(keeps);
+    ball.Sides(12).Ball({3, 0, 0}, 1);
+    MeshBuilder fineBall;
+    fineBall.Sides(6).Ball({}, 1);
+    // The six-sided ball is the same as the model's, and only the other departs.
+    EXPECT_EQ(keeps.TriangleCount(), fineBall.TriangleCount() + ball.TriangleCount());
+    EXPECT_EQ(keeps.Departure(), ball.Departure());
+    EXPECT_LT(keeps.TriangleCount(), fine.TriangleCount());
+}
+
 } // namespace
 } // namespace bw

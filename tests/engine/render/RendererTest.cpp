@@ -165,6 +165,34 @@ TEST_F(RendererTest, ACoarseTwinStandsInWhileTheMeshIsWithinItsShareOfThePicture
     }
 }
 
+TEST_F(RendererTest, ATwinsOwnCoarseTwinStandsInForItInTurnAndTheCoarsestCastsTheShadow) {
+    // Of four triangles, two and one. The picture is 100 high: within 0.06 is a radius of 3, within 0.03 one of 1.5.
+    Mesh coarse = *Card();
+    coarse.indices.resize(3);
+    Mesh middle = *Card();
+    middle.coarse = std::make_shared<Mesh>(coarse);
+    middle.coarseWithin = 0.03F;
+    Mesh full = *Card();
+    full.indices.insert(full.indices.end(), middle.indices.begin(), middle.indices.end());
+    full.coarse = std::make_shared<Mesh>(middle);
+    full.coarseWithin = 0.06F;
+    const MeshPtr mesh = std::make_shared<Mesh>(full);
+
+    auto& sun = NewObject().Add<DirectionalLight>();
+    sun.transform.SetEulerAngles({0, -45, 0});
+    AddCard({50, 50, 10}, 100, nullptr).castShadows = false;
+    for (const auto& [side, triangles] : {std::pair{2.0F, 1}, std::pair{4.0F, 2}, std::pair{4.4F, 4}}) {
+        auto& card = AddCard({50, 50, 0}, side, nullptr, mesh);
+        card.castShadows = false;
+        renderer.Capture();
+        EXPECT_EQ(renderer.Stats().triangles, 2 + triangles) << side;
+        card.castShadows = true;
+        renderer.Capture();
+        EXPECT_EQ(renderer.Stats().triangles, 2 + triangles + 1) << side << ", with its shadow";
+        card.object.SetActive(false);
+    }
+}
+
 TEST_F(RendererTest, AShadowFallsAwayFromTheSunEvenFromACasterOutOfSight) {
     auto& sun = NewObject().Add<DirectionalLight>();
     sun.transform.SetEulerAngles({0, -45, 0});

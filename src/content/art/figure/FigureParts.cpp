@@ -15,6 +15,9 @@ using namespace Tailoring;
 /// A figure part's coarse twin keeps seven sides on the ball of the head and five on most other round shapes, so it
 /// passes for the full part at a larger size than the twins of smaller things, such as a bullet's square one.
 constexpr float FigureCoarseShare = 0.06F;
+/// Figures of more sides are seen close by, as the soldier on the lobby's stand is, so they get no middle twin and
+/// keep all their sides down to the size of their coarse one.
+constexpr int CrowdSides = 12;
 
 void Apply(MeshBuilder& m, PartPainter painter) {
     if (painter != nullptr) {
@@ -190,7 +193,8 @@ MeshPtr FigurePartMesh(const Person& person, const Outfit& outfit, FigureJoint j
     const std::string key = "figure/" + std::string(person.id) + "/" + std::string(outfit.id) + "/" +
                             Skeleton::BoneOf(RightTwin(joint)).name;
     return CachedMeshWithCoarse(
-        key, [&](MeshBuilder& m) { PaintFigurePart(m, person, outfit, joint); }, FigureCoarseShare);
+        key, [&](MeshBuilder& m) { PaintFigurePart(m, person, outfit, joint); }, FigureCoarseShare,
+        person.sides <= CrowdSides);
 }
 
 void PaintPosed(MeshBuilder& m, const Person& person, const FigurePose& pose,

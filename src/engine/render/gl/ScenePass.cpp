@@ -111,9 +111,9 @@ ScenePass::Placed ScenePass::Place(const MeshSource& source) {
 
 MeshDraw ScenePass::Prepare(const MeshSource& source, const Placed& placed, bool receiveShadows) {
     MeshDraw draw(source, _device.store);
-    if (source.mesh.coarse && glm::length(placed.box.extents) <
-                                  (_coarseRadius.x + _coarseRadius.y * placed.depth) * source.mesh.coarseWithin) {
-        draw.mesh = &_device.store.Get(*source.mesh.coarse);
+    if (source.mesh.coarse) {
+        const float halfHeight = _coarseRadius.x + _coarseRadius.y * placed.depth;
+        draw.mesh = &_device.store.Get(source.mesh.StandIn(glm::length(placed.box.extents), halfHeight));
     }
     if (receiveShadows && source.material.shading != Shading::Unlit && _shadowDistance > 0 &&
         placed.nearest < _shadowDistance) {
@@ -243,7 +243,7 @@ void ScenePass::DrawShadows() {
         const MeshSource source(*caster.renderer, caster.renderer->transform.Matrix());
         MeshDraw draw(source, _device.store);
         if (source.mesh.coarse) {
-            draw.mesh = &_device.store.Get(*source.mesh.coarse);
+            draw.mesh = &_device.store.Get(source.mesh.Coarsest());
         }
         _shadows->AddCaster(draw);
     }

@@ -1,6 +1,8 @@
 #include "content/art/figure/Figure.h"
 
+#include "content/art/figure/FigureParts.h"
 #include "content/art/figure/Ragdoll.h"
+#include "content/art/soldiers/SoldierStyles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/WorldTest.h"
@@ -56,6 +58,35 @@ TEST_F(FigureTest, ALimpRagdollEndsUpLyingInOnePiece) {
         if (bone.parent) {
             EXPECT_THAT(rig.joints[joint]->LocalPosition(), IsNear(bone.offset, 0.15F)) << bone.name;
         }
+    }
+}
+
+TEST_F(FigureTest, ACrowdFiguresPartHasAMiddleTwinBetweenItsFullAndCoarseFormsAndACloseUpFiguresHasNone) {
+    const FigureStyle enemy = EnemyStyle(EnemyKind::MiniGiant);
+    for (const FigureJoint joint : {FigureJoint::Head, FigureJoint::Chest, FigureJoint::LeftShin}) {
+        SCOPED_TRACE(Skeleton::BoneOf(joint).name);
+        const MeshPtr full = FigurePartMesh(enemy.person, enemy.outfit, joint);
+        ASSERT_TRUE(full->coarse && full->coarse->coarse);
+        const Mesh& middle = *full->coarse;
+        const Mesh& coarse = *middle.coarse;
+        EXPECT_LT(middle.TriangleCount(), full->TriangleCount() * 0.85F);
+        EXPECT_GT(middle.TriangleCount(), coarse.TriangleCount());
+        // The coarse twin keeps the share it had alone, and the middle one stands in above it.
+        EXPECT_FLOAT_EQ(middle.coarseWithin, 0.06F);
+        EXPECT_GT(full->coarseWithin, 0.07F);
+        EXPECT_LT(full->coarseWithin, 0.15F);
+        EXPECT_EQ(&full->Coarsest(), &coarse);
+        EXPECT_EQ(&full->StandIn((0.06F + full->coarseWithin) / 2, 1), &middle);
+        EXPECT_EQ(&full->StandIn(0.059F, 1), &coarse);
+        EXPECT_EQ(&full->StandIn(full->coarseWithin, 1), full.get());
+    }
+    // The soldier stands large in the lobby.
+    const FigureStyle soldier = SoldierStyle("commando");
+    for (const FigureJoint joint : {FigureJoint::Head, FigureJoint::RightFoot}) {
+        const MeshPtr full = FigurePartMesh(soldier.person, soldier.outfit, joint);
+        ASSERT_TRUE(full->coarse);
+        EXPECT_FALSE(full->coarse->coarse) << Skeleton::BoneOf(joint).name;
+        EXPECT_FLOAT_EQ(full->coarseWithin, 0.06F);
     }
 }
 
