@@ -217,6 +217,42 @@ TEST_F(RewardsPlayTest, AChestAndItsTilesFillATallScreenAndItsOfferStandsBeforeI
     Screen::SetSize(Screen::DefaultSize);
 }
 
+TEST_F(RewardsPlayTest, AShortGridOfTilesGrowsWithTheChestOnATallScreen) {
+    EnterQuietLobby(player, 3);
+    std::optional<float> atRest;
+    for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Screen::SetSize(shape);
+        player.Wait(0.5F);
+        OpenTab(player, LobbyTab::Shop);
+        // The chest for a video holds three rewards, and doubled they stand in two rows of three.
+        const ShopChestButton& offer = *FindAll<ShopChestButton>().at(0);
+        TapAndSettle(player, *offer.button);
+        player.Tap(*offer.shopPurchasePanel->purchaseButton);
+        const ChestOpeningScreen& chest = *FindFirst<ChestOpeningScreen>();
+        player.WaitUntil("the offer to double", [&] { return Player::CanTap(chest._declineDoubleRewardButton); });
+        TapAndSettle(player, *chest._acceptDoubleRewardButton);
+        player.WaitUntil("the chest's end", [&] { return Player::CanTap(chest._pressToContinueButton); });
+        ASSERT_EQ(chest._chestItemsParent->ColumnsFor(6), 3);
+
+        const float tile = chest._chestItemsParent->CellSizeNow().y;
+        atRest = atRest.value_or(tile);
+        if (Units(Screen::Size().y) > Canvas::ReferenceSize.y + 1) {
+            EXPECT_GE(tile, *atRest * 1.1F) << "the tiles keep their 9:16 size beside a grown chest";
+        }
+        // They still stand under the title, and whole on the screen.
+        const float title = On(*chest._chestNameText->object.Parent()).min.y;
+        for (const Transform* each : chest._chestItemsParent->transform.Children()) {
+            const Rect rect = On(each->object);
+            EXPECT_LE(rect.max.y, title);
+            EXPECT_GE(rect.min.x, 0);
+            EXPECT_LE(rect.max.x, Screen::Size().x);
+        }
+        TapAndSettle(player, *chest._pressToContinueButton);
+    }
+    Screen::SetSize(Screen::DefaultSize);
+}
+
 TEST_F(RewardsPlayTest, AChestsTilesPicturesAreExpectedSoonBeforeTheTilesFlyOut) {
     const ConstantChestReward& royalChest = Use<RewardsData>().shopChests.back();
     EnterQuietLobby(player, 3, royalChest.Price);

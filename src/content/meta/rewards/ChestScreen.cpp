@@ -28,6 +28,7 @@ constexpr float ChestGrowth = 1500;
 constexpr float MostChestScale = 1.4F;
 constexpr float LidRise = StandRise + LidHeight / ChestGrowth;
 constexpr float TitleRoom = 240;
+constexpr float MostTileScale = 1.2F;
 
 enum class TileKind { Resource, SoldierCard, Item };
 
@@ -126,7 +127,10 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     // A doubled reward comes twice over, and its pairs should stand one above the other.
     tiles.balancesRows = true;
     tiles.leastScale = 0.75F;
-    tiles.mostScale = 1.2F;
+    // Few tiles grow with the chest on a tall screen, as far as the width allows, so that a short grid is not left
+    // small between wide bands of backdrop.
+    tiles.object.Add<UiMotion>(
+        [&tiles, &stand](Transform&, float) { tiles.mostScale = MostTileScale * stand.transform.LocalScale().y; });
     screen._chestItemsParent = tiles;
     screen._resourceTile = Tile(TileKind::Resource, Palette::Water);
     screen._soldierCardTile = Tile(TileKind::SoldierCard, Palette::Blue);
