@@ -44,16 +44,18 @@ TEST_F(SceneryTest, ScatterRepeatsKeepsTheMiddleClearAndDropsOnlyOnLand) {
     EXPECT_EQ(SolidPlaces(entries), places);
 }
 
-TEST_F(SceneryTest, PiecesByThePostOrForTallScreensKeepMeshesOfTheirOwnAndTheTallOnesShowOnlyOnATallScreen) {
+TEST_F(SceneryTest, PiecesByThePostKeepMeshesOfTheirOwnAndThoseForTallScreensShareOneShownOnlyOnATallScreen) {
     const SceneObject& place = Dress("{ kind = 'rock', row = { count = 2, step = [9, 0, 0] } },"
                                      "{ kind = 'ammo_box', at = [6, 0, 1], by_post = true },"
-                                     "{ kind = 'cloud', at = [0, 200, 300], tall_only = true }");
+                                     "{ kind = 'cloud', at = [0, 200, 300], tall_only = true },"
+                                     "{ kind = 'cloud', at = [-40, 180, 320], tall_only = true, "
+                                     "row = { count = 2, step = [80, 0, 0] } }");
     std::map<std::string, std::vector<const MeshRenderer*>> meshes;
     for (const Transform* child : place.transform.Children()) {
         meshes[child->object.name].push_back(child->object.Get<MeshRenderer>());
     }
     ASSERT_EQ(meshes[ByPostName].size(), 1U);
-    ASSERT_EQ(meshes["TallOnly"].size(), 1U);
+    ASSERT_EQ(meshes["TallOnly"].size(), 1U) << "the clouds of a cell for tall screens are merged, not drawn apart";
     EXPECT_THAT(meshes[ByPostName][0]->LocalBounds().Center(), IsNear(Vec3(6, 1, 1), 0.2F));
     EXPECT_EQ(meshes["Merged"].size(), 1U) << "the rocks alone";
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataNode.h"
 
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -129,12 +130,14 @@ public:
         const SceneryKind& kind = KindOf(piece);
         MeshBuilder shapes;
         AddSceneryShapes(shapes, piece, _theme);
-        // A piece by the post or for tall screens keeps a mesh of its own, in the place of the cell that it would have
-        // joined.
+        // A piece by the post keeps a mesh of its own, which steps with the soldier. Those for tall screens share one
+        // a cell, beside the cell's mesh for all screens: they are shown and hidden together.
         int apart = 0;
-        if (piece.byPost || piece.tallOnly) {
-            _apartNames.emplace_back(piece.byPost ? ByPostName : "TallOnly");
+        if (piece.byPost) {
+            _apartNames.emplace_back(ByPostName);
             apart = static_cast<int>(_apartNames.size());
+        } else if (piece.tallOnly) {
+            apart = TallOnlyMesh;
         }
         _meshes[std::tuple_cat(CellOf(kind.group, piece.at), std::tuple(apart))].Append(shapes.Build(), Mat4(1));
         if (piece.solid) {
@@ -147,9 +150,16 @@ public:
             mesh.vertices.shrink_to_fit();
             mesh.indices.shrink_to_fit();
             const int apart = std::get<3>(key);
-            SceneObject& object = _root.AddChild(apart > 0 ? _apartNames[apart - 1] : "Merged");
+            const bool isTallOnly = apart == TallOnlyMesh;
+            std::string name = "Merged";
+            if (isTallOnly) {
+                name = "TallOnly";
+            } else if (apart > 0) {
+                name = _apartNames[apart - 1];
+            }
+            SceneObject& object = _root.AddChild(name);
             AddRenderer(object, std::move(mesh), std::get<0>(key));
-            if (object.name == "TallOnly") {
+            if (isTallOnly) {
                 object.Add<ShownOnTallScreens>();
             }
         }
@@ -187,7 +197,10 @@ private:
 
     SceneObject& _root;
     SceneryTheme _theme;
-    /// By group, stretch, column and, for a piece kept apart, its number.
+    /// The number of a cell's mesh of pieces for tall screens, after those of its pieces kept apart.
+    static constexpr int TallOnlyMesh = std::numeric_limits<int>::max();
+
+    /// By group, stretch, column and, for a piece kept apart, its number or `TallOnlyMesh`.
     std::map<std::tuple<SceneryGroup, int, int, int>, Mesh> _meshes;
     std::vector<std::string> _apartNames;
 };
