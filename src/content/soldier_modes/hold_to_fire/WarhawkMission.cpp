@@ -116,6 +116,24 @@ SceneObject& AddFarClouds(SceneObject& carrier) {
                       {{.kind = "cloud", .at = {-210, 6, 300}, .rowCount = 4, .rowStep = {140, 3, 0}, .vary = 0.2F}});
 }
 
+/// Higher clouds that travel with it too, for the sky over the horizon that only a tall screen sees, in two rows round
+/// the view as far as the aim turns. They stay out after the mission as well, when the view still looks out over the
+/// map.
+void AddTallScreenClouds(SceneObject& carrier) {
+    constexpr float Distance = 330;
+    std::vector<SceneryEntry> clouds;
+    for (int step = -3; step <= 3; ++step) {
+        const float yaw = static_cast<float>(step) * 15;
+        const float height = step % 2 == 0 ? 66 : 18;
+        clouds.push_back({.kind = "cloud",
+                          .at = Euler(0, yaw, 0) * Vec3(0, height, Distance),
+                          .yaw = yaw,
+                          .scale = 1.9F,
+                          .tallOnly = true});
+    }
+    AddScenery(carrier, SceneryTheme::Meadow, clouds);
+}
+
 SoldierModeController& BuildMission(SceneObject& root) {
     auto& mission = root.Add<WarhawkModController>();
     auto& data = root.Add<SniperModData>();
@@ -140,6 +158,7 @@ SoldierModeController& BuildMission(SceneObject& root) {
     controller._helicopterFollowSpeed = FlightSpeed;
     controller._farSprites = {AddFarClouds(carrier)};
     controller._farSprites.front()->SetActive(false);
+    AddTallScreenClouds(carrier);
     controller._zoomSettings = {.CamRotationClampEulerMin = {-5, -38, 0}, .CamRotationClampEulerMax = {48, 38, 0}};
     root.Add<WarhawkTutorial>()._arrowPrefab = BuildTutorialArrow;
     return mission;
