@@ -28,8 +28,8 @@
 ///     seed = 3                # another variation
 ///     by_post = true          # a thing beside a mission's post, built apart as a child named `ByPostName` so that it
 ///                             # can keep its place beside the soldier on a tall screen
-///     tall_only = true        # shown only on a screen narrower than 9:16: clouds for the sky that such a screen
-///                             # adds above a shot, which a 9:16 one never sees
+///     tall_only = true        # shown only on a screen narrower than 9:16: for what such a screen adds above and
+///                             # below a shot, such as clouds in the sky over it, which a 9:16 one never sees
 ///
 /// The kinds, with their usual size (a soldier is 5 tall). A piece takes 20 to 250 triangles, or 300 to 800 if starred.
 /// Those in brackets are stretched to a `size`; the others lay themselves out for it, with more windows or posts.
