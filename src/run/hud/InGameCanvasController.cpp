@@ -103,6 +103,14 @@ void InGameCanvasController::ShowPanel() {
 }
 
 void InGameCanvasController::OpenSettingsPanel() {
+    // The pause would hold the overlay's slide back where it is, and with it the panel and its veil half off the
+    // screen: it ends at once.
+    for (const auto& [part, home] :
+         {std::pair{&*_settingsPanel, _settingsPanelPos}, std::pair{&*_resourcesRoot, _resourceRootPos},
+          std::pair{&*_missionLabelRoot, _missionLabelPos}}) {
+        KillTweens(*part);
+        part->SetAnchoredX(home.x);
+    }
     OpenPopup(_settingsPanel->object, _settingsRoot->transform, OpenSeconds).SetUnscaled();
     Time::SetScale(0);
 }

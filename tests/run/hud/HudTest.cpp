@@ -96,6 +96,24 @@ TEST_F(HudTest, TheIncomeOfferHoldsTheRunUntilAVideoIsWatchedOrDeclined) {
     }
 }
 
+TEST_F(HudTest, TheSettingsOpenedWhileTheOverlaySlidesBackStandWholeOnTheScreen) {
+    StartRun(2);
+    const Vec2 home = hud->_resourcesRoot->AnchoredPosition();
+    const Vec2 settingsHome = hud->_settingsPanel->AnchoredPosition();
+    GameManager::Instance()->ChangeGameState(GameState::SoldierMod);
+    RunSeconds(0.4F);
+    GameManager::Instance()->ChangeGameState(GameState::Runner);
+    RunSeconds(0.1F);
+    ASSERT_TRUE(hud->_openSettingsButton->object.ActiveInHierarchy());
+    hud->_openSettingsButton->onClick();
+    RunSeconds(0.5F);
+    EXPECT_THAT(hud->_settingsPanel->AnchoredPosition(), IsNear(settingsHome));
+    EXPECT_THAT(hud->_resourcesRoot->AnchoredPosition(), IsNear(home)) << "the counters under the veil";
+    const Rect veil = hud->_settingsPanel->ScreenRect();
+    EXPECT_LE(veil.min.x, 0.5F);
+    EXPECT_GE(veil.max.x, Screen::Size().x - 0.5F);
+}
+
 TEST_F(HudTest, TheOverlayLeavesForAMissionAndComesBack) {
     StartRun(2);
     const Vec2 home = hud->_resourcesRoot->AnchoredPosition();
