@@ -206,6 +206,36 @@ TEST_F(RendererTest, AShadowFallsAwayFromTheSunEvenFromACasterOutOfSight) {
     EXPECT_THAT(ColorAt(renderer.Capture(), 75, 50), IsNear(sunlit));
 }
 
+TEST_F(RendererTest, EachPlacementOfEachCasterCastsItsOwnShadow) {
+    auto& sun = NewObject().Add<DirectionalLight>();
+    sun.transform.SetEulerAngles({0, -45, 0});
+    AddCard({50, 50, 0}, 100, nullptr).castShadows = false;
+    // The shadow map draws a caster's shape with each corner once; this card's two triangles have corners of their own.
+    Mesh faceted = *Card();
+    faceted.vertices = {faceted.vertices[0], faceted.vertices[1], faceted.vertices[2],
+                        faceted.vertices[0], faceted.vertices[2], faceted.vertices[3]};
+    faceted.indices = {0, 1, 2, 3, 4, 5};
+    const MeshPtr first = std::make_shared<Mesh>(faceted);
+    const MeshPtr second = Card();
+    // A caster 20 nearer than the ground shadows it 20 to its left.
+    for (const float y : {20.0F, 50.0F, 80.0F}) {
+        AddCard({30, y, -20}, 8, nullptr, first);
+    }
+    for (const float y : {30.0F, 70.0F}) {
+        AddCard({80, y, -20}, 8, nullptr, second);
+    }
+
+    const Image picture = renderer.Capture();
+    const float sunlit = ColorAt(picture, 45, 50).r;
+    for (const Vec2Int& shaded :
+         {Vec2Int(10, 20), Vec2Int(10, 50), Vec2Int(10, 80), Vec2Int(60, 30), Vec2Int(60, 70)}) {
+        EXPECT_LT(ColorAt(picture, shaded.x, shaded.y).r, sunlit - 0.2F) << shaded.x << ", " << shaded.y;
+    }
+    for (const Vec2Int& lit : {Vec2Int(10, 35), Vec2Int(10, 65), Vec2Int(60, 50), Vec2Int(60, 90)}) {
+        EXPECT_NEAR(ColorAt(picture, lit.x, lit.y).r, sunlit, 0.03F) << lit.x << ", " << lit.y;
+    }
+}
+
 TEST_F(RendererTest, FogBlendsToTheHorizonAndCullsWhatLiesBeyondIt) {
     auto& air = NewObject().Add<Atmosphere>();
     air.horizonColor = Blue;

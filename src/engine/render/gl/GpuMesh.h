@@ -2,9 +2,11 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/CasterShape.h"
 #include "engine/render/gl/GlObject.h"
 
 #include <array>
+#include <memory>
 
 namespace bw {
 
@@ -57,6 +59,8 @@ public:
     /// The box around the vertices.
     Vec3 center{0};
     Vec3 extents{0};
+    /// Made when the mesh first casts a shadow.
+    std::unique_ptr<CasterShape> caster;
 
     /// Draws `count` instances, read from `instances` starting at `first`.
     void Draw(GLuint instances, std::size_t first, std::size_t count) const;

@@ -63,6 +63,15 @@ const GpuMesh& GpuStore::Get(const Mesh& mesh) {
     return Create(mesh.gpu).mesh.emplace(mesh, _nextMeshId++);
 }
 
+const GpuMesh& GpuStore::GetCaster(const Mesh& mesh) {
+    Get(mesh);
+    GpuMesh& uploaded = *Find(mesh.gpu)->mesh;
+    if (!uploaded.caster) {
+        uploaded.caster = std::make_unique<CasterShape>(mesh);
+    }
+    return uploaded;
+}
+
 GLuint GpuStore::Get(const Texture& texture) {
     if (texture._kind == Texture::Kind::DistanceField) {
         return GetDistanceField(texture);

@@ -48,6 +48,8 @@ public:
     GLint minifyFilter = GL_LINEAR_MIPMAP_NEAREST;
 
     const GpuMesh& Get(const Mesh& mesh);
+    /// The same, with the shape that it casts its shadow with.
+    const GpuMesh& GetCaster(const Mesh& mesh);
     GLuint Get(const Texture& texture);
     /// Empty for a large sprite that has to wait for a later frame to be painted.
     std::optional<TextureRegion> Get(const Sprite& sprite);

@@ -78,10 +78,15 @@ void MeshBatch::Draw(Device& device, Pass pass, std::size_t instancedCalls) {
         Apply(device, pass, surface);
         DrawMerged(device, {group, end});
         for (; group != end; ++group) {
-            if (!group->merged) {
-                group->mesh->Draw(_instanceBuffer, group->first, group->count);
-                device.CountDraw(group->mesh->indexCount * group->count);
+            if (group->merged) {
+                continue;
             }
+            if (pass == Pass::Shadow && group->mesh->caster) {
+                group->mesh->caster->Draw(_instanceBuffer, group->first, group->count);
+            } else {
+                group->mesh->Draw(_instanceBuffer, group->first, group->count);
+            }
+            device.CountDraw(group->mesh->indexCount * group->count);
         }
     }
 }

@@ -13,7 +13,9 @@ constexpr std::array PictureSides{2, 3};
 Rehearsal::Rehearsal(Device& device) : _device(device) {
     // This also leaves a shadow map bound for the acts that read one.
     _acts.emplace_back([this](const Destination&) {
-        _shadows.AddCaster(Speck());
+        MeshDraw speck = Speck();
+        speck.mesh = &_device.store.GetCaster(_mesh);
+        _shadows.AddCaster(speck);
         glEnable(GL_DEPTH_TEST);
         _shadows.Draw(_device);
     });

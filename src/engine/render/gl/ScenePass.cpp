@@ -242,9 +242,7 @@ void ScenePass::DrawShadows() {
         }
         const MeshSource source(*caster.renderer, caster.renderer->transform.Matrix());
         MeshDraw draw(source, _device.store);
-        if (source.mesh.coarse) {
-            draw.mesh = &_device.store.Get(source.mesh.Coarsest());
-        }
+        draw.mesh = &_device.store.GetCaster(source.mesh.Coarsest());
         _shadows->AddCaster(draw);
     }
     _device.shaders->SetFrame(_frame);
