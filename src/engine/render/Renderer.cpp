@@ -8,6 +8,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ScenePass.h"
+#include "engine/scene/Scenes.h"
 
 #include <chrono>
 #include <ctime>
@@ -85,6 +86,8 @@ struct Renderer::State {
     std::optional<std::chrono::steady_clock::time_point> lastPacedFrame;
     /// How long the last paced frame kept this thread busy.
     double lastFrameThreadMilliseconds = 0;
+    /// The count of scene loads at the last paced frame.
+    int lastLoadCount = 0;
 
     const RenderTarget& ScreenTarget();
     void DrawFrame(const Destination& screen, bool isPaced);
@@ -113,6 +116,8 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     if (isPaced) {
         lastPacedFrame = now;
     }
+    const int loads = Use<Scenes>().LoadCount();
+    const bool isFirstOfScene = isPaced && std::exchange(lastLoadCount, loads) != loads;
     device.stats = {};
     device.store.BeginFrame(isPaced);
 
@@ -139,6 +144,9 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     screen.Bind();
     overlay.Draw(screen, underOpaqueIsNearest);
     device.store.KeepForGood(Use<RenderScene>().ExpectedForGood());
+    if (isFirstOfScene) {
+        device.store.PaintSoonInLoad(Use<RenderScene>().ExpectedSoon());
+    }
     if (hasTimeOver) {
         device.store.PaintAhead(Use<RenderScene>().ExpectedSprites(), Use<RenderScene>().ExpectedSoon());
     }

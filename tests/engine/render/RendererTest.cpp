@@ -59,6 +59,17 @@ auto Is(Color color) {
     return IsNear(Vec4(color.r, color.g, color.b, color.a), 0.03F);
 }
 
+/// Spins for that much of this thread's processor time, as a heavy frame's drawing does.
+void KeepThreadBusyFor(double milliseconds) {
+    const auto threadMilliseconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    for (const double start = threadMilliseconds(); threadMilliseconds() - start < milliseconds;) {
+    }
+}
+
 struct Pane : Drawable {
     Color color;
     void Draw(DrawList& list) override { list.AddQuad({}, Square(transform.Position(), Side, color)); }
@@ -503,11 +514,6 @@ TEST_F(RendererTest, APictureExpectedSoonIsPaintedAheadFirstAndKeptEvenWhenTheSh
 }
 
 TEST_F(RendererTest, ALateFrameStillPaintsAheadAfterALightFrameButNotAfterAHeavyOne) {
-    const auto threadMilliseconds = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
     int paintings = 0;
     const auto icon = [&] {
         return Sprite::Painted(10, 10, [&paintings] {
@@ -516,10 +522,7 @@ TEST_F(RendererTest, ALateFrameStillPaintsAheadAfterALightFrameButNotAfterAHeavy
         });
     };
     double busyFor = 0;
-    OnOverlay([&](DrawList& /*list*/) {
-        for (const double start = threadMilliseconds(); threadMilliseconds() - start < busyFor;) {
-        }
-    });
+    OnOverlay([&](DrawList& /*list*/) { KeepThreadBusyFor(busyFor); });
     // Each frame comes later than a quick machine would draw them, as on a busy one.
     const auto lateFrame = [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -743,6 +746,71 @@ TEST_F(RendererTest, PicturesOfModelsShownBeforeTheyWerePaintedAreReadBackAFrame
     shown = {hidden.get()};
     EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
     EXPECT_EQ(third, (std::vector<int>{4, 8, 8}));
+}
+
+TEST_F(RendererTest, APictureOfAModelBegunAsItShowsIsNotBegunAgainAheadWhileItIsExpected) {
+    int frame = 0;
+    std::vector<int> steps;
+    const SpritePtr card = Sprite::PaintedInSteps(300, 300, [&] { return std::make_unique<TwoSteps>(steps, frame); });
+    const Sprite* shown = nullptr;
+    OnOverlay([&](DrawList& list) {
+        if (shown) {
+            list.AddQuad({.sprite = shown}, Square({0, 0, 0}, 20));
+        }
+    });
+    // A quick frame, so that the next one has time over for painting ahead.
+    renderer.Draw();
+    Use<RenderScene>().Expect(card);
+    shown = card.get();
+    for (++frame; frame < 4; ++frame) {
+        renderer.Draw();
+    }
+    EXPECT_EQ(steps, (std::vector<int>{1, 2})) << "drawn once as it shows, and read back on the next frame";
+}
+
+TEST_F(RendererTest, WhatIsExpectedSoonAsASceneLoadsIsPaintedInItsFirstFrameThoughTheFramesAreHeavy) {
+    std::vector<int> painted;
+    const auto picture = [&](int id) {
+        return Sprite::Painted(300, 300, [&painted, id] {
+            painted.push_back(id);
+            return Image(300, 300, Pixel::From(Green));
+        });
+    };
+    const SpritePtr offer = picture(1);
+    const SpritePtr icon = Sprite::Painted(50, 50, [&painted] {
+        painted.push_back(2);
+        return Image(50, 50, Pixel::From(Green));
+    });
+    const SpritePtr later = picture(3);
+    Use<Scenes>().Register(1, "Table", [&](SceneObject& /*root*/) {
+        Use<RenderScene>().ExpectSoon(icon);
+        Use<RenderScene>().ExpectSoon(offer);
+    });
+    const Sprite* shown = nullptr;
+    OnOverlay([&](DrawList& list) {
+        KeepThreadBusyFor(12);
+        if (shown) {
+            list.AddQuad({.sprite = shown}, Square({0, 0, 0}, 20));
+        }
+    });
+    // Heavy and late, so that nothing is painted ahead.
+    const auto heavyFrame = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        renderer.Draw();
+    };
+    heavyFrame();
+    Use<Scenes>().Load(1);
+    Use<Scenes>().LoadPending();
+    heavyFrame();
+    EXPECT_EQ(painted, (std::vector<int>{1, 2})) << "the last expected soon first";
+    Use<RenderScene>().ExpectSoon(later);
+    heavyFrame();
+    heavyFrame();
+    EXPECT_EQ(painted, (std::vector<int>{1, 2})) << "only the first frame of a scene paints without time over";
+
+    shown = offer.get();
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(painted.size(), 2);
 }
 
 TEST_F(RendererTest, TheWorldIsSkippedOnlyUnderAnOverlayThatHidesAllOfIt) {

@@ -10,6 +10,8 @@ namespace {
 constexpr int PaintedPixelsPerFrame = 60'000;
 /// What painting ahead may paint in a frame: a few icons, or a part of a large sheet. About 4 ms on 8 processors.
 constexpr int PixelsAheadPerFrame = 120'000;
+/// What a scene's first frame may paint of what is expected soon: a few offers' pictures, about 15 ms on 8 processors.
+constexpr int PixelsSoonInALoad = 4 * PixelsAheadPerFrame;
 /// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back; those
 /// kept for good are not counted.
 constexpr int KeptPicturePixels = 3'000'000;
@@ -217,7 +219,9 @@ void GpuStore::PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites,
     // The screen built last is the likeliest to show next.
     while (allowance > 0 && !sprites.empty()) {
         const std::shared_ptr<const Sprite> sprite = sprites.back().lock();
-        if (!sprite || sprite->_texture || IsPainted(*sprite)) {
+        // One begun as it showed is finished as it shows again; begun twice, it would be drawn twice.
+        const bool isBegunAtShow = sprite && _begunAtShow && _begunAtShow->sprite.lock() == sprite;
+        if (!sprite || sprite->_texture || IsPainted(*sprite) || isBegunAtShow) {
             sprites.pop_back();
             continue;
         }
@@ -268,6 +272,19 @@ bool GpuStore::PaintRowsAhead(std::deque<std::weak_ptr<const Sprite>>& sprites, 
         StoreAhead(*sprite, Paint(*sprite), takesShare);
     }
     return true;
+}
+
+void GpuStore::PaintSoonInLoad(std::span<const std::weak_ptr<const Sprite>> soon) {
+    int allowance = PixelsSoonInALoad;
+    for (auto next = soon.rbegin(); next != soon.rend() && allowance > 0; ++next) {
+        const std::shared_ptr<const Sprite> sprite = next->lock();
+        const bool isBegunAtShow = sprite && _begunAtShow && _begunAtShow->sprite.lock() == sprite;
+        if (!sprite || sprite->_texture || IsPainted(*sprite) || isBegunAtShow) {
+            continue;
+        }
+        allowance -= sprite->Width() * sprite->Height();
+        StoreAhead(*sprite, Paint(*sprite), false);
+    }
 }
 
 void GpuStore::KeepForGood(std::span<const std::weak_ptr<const Sprite>> sprites) {

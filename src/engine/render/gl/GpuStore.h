@@ -65,6 +65,12 @@ public:
     void PaintAhead(std::deque<std::weak_ptr<const Sprite>>& sprites,
                     std::span<const std::weak_ptr<const Sprite>> soon = {});
 
+    /// For the first frame of a scene, which is long already as it builds and first shows the scene: paints at once and
+    /// whole those of these sprites expected soon that are not painted yet, the last first, up to about the pixels that
+    /// a few frames would paint ahead, and keeps them until they show. The frames just after a load are heavy, so
+    /// painting ahead would wait there while an offer that opens with the scene shows.
+    void PaintSoonInLoad(std::span<const std::weak_ptr<const Sprite>> soon);
+
     /// Keeps those of these sprites that are painted for as long as they are; for pictures that show now and then
     /// over any screen, which would otherwise be let go between two shows and painted again as they show.
     void KeepForGood(std::span<const std::weak_ptr<const Sprite>> sprites);
