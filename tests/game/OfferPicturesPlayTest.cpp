@@ -3,12 +3,15 @@
 #include "engine/ui/UiImage.h"
 #include "merge/conveyor/BulletSpawner.h"
 #include "merge/offers/MergeExtraSpace.h"
+#include "meta/base_building/BaseBuildingScreen.h"
+#include "meta/shell/BottomMenuItem.h"
 #include "playtest/Player.h"
 #include "playtest/Scenario.h"
 #include "run/level_end/LevelEndCanvasController.h"
 #include "run/level_end/PopUpOffer.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace bw {
 namespace {
@@ -93,6 +96,45 @@ TEST(OfferPicturesPlayTest, WhatAnOfferOrTheLevelEndWillShowIsExpectedSoonBefore
         }
     }
     player.beforeFrame = nullptr;
+}
+
+TEST(OfferPicturesPlayTest, WhatTheTabOfBattlesShowsAsTheBasesPopupGivesWayIsExpectedSoonBefore) {
+    Player player({});
+    EnterLobby(player, 12);
+    const BaseBuildingScreen* bases = FindFirst<BaseBuildingScreen>();
+    ASSERT_TRUE(bases && bases->isPopUp && bases->object.ActiveInHierarchy());
+    const SceneObject& tab = bases->_lobbyTab->screen->object;
+    // The level strip makes its markers as it first shows, out of sprites that the lobby has long expected.
+    std::set<const UiImage*> built;
+    for (const UiImage* image : tab.GetAllInChildren<UiImage>(true)) {
+        built.insert(image);
+    }
+    std::set<const Sprite*> expectedBefore;
+    std::vector<SpritePtr> shown;
+    player.beforeFrame = [&] {
+        if (!shown.empty()) {
+            return;
+        }
+        if (!tab.ActiveInHierarchy()) {
+            expectedBefore.clear();
+            for (const auto& soon : Use<RenderScene>().ExpectedSoon()) {
+                expectedBefore.insert(soon.lock().get());
+            }
+            return;
+        }
+        for (const UiImage* image : tab.GetAllInChildren<UiImage>()) {
+            if (image->sprite && built.contains(image)) {
+                shown.push_back(image->sprite);
+            }
+        }
+    };
+    PlayUntil(player, "the tab of battles", [&] { return !shown.empty(); });
+    player.beforeFrame = nullptr;
+    // Its icons, and the portrait that its bonus widget takes as it first shows.
+    EXPECT_GT(shown.size(), 10);
+    for (const SpritePtr& sprite : shown) {
+        EXPECT_TRUE(expectedBefore.contains(sprite.get())) << sprite->Width() << "x" << sprite->Height();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "meta/base_building/BaseBuilding.h"
 #include "meta/base_building/BaseBuildingProgressBar.h"
 #include "meta/base_building/BaseBuildingResourceAnimation.h"
@@ -61,6 +62,12 @@ void BaseBuildingScreen::OpenScreen() {
     }
     ShowButtons();
     _tutorial->SetActive(Use<Preferences>().GetInt(BottomMenuUI::BuildingTutorialKey) == 0);
+    // As a popup its way out leads to the tab of battles, whose many icons and portraits would otherwise wait for
+    // their first show to be painted, all in one frame.
+    if (isPopUp && _lobbyTab && _lobbyTab->screen) {
+        ExpectImagesSoon(_bottomMenu->object);
+        ExpectImagesSoon(_lobbyTab->screen->object);
+    }
 }
 
 void BaseBuildingScreen::CloseScreen() {

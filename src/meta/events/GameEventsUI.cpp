@@ -19,8 +19,12 @@ constexpr float TabBarDelay = 0.3F;
 
 } // namespace
 
+const GameEventsUI::GameEventMap& GameEventsUI::NextEvent() const {
+    return gameEventMaps[GameManager::BonusLevelsWon() % gameEventMaps.size()];
+}
+
 void GameEventsUI::OnStart() {
-    currentEventIndex = GameManager::BonusLevelsWon() % static_cast<int>(gameEventMaps.size());
+    currentEventIndex = static_cast<int>(&NextEvent() - gameEventMaps.data());
     miniButton->onClick.Subscribe(this, &GameEventsUI::OpenPopUp);
     playButton->onClick.Subscribe(this, &GameEventsUI::TaskOnPlayButton);
     noButton->onClick.Subscribe(this, &GameEventsUI::TaskOnNoButton);

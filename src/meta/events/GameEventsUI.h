@@ -36,6 +36,9 @@ public:
     Ref<BottomMenuUI> bottomMenu;
     Ref<SceneObject> playIcon;
 
+    /// The event that the widget shows: the one after the bonus levels won so far.
+    const GameEventMap& NextEvent() const;
+
 private:
     void OnStart() override;
 

@@ -120,6 +120,9 @@ void AddEventWidget(Ui::Parent column, const LobbyShell& shell, ScreenUI& screen
     }
     events.bottomMenu = shell.bottomMenu;
     events.eventImgMini = widget.picture;
+    // Given now, the portrait is painted ahead: the widget's own hooks wait for the tab's first show, a frame that
+    // shows many new pictures already.
+    widget.picture.sprite = events.NextEvent().miniSprite;
     events.miniButton = Ui::MakeButton(widget);
     events.playIcon = Ui::AddBadge(widget, WidgetFooter, "BONUS", Palette::Green).object;
 
