@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StackLayout.h"
+#include "engine/ui/UiImage.h"
 #include "meta/weapons/WeaponCard.h"
 #include "meta/weapons/WeaponUpgradeCard.h"
 
@@ -39,16 +40,28 @@ void WeaponScreenUI::OpenScreen() {
 
 void WeaponScreenUI::UpdateWeaponCards() {
     CopyAges();
+    if (const GridYearMap* grid = GridOfNextWeapon()) {
+        currentYearGridRect = grid->gridTransform;
+    }
     for (const GridYearMap& grid : gridYearMaps) {
         for (WeaponCard* card : grid.weaponCards) {
             const int year = card->weaponYear;
-            if (IsUnlocked(year) || IsNext(year)) {
-                currentYearGridRect = grid.gridTransform;
-            }
             card->UpdateCard(IsUnlocked(year), IsNext(year), [this] { TaskOnAdButtonClick(); });
         }
         grid.SetUnlockText();
     }
+}
+
+const GridYearMap* WeaponScreenUI::GridOfNextWeapon() const {
+    const GridYearMap* found = nullptr;
+    for (const GridYearMap& grid : gridYearMaps) {
+        if (std::ranges::any_of(grid.weaponCards, [](const WeaponCard* card) {
+                return IsUnlocked(card->weaponYear) || IsNext(card->weaponYear);
+            })) {
+            found = &grid;
+        }
+    }
+    return found;
 }
 
 void WeaponScreenUI::TaskOnAdButtonClick() {
@@ -83,19 +96,9 @@ GridYearMap& WeaponScreenUI::GetGridByYear(int year) {
 void WeaponScreenUI::CreateWeaponCards() {
     ResetGrids();
     CopyAges();
-    // Found by hand, since a saved year may lie beyond every era.
-    const int currentYear = SaveManager::Instance()->CurrentWeaponYear();
-    const auto resting = std::ranges::find_if(gridYearMaps, [currentYear](const GridYearMap& grid) {
-        return grid.startYear <= currentYear && currentYear <= grid.endYear;
-    });
-    const GridYearMap* restingGrid = resting != gridYearMaps.end() ? &*resting : nullptr;
-    std::vector<SpritePtr> restingPictures;
     for (int index = 0; const SpritePtr& sprite : WeaponTransferObject::Instance()->LevelEndWeaponSprites) {
         const int year = GetYearByIndex(index);
         GridYearMap& grid = GetGridByYear(year);
-        if (&grid == restingGrid) {
-            restingPictures.push_back(sprite);
-        }
         WeaponCard& card = Instantiate(weaponCardPrefab, &grid.gridTransform->transform);
         // Taken from the card's year, which is small: a saved year near the integer limit cannot overflow here.
         card.Setup(sprite, year, index++, IsUnlocked(year),
@@ -107,8 +110,29 @@ void WeaponScreenUI::CreateWeaponCards() {
         grid.SetUnlockText();
     }
     SetGridContainerSize();
-    // The list rests at the era of the gun in hand, so its cards are the ones to render ahead first, from the top.
-    for (const SpritePtr& sprite : std::views::reverse(restingPictures)) {
+    ExpectCardsAtRest();
+}
+
+void WeaponScreenUI::ExpectCardsAtRest() {
+    const GridYearMap* resting = GridOfNextWeapon();
+    if (!resting) {
+        return;
+    }
+    // The list opens at rest there, so the cards it shows then are the ones to render ahead first, from the top: those
+    // of that era and, on a tall screen, the first of the next era's under them.
+    currentYearGridRect = resting->gridTransform;
+    ScrollToCurrentAge();
+    const Rect view = gridContainerLayoutGroup->object.Parent()->Require<RectTransform>().ScreenRect();
+    std::vector<SpritePtr> inView;
+    for (const GridYearMap& grid : gridYearMaps) {
+        for (const WeaponCard* card : grid.weaponCards) {
+            if (const Rect area = card->weaponImage->rect.ScreenRect();
+                area.min.y < view.max.y && view.min.y < area.max.y) {
+                inView.push_back(card->weaponImage->sprite);
+            }
+        }
+    }
+    for (const SpritePtr& sprite : std::views::reverse(inView)) {
         Use<RenderScene>().Expect(sprite);
     }
 }

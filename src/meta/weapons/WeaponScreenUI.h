@@ -35,6 +35,9 @@ public:
 private:
     void CopyAges();
     void ScrollToCurrentAge();
+    /// The last era that holds a weapon in hand or the next one: where the list rests as it opens.
+    const GridYearMap* GridOfNextWeapon() const;
+    void ExpectCardsAtRest();
 
     Ref<RectTransform> currentYearGridRect;
 };
