@@ -26,6 +26,9 @@ using namespace ExtensionMethods;
 constexpr int FirstDoubleGunLevel = 2;
 constexpr int FirstCannonLevel = 4;
 constexpr float SlideSeconds = 0.3F;
+/// At most so many weapons that the strip brings in as it moves on are expected soon, besides the five about the year:
+/// each is kept until it shows.
+constexpr int MostWeaponsPassed = 6;
 constexpr float StripTravel = 1000;
 constexpr float StripLeaveSeconds = 0.55F;
 constexpr float TilePunch = 0.4F;
@@ -95,18 +98,28 @@ void LevelEndCanvasController::SetProperties(int startYear, int yearsBetweenWeap
     _spawnedGunSprites.back()->link->SetActive(false);
 }
 
-void LevelEndCanvasController::ExpectPanel(int currentYear) const {
+void LevelEndCanvasController::ExpectPanel(int currentYear, int reachedYear) const {
     for (Button* button : PanelButtons()) {
         ExpectImagesSoon(button->object);
     }
-    const float share =
-        InverseLerp(static_cast<float>(_startYear), static_cast<float>(_endYear), static_cast<float>(currentYear));
-    const int nearest = static_cast<int>(std::round(share * static_cast<float>(_spawnedGunSprites.size())));
-    // The nearest last, so painted first.
-    for (const int step : {2, -2, 1, -1, 0}) {
-        if (const int index = nearest + step; index >= 0 && index < std::ssize(_spawnedGunSprites)) {
+    const auto nearestTo = [this](int year) {
+        const float share =
+            InverseLerp(static_cast<float>(_startYear), static_cast<float>(_endYear), static_cast<float>(year));
+        return static_cast<int>(std::round(share * static_cast<float>(_spawnedGunSprites.size())));
+    };
+    const int nearest = nearestTo(currentYear);
+    const auto expect = [this](int index) {
+        if (index >= 0 && index < std::ssize(_spawnedGunSprites)) {
             Use<RenderScene>().ExpectSoon(_spawnedGunSprites[index]->weapon->sprite);
         }
+    };
+    // The last expected soon is painted first: the furthest that the strip brings in first, then those about the year
+    // it starts at, the nearest last.
+    for (int index = std::min(nearestTo(reachedYear), nearest + MostWeaponsPassed) + 2; index > nearest + 2; --index) {
+        expect(index);
+    }
+    for (const int step : {2, -2, 1, -1, 0}) {
+        expect(nearest + step);
     }
 }
 

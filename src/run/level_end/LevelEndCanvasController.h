@@ -47,8 +47,9 @@ public:
 
     /// Fills the strip with a tile for every weapon.
     void SetProperties(int startYear, int yearsBetweenWeapons);
-    /// Paints ahead what the panel will show first at that year: its offer buttons and the weapons about that year.
-    void ExpectPanel(int currentYear) const;
+    /// Paints ahead what the panel will show from that year to the one that the loading will reach: its offer buttons
+    /// and the weapons about the first, then those that the strip brings in as it moves on.
+    void ExpectPanel(int currentYear, int reachedYear) const;
     /// Brings in the strip and the buttons that the level allows.
     void ShowPanel(int currentYear);
     /// The buttons stay.

@@ -58,7 +58,8 @@ void LevelEndController::OnTriggerEnter(Collider& other) {
     }
     _stage = Stage::Loading;
     // The panel shows once the formation has stopped, and the offers after it.
-    _levelEndCanvasController->ExpectPanel(WholeYear());
+    const float years = Use<GameBalance>().YearPerBullet * static_cast<float>(snake->GetTotalCount());
+    _levelEndCanvasController->ExpectPanel(WholeYear(), SaturatedInt(_increasingYear + years));
     if (AreOffersDue()) {
         _levelEndPopups->ExpectPictures();
     }
