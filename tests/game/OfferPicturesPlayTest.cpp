@@ -9,6 +9,7 @@
 #include "playtest/Scenario.h"
 #include "run/level_end/LevelEndCanvasController.h"
 #include "run/level_end/PopUpOffer.h"
+#include "soldier_modes/framework/gate/SoldierTransitionOffer.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -50,6 +51,11 @@ TEST(OfferPicturesPlayTest, WhatAnOfferOrTheLevelEndWillShowIsExpectedSoonBefore
          [&] {
              const auto* spawner = FindFirst<BulletSpawner>(true);
              return spawner ? popupOf(&*spawner->_popUpOffer) : nullptr;
+         }},
+        {"the mission's loot offer",
+         [&] {
+             const auto* loot = FindFirst<SoldierTransitionOffer>(true);
+             return loot ? popupOf(loot->object.Get<PopUpOffer>()) : nullptr;
          }},
         {"the level end's buttons",
          []() -> const SceneObject* {

@@ -25,6 +25,7 @@
 #include "run/formation/SnakeController.h"
 #include "run/formation/SnakeHead.h"
 #include "run/level_end/PopUpOffer.h"
+#include "soldier_modes/framework/gate/SoldierTransitionOffer.h"
 #include "soldier_modes/framework/gate/SoldierTransitionWeaponOffer.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
@@ -269,6 +270,7 @@ void SoldierTransition::SoldierModeToRunnerTransition(float remainingHealth) {
 }
 
 Routine SoldierTransition::EndLevel() {
+    ExpectOffer();
     co_await Seconds(LevelEndOfferDelay);
     GameManager::Instance()->ChangeGameState(GameState::LevelEnd);
     ShowOffer([this] {
@@ -278,6 +280,10 @@ Routine SoldierTransition::EndLevel() {
 }
 
 Routine SoldierTransition::ReturnToRun(float remainingHealth) {
+    const bool isOffered = SaveManager::Instance()->LevelIndex() >= FirstOfferLevel;
+    if (isOffered) {
+        ExpectOffer();
+    }
     co_await Seconds(SoldierModeController::LevelEndDelay);
     LightningController::Instance()->ReturnDefaultLightning(LightReturnSeconds);
     _assignedSoldierModeController->ModeCam->object.SetActive(false);
@@ -292,7 +298,7 @@ Routine SoldierTransition::ReturnToRun(float remainingHealth) {
     _confetti->Play();
     co_await SetStars(ResourceManager::Instance()->GetStarByHealth(remainingHealth));
 
-    if (SaveManager::Instance()->LevelIndex() >= FirstOfferLevel) {
+    if (isOffered) {
         ShowOffer([this] { _isOfferAnswered = true; });
         co_await Until([this] { return _isOfferAnswered; });
     }
@@ -307,6 +313,14 @@ Routine SoldierTransition::SetStars(int starCount) {
         GrowIn(_stars[i]->transform, StarSeconds);
         SoundManager::Instance()->PlayStarSuccessSound();
         co_await Seconds(StarSeconds);
+    }
+}
+
+void SoldierTransition::ExpectOffer() const {
+    // It opens seconds later, and chooses its loot only then.
+    _popUpOffer->ExpectShown();
+    if (const auto* loot = _popUpOffer->object.Get<SoldierTransitionOffer>()) {
+        loot->ExpectPictures();
     }
 }
 

@@ -94,6 +94,8 @@ private:
     Routine EndLevel();
     Routine ReturnToRun(float remainingHealth);
     Routine SetStars(int starCount);
+    /// Paints ahead what the loot offer will show.
+    void ExpectOffer() const;
     void ShowOffer(const std::function<void()>& onAnswer);
     void StartPlayer();
     void ClearTheWay();

@@ -7,6 +7,7 @@
 #include "core/soldiers/DataTransferObject.h"
 #include "core/soldiers/Soldier.h"
 #include "core/util/Saturating.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Random.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,22 @@ int NextOfferNumber() {
 
 void SoldierTransitionOffer::OnCreate() {
     object.Require<PopUpOffer>().OnRewardGranted.Subscribe(this, &SoldierTransitionOffer::ClaimReward);
+}
+
+void SoldierTransitionOffer::ExpectPictures() const {
+    RenderScene& scene = Use<RenderScene>();
+    for (const Soldier* soldier : DataTransferObject::Instance()->GetUnlockedSoldiers()) {
+        scene.ExpectSoon(soldier->soldierSprite);
+    }
+    // Past the last set one is drawn at random, which is left to the opening.
+    if (const int number = NextOfferNumber(); number <= std::ssize(_gearsToOffer) / PiecesPerSet) {
+        for (int i = 0; i < PiecesPerSet; ++i) {
+            scene.ExpectSoon(_gearsToOffer.at((number - 1) * PiecesPerSet + i)->ButtonSprite);
+        }
+    }
+    if (const auto table = MergeTableLink::Instance()) {
+        scene.ExpectSoon(table->GetCurrentBuyButtonSprite());
+    }
 }
 
 void SoldierTransitionOffer::SetRewards() {

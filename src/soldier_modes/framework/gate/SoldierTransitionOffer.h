@@ -33,6 +33,10 @@ public:
     Ref<Text> _buttonOfferText;
     Ref<Text> _moneyAmountText;
 
+    /// Expects soon the pictures that the loot may show: its own hooks choose it only as the popup first opens. They
+    /// are the gear set that is due, the cards of every soldier that may be drawn and the table's merge button.
+    void ExpectPictures() const;
+
 private:
     void OnCreate() override;
     // Not when created: the roster and the merge table are only up to date once the scene has started.
