@@ -10,7 +10,8 @@ class Text;
 class UiImage;
 
 /// The loot that is offered after a mission, beside the PopUpOffer that asks: a set of gear, soldier cards, merge
-/// buttons and money. It is decided once, when the scene starts, and granted when the video has been watched.
+/// buttons and money. It is decided once, as the popup first opens and starts, and granted when the video has been
+/// watched.
 class SoldierTransitionOffer final : public Component {
 public:
     /// The save key of the next offer's number, from 1.
