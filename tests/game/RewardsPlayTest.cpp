@@ -176,6 +176,19 @@ Rect On(SceneObject& object) {
     return RectTransform::Of(object).ScreenRect();
 }
 
+/// Buys the shop's chest at `index` on a screen of `shape` and waits for the offer to double its rewards.
+const ChestOpeningScreen& OpenShopChestAt(Player& player, const Vec2Int& shape, std::size_t index) {
+    Screen::SetSize(shape);
+    player.Wait(0.5F);
+    OpenTab(player, LobbyTab::Shop);
+    const ShopChestButton& offer = *FindAll<ShopChestButton>().at(index);
+    TapAndSettle(player, *offer.button);
+    player.Tap(*offer.shopPurchasePanel->purchaseButton);
+    const ChestOpeningScreen& chest = *FindFirst<ChestOpeningScreen>();
+    player.WaitUntil("the offer to double", [&] { return Player::CanTap(chest._declineDoubleRewardButton); });
+    return chest;
+}
+
 TEST_F(RewardsPlayTest, AChestAndItsTilesFillATallScreenAndItsOfferStandsBeforeItWithinReach) {
     const ConstantChestReward& squadChest = Use<RewardsData>().shopChests.at(1);
     EnterQuietLobby(player, 3, 4 * squadChest.Price);
@@ -183,14 +196,7 @@ TEST_F(RewardsPlayTest, AChestAndItsTilesFillATallScreenAndItsOfferStandsBeforeI
     std::optional<float> coverAtRest;
     for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        Screen::SetSize(shape);
-        player.Wait(0.5F);
-        OpenTab(player, LobbyTab::Shop);
-        const ShopChestButton& offer = *FindAll<ShopChestButton>().at(1);
-        TapAndSettle(player, *offer.button);
-        player.Tap(*offer.shopPurchasePanel->purchaseButton);
-        const ChestOpeningScreen& chest = *FindFirst<ChestOpeningScreen>();
-        player.WaitUntil("the offer to double", [&] { return Player::CanTap(chest._declineDoubleRewardButton); });
+        const ChestOpeningScreen& chest = OpenShopChestAt(player, shape, 1);
         const float height = Units(Screen::Size().y);
 
         // The offer hides the grown chest as it does on a 9:16 screen, and keeps its buttons within a thumb's reach.
@@ -222,15 +228,8 @@ TEST_F(RewardsPlayTest, AShortGridOfTilesGrowsWithTheChestOnATallScreen) {
     std::optional<float> atRest;
     for (const Vec2Int& shape : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260), Vec2Int(600, 800)}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        Screen::SetSize(shape);
-        player.Wait(0.5F);
-        OpenTab(player, LobbyTab::Shop);
         // The chest for a video holds three rewards, and doubled they stand in two rows of three.
-        const ShopChestButton& offer = *FindAll<ShopChestButton>().at(0);
-        TapAndSettle(player, *offer.button);
-        player.Tap(*offer.shopPurchasePanel->purchaseButton);
-        const ChestOpeningScreen& chest = *FindFirst<ChestOpeningScreen>();
-        player.WaitUntil("the offer to double", [&] { return Player::CanTap(chest._declineDoubleRewardButton); });
+        const ChestOpeningScreen& chest = OpenShopChestAt(player, shape, 0);
         TapAndSettle(player, *chest._acceptDoubleRewardButton);
         player.WaitUntil("the chest's end", [&] { return Player::CanTap(chest._pressToContinueButton); });
         ASSERT_EQ(chest._chestItemsParent->ColumnsFor(6), 3);

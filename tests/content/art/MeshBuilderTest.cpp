@@ -9,6 +9,11 @@
 namespace bw {
 namespace {
 
+struct NamedRecipe {
+    const char* name;
+    ModelRecipe recipe;
+};
+
 /// Positive when the faces look outwards.
 float Volume(const Mesh& mesh) {
     float volume = 0;
@@ -133,10 +138,7 @@ float DistanceOutside(const Mesh& convex, const Vec3& point) {
 }
 
 TEST(MeshBuilderTest, ACoarseTwinHasFarFewerTrianglesAndStaysInsideItsModel) {
-    const struct {
-        const char* name;
-        ModelRecipe recipe;
-    } shapes[] = {
+    const NamedRecipe shapes[] = {
         {"ball of 10",
          [](auto& m) {
              m.Sides(10).Ball({1, 2, 3}, 0.5f);
@@ -171,10 +173,7 @@ TEST(MeshBuilderTest, ACoarseTwinHasFarFewerTrianglesAndStaysInsideItsModel) {
 }
 
 TEST(MeshBuilderTest, ATwinOfFewerSidesDepartsFromItsModelByNoMoreThanItSays) {
-    const struct {
-        const char* name;
-        ModelRecipe recipe;
-    } shapes[] = {
+    const NamedRecipe shapes[] = {
         {"stretched ball of 14",
          [](auto& m) {
              m.Sides(14).Ellipsoid({1, 2, 3}, {0.9F, 0.8F, 0.84F});
