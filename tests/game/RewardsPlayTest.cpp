@@ -3,6 +3,8 @@
 #include "core/save/SaveManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/publisher/LocalPublisher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,7 @@
 #include "playtest/RewardTurns.h"
 #include "playtest/Scenario.h"
 #include "run/results/LevelEndCanvas.h"
+#include "support/PopupShape.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -248,6 +251,55 @@ TEST_F(RewardsPlayTest, AShortGridOfTilesGrowsWithTheChestOnATallScreen) {
             EXPECT_LE(rect.max.x, Screen::Size().x);
         }
         TapAndSettle(player, *chest._pressToContinueButton);
+    }
+    Screen::SetSize(Screen::DefaultSize);
+}
+
+/// The box on the screen, in pixels, round the models of the base in the middle of the bases' tab, each model's
+/// own box turned with it, since the scene leans.
+Rect BaseOnShow(const BaseBuildingScreen& screen) {
+    const Vec2 size = Screen::Size();
+    Rect box{Vec2(size.x, size.y), Vec2(0, 0)};
+    for (const MeshRenderer* model : screen._baseBuildingsRoot->object.GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = model->LocalBounds();
+        const Vec3 middle = Camera::Main()->WorldToScreenPoint(model->transform.TransformPoint(bounds.Center()));
+        if (middle.x < 0 || middle.x > size.x) {
+            continue;
+        }
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                             (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                             (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(model->transform.TransformPoint(point));
+            box.min = glm::min(box.min, Vec2(pixel));
+            box.max = glm::max(box.max, Vec2(pixel));
+        }
+    }
+    return box;
+}
+
+TEST_F(RewardsPlayTest, TheBaseOnShowGrowsIntoATallScreensHeightWithinItsWidthAndStandsOverTheArrows) {
+    const BaseBuildingScreen& screen = OpenBases({4, 2, 0}, 0);
+    std::optional<float> tallAtRest;
+    std::optional<float> seaAtRest;
+    for (const Vec2Int& shape : PhoneShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Screen::SetSize(shape);
+        player.Wait(0.5F);
+        const Rect base = BaseOnShow(screen);
+        const float added = Units(Screen::Size().y) - Canvas::ReferenceSize.y;
+        const float tall = Units(base.max.y - base.min.y);
+        const float sea = Units(base.min.y - On(screen._nextBaseButton->object).max.y);
+        tallAtRest = tallAtRest.value_or(tall);
+        seaAtRest = seaAtRest.value_or(sea);
+
+        // It cannot grow wider than the screen, but it takes at least a fifth of the added height, and the rest goes
+        // to the sea above it, where the small isles and the boat are, not to a band between it and the arrows.
+        const float grown = std::max(added, 0.0F) / 5;
+        EXPECT_GE(tall, *tallAtRest + grown - 1) << "the base keeps its 9:16 size";
+        EXPECT_LE(sea, *seaAtRest + grown + 1) << "a band of sea between the base and the arrows";
+        EXPECT_GE(base.min.x, -Screen::Size().x / 100.0F) << "cut at the left";
+        EXPECT_LE(base.max.x, Screen::Size().x * 1.01F) << "cut at the right";
     }
     Screen::SetSize(Screen::DefaultSize);
 }

@@ -2,6 +2,7 @@
 
 #include "content/art/Effects.h"
 #include "content/art/Treasures.h"
+#include "content/art/ui/UiMotion.h"
 #include "content/meta/CardParts.h"
 #include "content/meta/rewards/RewardsData.h"
 #include "core/tweens/GenericTween.h"
@@ -29,6 +30,13 @@ constexpr Vec3 ViewAngles{42, 0, 0};
 constexpr Vec3 ViewFocus{0, 0, -0.8F};
 constexpr float ViewDistance = 61;
 constexpr float ViewAngle = 36;
+/// The island already spans the width of a 9:16 screen, so a taller one cannot show it larger. Instead, at 9:21 the
+/// shot looks this much more steeply down on it, so that its ground takes the added height, comes this share nearer,
+/// and aims this far beyond it, so that it stands low over the arrows as on a 9:16 screen and the small isles and the
+/// boat fill the sea above; between 9:16 and 9:21 in proportion.
+constexpr float TallPitch = 18;
+constexpr float TallNearer = 0.03F;
+constexpr float TallFocusShift = 2.5F;
 constexpr int FlyingStars = 20;
 constexpr float ButtonY = 150;
 
@@ -54,7 +62,14 @@ void AddSea(SceneObject& world) {
                 {.kind = "rock", .at = {7, sea, -21}, .scale = 0.35F}});
 }
 
-void BuildScene(BaseBuildingScreen& screen) {
+/// How far a page of this height is from the 9:16 one towards the 9:21 one, from 0 to 1.
+float Tallness(const RectTransform& page) {
+    constexpr float framed = Canvas::ReferenceSize.y - HeaderHeight - TabBarHeight;
+    constexpr float tallest = Canvas::ReferenceSize.x * 21 / 9 - HeaderHeight - TabBarHeight;
+    return std::clamp((page.Size().y - framed) / (tallest - framed), 0.0F, 1.0F);
+}
+
+void BuildScene(BaseBuildingScreen& screen, const RectTransform& page) {
     SceneObject& world = screen.object.AddChild("Scene", {}, SceneLean);
     AddSea(world);
     AddRockingBoat(world);
@@ -67,6 +82,13 @@ void BuildScene(BaseBuildingScreen& screen) {
     SceneObject& view =
         world.AddChild("View", ViewFocus - Euler(ViewAngles) * Axis::Forward * ViewDistance, ViewAngles);
     view.Add<VirtualCamera>().lens.fieldOfView = ViewAngle;
+    view.Add<UiMotion>([&page](Transform& transform, float) {
+        const float tallness = Tallness(page);
+        const Vec3 angles = ViewAngles + Vec3(TallPitch * tallness, 0, 0);
+        const Vec3 focus = ViewFocus + Vec3(0, 0, TallFocusShift * tallness);
+        transform.SetLocalEulerAngles(angles);
+        transform.SetLocalPosition(focus - Euler(angles) * Axis::Forward * ViewDistance * (1 - TallNearer * tallness));
+    });
 
     auto& stars = screen.object.Add<BaseBuildingResourceAnimation>();
     stars._resourcePrefab = [](SceneObject& root) { root.Add<MeshRenderer>(StarMesh()).castShadows = false; };
@@ -132,7 +154,7 @@ void BuildBaseScreen(const LobbyShell& shell, ChestOpeningScreen& chests) {
     screen._chestReward = &data.baseChest;
     screen._stageResourceRequirements = data.stageRequirements;
 
-    BuildScene(screen);
+    BuildScene(screen, page);
     screen._baseBuildingProgressBar = AddProgress(screen, page);
     AddButtons(screen, page);
     screen._confetti = AddScreenEffect(page, Ui::Sized(0), Effect::Confetti);
