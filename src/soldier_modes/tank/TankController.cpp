@@ -2,7 +2,6 @@
 
 #include "core/equipment/SoldierItem.h"
 #include "core/sound/SoundManager.h"
-#include "engine/render/VirtualCamera.h"
 #include "soldier_modes/tank/TankBullet.h"
 
 namespace bw {
@@ -16,7 +15,9 @@ void TankController::Update() {
 }
 
 void TankController::FireShot(const Ray& aim) {
-    const Vec3 start = VCam->transform.Position() + aim.direction * _bulletSpawnOffset;
+    // Not from VCam: on a tall screen the eye stands ahead of it, and a shell from there would start behind the eye and
+    // fill the sight as it passed.
+    const Vec3 start = EyePosition() + aim.direction * _bulletSpawnOffset;
     Instantiate(_sniperModData->EquippedWeapon->SoldierBullet, start, LookRotation(aim.direction))
         .object.Require<TankBullet>()
         .FireBullet(_sniperModData->BulletDamage.Get(), aim.direction, _bulletSpeed, _explosionRadius, _explosionForce);

@@ -1,13 +1,17 @@
 #include "soldier_modes/scope/ScopeController.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "playtest/MissionAiming.h"
 #include "playtest/MissionTurns.h"
 #include "playtest/Player.h"
+#include "soldier_modes/framework/damage/SoldierBullet.h"
 #include "soldier_modes/framework/mission/SoldierModData.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace bw {
@@ -110,6 +114,37 @@ TEST_F(ScopeControllerTest, AfterAQuickReloadTheScopeOpensAndStaysOpen) {
     player.Wait(1);
     EXPECT_TRUE(scope._scopeImage->object.ActiveSelf());
     EXPECT_EQ(FieldOfView(), scope._zoomSettings.ZoomFov);
+}
+
+TEST(ScopedShotTest, LeavesFromJustBeforeTheEyeThroughTheSightsMiddleOnAnyScreensShape) {
+    for (const SoldierType type : {SoldierType::Sniper, SoldierType::Tank}) {
+        // Where the bullet is seen in the frame that fires it, across, up and how far ahead, at 9:16.
+        std::optional<Vec3> nineBySixteen;
+        for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", ToString(type), size.x, size.y));
+            Player player({.game = {.seed = 1, .size = size}});
+            SoldierModeController& mission = EnterMission(player, type, 0);
+            // Once the view has come down from the gate.
+            player.Wait(2);
+            PressAimButton(player, mission.object.Require<ScopeController>());
+            player.Wait(0.4F);
+            const std::vector<SoldierBullet*> before = FindAll<SoldierBullet>();
+            player.Release();
+            const std::vector<SoldierBullet*> after = FindAll<SoldierBullet>();
+            const auto fired = std::ranges::find_if(
+                after, [&](SoldierBullet* each) { return std::ranges::find(before, each) == before.end(); });
+            ASSERT_NE(fired, after.end());
+            const SoldierBullet* bullet = *fired;
+            const Vec3 seen = Camera::Main()->WorldToViewportPoint(bullet->transform.Position());
+            if (!nineBySixteen) {
+                nineBySixteen = seen;
+                EXPECT_GT(seen.z, 1);
+            }
+            EXPECT_NEAR(seen.x, nineBySixteen->x, 0.02F);
+            EXPECT_NEAR(seen.y, nineBySixteen->y, 0.02F);
+            EXPECT_NEAR(seen.z, nineBySixteen->z, 0.5F) << "it leaves from elsewhere than before the eye";
+        }
+    }
 }
 
 } // namespace

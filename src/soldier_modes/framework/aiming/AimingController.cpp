@@ -46,6 +46,10 @@ Ray AimingController::AimingRay() const {
     return _mainCam->ScreenPointToRay(Vec2(_aimTarget->Position()));
 }
 
+Vec3 AimingController::EyePosition() const {
+    return _mainCam->transform.Position();
+}
+
 void AimingController::DragView() {
     const Pointer& pointer = Use<Pointer>();
     if (pointer.IsDown()) {

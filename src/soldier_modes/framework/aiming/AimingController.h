@@ -40,6 +40,8 @@ public:
     Event<> OnStopScoping;
 
     Ray AimingRay() const;
+    /// Where the picture is seen from. On a screen narrower than 9:16 that stands ahead of `VCam`, which comes nearer.
+    Vec3 EyePosition() const;
     bool IsAiming() const { return _isAiming; }
 
     virtual void SetCharacterProperties(Transform& characterTransform, Animator& animator);
