@@ -307,6 +307,7 @@ TEST_F(SoldierGateTest, ItsOffersTakeATallScreensHeightAndKeepTheirButtonsWithin
     const auto on = [](const Component& element) { return RectTransform::Of(element.object).ScreenRect(); };
     std::optional<std::array<PopupShape, 2>> atRest;
     std::optional<float> weaponAtRest;
+    std::optional<float> cardAtRest;
     for (const Vec2Int& shape : PhoneShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         bw::Screen::SetSize(shape);
@@ -320,6 +321,10 @@ TEST_F(SoldierGateTest, ItsOffersTakeATallScreensHeightAndKeepTheirButtonsWithin
             part->SetActive(true);
         }
         loot->ShowPanel();
+        // A loot with soldiers' cards in it, whose tiles are otherwise hidden here.
+        for (const SoldierTransitionOffer::Tile& card : loot->object.Get<SoldierTransitionOffer>()->_cardTiles) {
+            card.object->SetActive(true);
+        }
         RunSeconds(1);
         const std::array shapes{
             ShapeOf(offer->_offerParent->object.Require<RectTransform>(), *offer->_unlockWeaponWithAd),
@@ -338,6 +343,25 @@ TEST_F(SoldierGateTest, ItsOffersTakeATallScreensHeightAndKeepTheirButtonsWithin
         weaponAtRest = weaponAtRest.value_or(units(weapon.Size().y));
         if (units(bw::Screen::Size().y) > Canvas::ReferenceSize.y + 1) {
             EXPECT_GE(units(weapon.Size().y), *weaponAtRest * 1.15F) << "the weapon keeps its 9:16 size";
+        }
+
+        // The loot's cards and rewards grow into the added height too, in rows that stand between the gear and the
+        // button, within the panel.
+        const SoldierTransitionOffer& tiles = *loot->object.Get<SoldierTransitionOffer>();
+        const Rect card = RectTransform::Of(*tiles._cardTiles.at(0).object).ScreenRect();
+        cardAtRest = cardAtRest.value_or(units(card.Size().y));
+        if (units(bw::Screen::Size().y) > Canvas::ReferenceSize.y + 1) {
+            EXPECT_GE(units(card.Size().y), *cardAtRest * 1.1F) << "the loot's cards keep their 9:16 size";
+        }
+        const Rect panel = RectTransform::Of(loot->_panel->object).ScreenRect();
+        const float gear = RectTransform::Of(*tiles._gearTiles.at(0).object).ScreenRect().min.y;
+        const std::array<const Component*, 4> rewards{&*tiles._cardTiles.at(0).image, &*tiles._cardTiles.at(1).image,
+                                                      &*tiles._buttonImage, &*tiles._moneyAmountText};
+        for (const Component* tile : rewards) {
+            const Rect rect = RectTransform::Of(*tile->object.Parent()).ScreenRect();
+            EXPECT_LE(rect.max.y, gear);
+            EXPECT_GE(rect.min.y, on(*loot->_accept).max.y);
+            EXPECT_TRUE(panel.Contains(rect.min) && panel.Contains(rect.max));
         }
     }
     bw::Screen::SetSize(bw::Screen::DefaultSize);

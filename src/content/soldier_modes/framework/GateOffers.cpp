@@ -1,7 +1,9 @@
 #include "content/soldier_modes/framework/GateOffers.h"
 
+#include "content/art/ui/UiMotion.h"
 #include "content/run/level_end/OfferPopup.h"
 #include "core/soldiers/SoldiersHolder.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/RectMask.h"
 #include "soldier_modes/framework/gate/SoldierTransitionOffer.h"
 #include "soldier_modes/framework/gate/SoldierTransitionWeaponOffer.h"
@@ -15,6 +17,10 @@ constexpr Vec2 SmallTileSize{194, 264};
 constexpr Vec2 PanelSize{880, 1080};
 constexpr float WindowHeight = 500;
 constexpr float MostWeaponScale = 1.2F;
+/// The loot's small tiles stand in two rows of two, and grow up to this much, once the content is tall enough for such
+/// rows to be clearly larger than one row of four, which the width holds at their size.
+constexpr float MostSmallTileScale = 1.3F;
+constexpr float LeastTwoRowScale = 1.1F;
 
 void AddWeaponWindow(SoldierTransitionWeaponOffer& offer, RectTransform& panel) {
     // The window takes what a taller panel adds, and the weapon grows into it as far as its width allows.
@@ -74,15 +80,37 @@ PopUpOffer& BuildLootOffer(SceneObject& root) {
     auto& offer = root.Add<SoldierTransitionOffer>();
     offer._gearsToOffer = Use<SoldiersHolder>().SharedGear();
 
-    // On a tall screen the two rows spread over the content's added height, a third of it over, between and under them.
-    const StackLayout& gear = Ui::AddRow(view.content, Ui::Top(0, 190, 840, GearTileSize.y), 18);
-    Ui::SpreadWithRoom(gear, view.content, ContentSize.y, 1.0F / 3);
+    // The gear stands at the top. On a tall screen the cards and rewards under it take the content's added height in
+    // two rows of two larger tiles, rather than one row of four with bands of bare panel over and under it; what their
+    // rows leave over goes a third over the gear, a third between and a third under them.
+    constexpr float GearBottom = 190 + GearTileSize.y / 2;
+    constexpr float RowGap = 18;
+    StackLayout& gear = Ui::AddRow(view.content, Ui::Top(0, 190, 840, GearTileSize.y), RowGap);
     for (SoldierTransitionOffer::Tile& tile : offer._gearTiles) {
         tile = TileOf(Ui::AddCard(gear, Ui::Sized(GearTileSize.x, GearTileSize.y), {}, "", Palette::Gem));
     }
 
-    const StackLayout& rest = Ui::AddRow(view.content, Ui::Bottom(0, 142, 840, SmallTileSize.y), 18);
-    Ui::SpreadWithRoom(rest, view.content, ContentSize.y, -1.0F / 3);
+    GridLayout& rest =
+        Ui::AddGrid(view.content, Placement::Fill({0, 10, 0, GearBottom + 30}), SmallTileSize, 4, RowGap);
+    rest.alignment = {0.5F, 1.0F / 3};
+    rest.mostScale = MostSmallTileScale;
+    rest.object.Add<UiMotion>([&rest](Transform&, float) {
+        const bool inTwoRows = rest.rect.Size().y >= 2 * SmallTileSize.y * LeastTwoRowScale + RowGap;
+        if (const int columns = inTwoRows ? 2 : 4; columns != rest.columns) {
+            rest.columns = columns;
+            rest.Rebuild();
+        }
+    });
+    gear.object.Add<UiMotion>([&rest, moved = 0.0F](Transform& transform, float) mutable {
+        const auto shown = std::ranges::count_if(rest.transform.Children(),
+                                                 [](const Transform* tile) { return tile->object.ActiveSelf(); });
+        const int count = static_cast<int>(shown);
+        const int perRow = rest.ColumnsFor(count);
+        const float rows = static_cast<float>((count + perRow - 1) / perRow);
+        const float block = rows * rest.CellSizeNow().y + std::max(rows - 1, 0.0F) * RowGap;
+        const float down = std::max(rest.rect.Size().y - block, 0.0F) / 3;
+        transform.SetLocalPosition(transform.LocalPosition() - Axis::Up * (down - std::exchange(moved, down)));
+    });
     const Placement small = Ui::Sized(SmallTileSize.x, SmallTileSize.y);
     for (SoldierTransitionOffer::Tile& tile : offer._cardTiles) {
         tile = TileOf(Ui::AddCard(rest, small, {}, ""));
