@@ -138,6 +138,8 @@ void ExpectWithinReach(const Button& button, const Component& top) {
 
 TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) {
     std::optional<float> overAtRest;
+    // The panel over and under the wheel on a 9:16 screen, which the title and the needle take, and the tickets' room.
+    std::optional<Vec2> roundAtRest;
     for (const Vec2Int& shape : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         Reshape(shape);
@@ -154,8 +156,18 @@ TEST_F(ScreenShapesTest, TheWheelAndTheBonusMissionKeepTheirButtonsWithinReach) 
             const float over = 1 - Units(On(*wheel._wheelRoot->object.Get<RectTransform>()).max.y) / height;
             overAtRest = overAtRest.value_or(over);
             EXPECT_LE(over, *overAtRest + 0.01F) << "a band of dimmed lobby over the panel";
-            const float wheelWidth = Units(On(*wheel._wheelTransform->object.Get<RectTransform>()).Size().x);
-            EXPECT_GE(wheelWidth, height > Canvas::ReferenceSize.y + 1 ? 880 : 800) << "the wheel keeps its 9:16 size";
+            const Rect disc = On(*wheel._wheelTransform->object.Get<RectTransform>());
+            const bool isTall = height > Canvas::ReferenceSize.y + 1;
+            EXPECT_GE(Units(disc.Size().x), isTall ? 900 : 800) << "the wheel keeps its 9:16 size";
+
+            // What the wheel's width leaves of the taller panel is shared over and under it, and the tickets grow.
+            const Rect ticket = RectTransform::Of(*wheel._wheelTickets.at(0)->object.Parent()).ScreenRect();
+            const float overWheel = Units(On(*wheel._wheelRoot->object.Get<RectTransform>()).max.y - disc.max.y);
+            const float underWheel = Units(disc.min.y - ticket.max.y);
+            roundAtRest = roundAtRest.value_or(Vec2(overWheel, underWheel));
+            EXPECT_LE(overWheel - roundAtRest->x, height / 14) << "a band of panel over the wheel";
+            EXPECT_LE(underWheel - roundAtRest->y, height / 14) << "a band of panel under the wheel";
+            EXPECT_GE(Units(ticket.Size().y), isTall ? 130 : 110) << "the tickets keep their 9:16 size";
         }
         wheel.CloseScreen();
         player->Wait(0.5F);

@@ -13,7 +13,13 @@ namespace {
 constexpr Vec2 PanelSize{940, 1440};
 constexpr float Diameter = 800;
 constexpr float WheelY = 130;
-constexpr float MostWheelScale = 1.12F;
+constexpr float MostWheelScale = 1.15F;
+/// On a tall screen the tickets grow and rise by this share of what the panel adds, and the wheel with its light by
+/// this share, so that the room that the wheel's width leaves is shared over and under it rather than left to the
+/// light.
+constexpr float MostTicketScale = 1.25F;
+constexpr float TicketRise = 12.0F / 64;
+constexpr float WheelRise = 5.0F / 64;
 /// On a tall screen the panel's lower edge comes down a little, keeping its buttons within a thumb's reach, and the
 /// panel takes nearly all the added height, so that the dimmed scene over it keeps about its share of a 9:16 screen.
 /// In 64ths, which a float holds exactly.
@@ -47,9 +53,11 @@ void AddWheel(DailyWheel& wheel, RectTransform& panel) {
     lit.object.Add<RectMask>();
     RectTransform& light = Ui::AddGroup(lit, "Rays", Ui::At(0, WheelY, 0));
     Ui::GrowWithRoom(light, panel, PanelSize.y, 1.8F);
+    Ui::SpreadWithRoom(light, panel, PanelSize.y, -WheelRise);
     Ui::AddRays(light, Ui::Sized(1100), Palette::Gem.WithAlpha(0.4F));
     RectTransform& stand = Ui::AddGroup(panel, "Wheel", Ui::At(0, WheelY, 0));
     Ui::GrowWithRoom(stand, panel, PanelSize.y, MostWheelScale);
+    Ui::SpreadWithRoom(stand, panel, PanelSize.y, -WheelRise);
     UiImage& disc = Ui::AddImage(stand, Ui::Sized(Diameter), Skins::PrizeWheel(slices));
     wheel._wheelTransform = disc.transform;
     AddSlices(wheel, disc);
@@ -66,6 +74,8 @@ void AddWheel(DailyWheel& wheel, RectTransform& panel) {
 
 void AddControls(DailyWheel& wheel, RectTransform& panel) {
     const StackLayout& marks = Ui::AddRow(panel, Ui::Bottom(0, 340, 800, 110), 20);
+    Ui::GrowWithRoom(marks, panel, PanelSize.y, MostTicketScale);
+    Ui::SpreadWithRoom(marks, panel, PanelSize.y, -TicketRise);
     wheel._wheelSprite = IconSprite(Icon::Ticket);
     wheel._tickSprite = IconSprite(Icon::Tick);
     for (int i = 0; i < DailyWheel::SpinsPerDay; ++i) {
