@@ -27,7 +27,19 @@ int GridLayout::ColumnsFor(int count) const {
             best = perRow;
         }
     }
-    return best > 0 ? best : evenly;
+    best = best > 0 ? best : evenly;
+    if (!mayShortenLastRow) {
+        return best;
+    }
+    int shorter = 0;
+    for (int perRow = widest; perRow >= std::min(2, widest); --perRow) {
+        const int rows = (count + perRow - 1) / perRow;
+        if (count % perRow != 0 && rows <= fewestRows + 1 &&
+            (shorter == 0 || FittedCell(perRow, count).y > FittedCell(shorter, count).y)) {
+            shorter = perRow;
+        }
+    }
+    return shorter > 0 && FittedCell(shorter, count).y > FittedCell(best, count).y * ClearlyLarger ? shorter : best;
 }
 
 void GridLayout::Arrange(const std::vector<RectTransform*>& children) {
@@ -39,9 +51,15 @@ void GridLayout::Arrange(const std::vector<RectTransform*>& children) {
     const Vec2 pitch = _cellNow + spacing;
     const Rect block = Reserve(glm::max(Vec2(perRow, rows) * pitch - spacing, Vec2(0)), 1);
 
+    // A short last row stands in the middle under the others.
+    const int inLastRow = count - (rows - 1) * perRow;
+    const float lastRowShift = mayShortenLastRow ? static_cast<float>(perRow - inLastRow) * pitch.x / 2 : 0;
     int index = 0;
     for (RectTransform* child : children) {
-        const Vec2 inset = Vec2(index % perRow, index / perRow) * pitch;
+        Vec2 inset = Vec2(index % perRow, index / perRow) * pitch;
+        if (index / perRow == rows - 1) {
+            inset.x += lastRowShift;
+        }
         child->SetSize(_cellNow);
         MoveTopLeftTo(*child, {block.min.x + inset.x, block.max.y - inset.y});
         ++index;

@@ -90,6 +90,7 @@ TEST_F(PlacementTest, ABalancedGridFillsEveryRowWithTheLargestCellsThatFit) {
         float mostScale;
         int perRow;
         float side;
+        bool mayShortenLastRow = false;
     };
     // Cells of 100 with gaps of 10, in at most four columns.
     const Case cases[] = {
@@ -99,12 +100,20 @@ TEST_F(PlacementTest, ABalancedGridFillsEveryRowWithTheLargestCellsThatFit) {
         {12, {430, 250}, 0.5F, 1, 4, 230.0F / 3}, // shrunk to fit three rows, rather than four of three
         {4, {430, 430}, 1, 2.5F, 2, 210},         // 2 + 2 gives cells twice the size of one row
         {4, {430, 230}, 1, 2.5F, 4, 100},         // but a row of four is kept unless the cells grow clearly
+        // Where allowed, a short last row may take a row more too if the cells grow clearly: 3 + 3 + 2, 2 + 1.
+        {8, {430, 430}, 1, 1.5F, 3, 410.0F / 3, true},
+        {8, {430, 430}, 1, 1.5F, 4, 100},
+        {8, {430, 330}, 1, 1.5F, 4, 100, true},
+        {3, {430, 430}, 1, 2, 2, 200, true},
+        {3, {430, 330}, 1, 2, 3, 410.0F / 3, true},
+        {5, {430, 210}, 1, 1, 3, 100, true}, // the fewest rows, still, with the short one in the middle
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.count);
         auto& grid = AddRect(canvas.object, "Grid", Placement::Centered({}, test.area))
                          .object.Add<GridLayout>(Vec2(100), 4, Vec2(10));
         grid.balancesRows = true;
+        grid.mayShortenLastRow = test.mayShortenLastRow;
         grid.leastScale = test.leastScale;
         grid.mostScale = test.mostScale;
         std::vector<RectTransform*> cells;
@@ -115,12 +124,19 @@ TEST_F(PlacementTest, ABalancedGridFillsEveryRowWithTheLargestCellsThatFit) {
         EXPECT_EQ(grid.ColumnsFor(test.count), test.perRow);
         EXPECT_NEAR(cells.back()->Size().y, test.side, 0.01F);
         EXPECT_EQ(cells.back()->Size().x, cells.back()->Size().y) << "keeps its shape";
-        if (test.count > test.perRow) {
+        const bool isSecondRowShort = test.mayShortenLastRow && test.count < 2 * test.perRow;
+        if (test.count > test.perRow && !isSecondRowShort) {
             EXPECT_NEAR(cells[static_cast<std::size_t>(test.perRow)]->ScreenRect().min.x,
                         cells.front()->ScreenRect().min.x, 0.01F)
                 << "the second row starts under the first";
         }
         EXPECT_GE(cells.back()->ScreenRect().min.y, grid.rect.ScreenRect().min.y - 0.01F) << "within the grid";
+        if (test.mayShortenLastRow && test.count % test.perRow != 0) {
+            EXPECT_NEAR(cells.back()->ScreenRect().max.x +
+                            cells[test.count / test.perRow * test.perRow]->ScreenRect().min.x,
+                        cells.front()->ScreenRect().min.x + cells[test.perRow - 1]->ScreenRect().max.x, 0.01F)
+                << "the short last row stands in the middle";
+        }
         Destroy(grid.object);
         RunFrames();
     }
