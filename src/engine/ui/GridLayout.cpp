@@ -28,7 +28,8 @@ int GridLayout::ColumnsFor(int count) const {
         }
     }
     best = best > 0 ? best : evenly;
-    if (!mayShortenLastRow) {
+    // Cells that one row holds stay in it, so that a row does not break up when cells are added to it.
+    if (!mayShortenLastRow || fewestRows < 2) {
         return best;
     }
     int shorter = 0;

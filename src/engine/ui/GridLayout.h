@@ -26,9 +26,9 @@ public:
     /// cells: six children in four columns go 3 + 3, and four on a tall screen 2 + 2. Otherwise as few rows as can be,
     /// evenly filled: seven go 4 + 3.
     bool balancesRows = false;
-    /// With `balancesRows`, a count of columns that leaves the last row short may also take one row more than the
-    /// fewest, if it gives clearly larger cells than the choice above: ten cells that a row of five keeps small in a
-    /// tall room go 4 + 4 + 2. A short last row is then centred.
+    /// With `balancesRows`, more cells than one row holds may also take one row more than the fewest in a count of
+    /// columns that leaves the last row short, if that gives clearly larger cells than the choice above: ten cells
+    /// that two rows of five keep small in a tall room go 4 + 4 + 2. A short last row is then centred.
     bool mayShortenLastRow = false;
     float leastScale = 1;
     float mostScale = 1;

@@ -100,13 +100,12 @@ TEST_F(PlacementTest, ABalancedGridFillsEveryRowWithTheLargestCellsThatFit) {
         {12, {430, 250}, 0.5F, 1, 4, 230.0F / 3}, // shrunk to fit three rows, rather than four of three
         {4, {430, 430}, 1, 2.5F, 2, 210},         // 2 + 2 gives cells twice the size of one row
         {4, {430, 230}, 1, 2.5F, 4, 100},         // but a row of four is kept unless the cells grow clearly
-        // Where allowed, a short last row may take a row more too if the cells grow clearly: 3 + 3 + 2, 2 + 1.
+        // Where allowed, a short last row may take a row more too if the cells grow clearly: 3 + 3 + 2.
         {8, {430, 430}, 1, 1.5F, 3, 410.0F / 3, true},
         {8, {430, 430}, 1, 1.5F, 4, 100},
         {8, {430, 330}, 1, 1.5F, 4, 100, true},
-        {3, {430, 430}, 1, 2, 2, 200, true},
-        {3, {430, 330}, 1, 2, 3, 410.0F / 3, true},
-        {5, {430, 210}, 1, 1, 3, 100, true}, // the fewest rows, still, with the short one in the middle
+        {3, {430, 430}, 1, 2, 3, 410.0F / 3, true}, // a row that holds them all stays whole
+        {5, {430, 210}, 1, 1, 3, 100, true},        // the fewest rows, still, with the short one in the middle
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.count);

@@ -126,7 +126,7 @@ ChestOpeningScreen& BuildChestScreen(const LobbyShell& shell) {
     tiles.alignment = Anchor::Center;
     // A doubled reward comes twice over, and its pairs should stand one above the other.
     tiles.balancesRows = true;
-    // Many tiles that one long row of pairs would keep small on a tall screen take a row more, with a short last one.
+    // Many tiles that two long rows would keep small on a tall screen take a row more, with a short last one.
     tiles.mayShortenLastRow = true;
     tiles.leastScale = 0.75F;
     // Few tiles grow with the chest on a tall screen, as far as the width allows, so that a short grid is not left
