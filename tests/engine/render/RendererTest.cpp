@@ -217,6 +217,20 @@ TEST_F(RendererTest, AShadowFallsAwayFromTheSunEvenFromACasterOutOfSight) {
     EXPECT_THAT(ColorAt(renderer.Capture(), 75, 50), IsNear(sunlit));
 }
 
+TEST_F(RendererTest, ACasterOutOfSightIsDrawnIntoTheShadowMapOnlyIfItsShadowFallsWithinSight) {
+    auto& sun = NewObject().Add<DirectionalLight>();
+    sun.transform.SetEulerAngles({0, -45, 0});
+    AddCard({50, 50, 0}, 100, nullptr).castShadows = false;
+    // Shadows fall to the left, by as much as the caster is nearer than the ground.
+    for (const auto& [at, sent] : {std::pair{Vec3(115, 50, -40), true}, std::pair{Vec3(-15, 50, -40), false},
+                                   std::pair{Vec3(50, 125, -40), false}, std::pair{Vec3(50, -25, -40), false}}) {
+        auto& caster = AddCard(at, 20, nullptr);
+        renderer.Capture();
+        EXPECT_EQ(renderer.Stats().triangles, sent ? 4 : 2) << at.x << ", " << at.y;
+        caster.object.SetActive(false);
+    }
+}
+
 TEST_F(RendererTest, EachPlacementOfEachCasterCastsItsOwnShadow) {
     auto& sun = NewObject().Add<DirectionalLight>();
     sun.transform.SetEulerAngles({0, -45, 0});

@@ -31,12 +31,24 @@ public:
     }
 
     /// May also be true for a box just off a corner.
-    bool Touches(const CullBox& box) const {
-        return std::ranges::all_of(
-            _planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(box.center, 1)) + box.Reach(plane) >= 0; });
+    bool Touches(const CullBox& box) const { return Touches(box, Vec3(0)); }
+    /// Whether the box, swept along `sweep` from where it stands, touches the volume; as loosely as the above.
+    bool Touches(const CullBox& box, const Vec3& sweep) const {
+        return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+            return glm::dot(plane, Vec4(box.center, 1)) + box.Reach(plane) +
+                       std::max(glm::dot(Vec3(plane), sweep), 0.0F) >=
+                   0;
+        });
+    }
+    /// The same volume, cut off where `depthPlane` (a plane whose dot with a point gives its depth) reaches `depth`.
+    Frustum NearerThan(const Vec4& depthPlane, float depth) const {
+        Frustum cut = *this;
+        cut._planes[FarPlane] = Vec4(0, 0, 0, depth) - depthPlane;
+        return cut;
     }
 
 private:
+    static constexpr std::size_t FarPlane = 5;
     std::array<Vec4, 6> _planes;
 };
 

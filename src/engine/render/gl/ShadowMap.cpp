@@ -21,6 +21,11 @@ constexpr float UnzoomedHalfHeight = 0.577F;
 constexpr float MaxZoomReach = 3;
 constexpr float SlopeBias = 1.5F;
 constexpr float ConstantBias = 3;
+/// A lookup reads the texels round a point lifted off its surface by less than two texels; a texel is shaded by what
+/// covers its centre. A caster's box is grown by this many texels, which is more than all of that.
+constexpr float CasterMarginTexels = 6;
+/// A sun this low casts shadows farther than any map reaches.
+constexpr float LowestSun = 0.01F;
 
 /// The box, in the light's space, around the view out to `distance` and down to `floor`.
 Bounds SeenBox(const View& view, float distance, float floor, const Quat& toLight) {
@@ -80,7 +85,22 @@ void ShadowMap::Fit(const Stage& stage, float floor, FrameUniforms& frame) {
     frame.fades.w = 1 - 1 / FadeShare;
 
     _volume = Frustum(frame.shadowProjection);
+    // Shadows have faded out wholly at the distance; the margin stands for the fade's rounding.
+    _seen = Frustum(frame.viewProjection).NearerThan(frame.depthPlane, distance * EdgeSlack);
+    _toSun = stage.toSun;
+    _floor = floor;
+    _margin = frame.shadowTexel.x * CasterMarginTexels;
     _casters.Clear();
+}
+
+bool ShadowMap::Covers(const CullBox& box) const {
+    if (!_volume.Touches(box)) {
+        return false;
+    }
+    const CullBox grown{box.center, box.extents + _margin};
+    const float top = grown.center.y + grown.extents.y;
+    const float fall = _toSun.y > LowestSun ? std::max(top - _floor, 0.0F) / _toSun.y : CasterReach * 100;
+    return _seen.Touches(grown, -_toSun * fall);
 }
 
 void ShadowMap::AddCaster(MeshDraw draw) {
