@@ -1,12 +1,15 @@
 #include "content/soldier_modes/enemies/Patrols.h"
 #include "content/soldier_modes/framework/MapPlace.h"
 #include "content/soldier_modes/framework/MissionHud.h"
+#include "content/soldier_modes/sky_hunter/SkyHunterMaps.h"
 #include "core/soldiers/Soldier.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
+#include "soldier_modes/sky_hunter/SkyHunterMap.h"
+#include "soldier_modes/sky_hunter/SkyHunterModeController.h"
 #include "support/GameTest.h"
 #include "support/StagedMissionTest.h"
 
@@ -60,9 +63,9 @@ bool Meets(const MeshRenderer& renderer, const Ray& line) {
 
 /// The tallest band of rows across the picture, as a share of its height, in which every line of sight rises over the
 /// horizon and meets no mesh that is drawn: bare sky.
-float BareSky(const SceneObject& scene) {
+float BareSky() {
     std::vector<const MeshRenderer*> drawn;
-    for (const MeshRenderer* renderer : scene.GetAllInChildren<MeshRenderer>()) {
+    for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
         if (renderer->IsActiveAndEnabled() && renderer->mesh) {
             drawn.push_back(renderer);
         }
@@ -217,7 +220,7 @@ TEST_F(MissionShapesTest, ATallScreenDressesTheSkyOverTheWarHawksMapWhereverTheA
                 SCOPED_TRACE(fmt::format("{}x{} turned {} and {} down", tall.x, tall.y, yaw, pitch));
                 view.SetLocalEulerAngles(atRest + Vec3(pitch, yaw, 0));
                 RunFrames();
-                EXPECT_LE(BareSky(mission->object), 0.1F);
+                EXPECT_LE(BareSky(), 0.1F);
             }
         }
     }
@@ -263,6 +266,30 @@ TEST_F(MissionMapShapesTest, WhatStandsByThePostKeepsItsPlaceBesideTheSoldierOnA
             EXPECT_NEAR(seen().x, atRest.x, 0.01F) << "pushed toward the edge";
             EXPECT_NEAR(seen().x - soldierSeen().x, apart, 0.01F) << "it parts from the soldier";
             EXPECT_LE(seen().y, atRest.y + 0.01F);
+        }
+    }
+}
+
+TEST_F(MissionMapShapesTest, ATallScreenDressesTheSkyOverTheSkyHuntersRoofWhereverTheHelicopterCircles) {
+    Screen::SetSize({540, 960});
+    // The mountain base, whose roof stands highest over the horizon, with the most sky round it.
+    const DataNode file = LoadData("maps/sky_hunter_3");
+    Start(SoldierType::SkyHunter, [place = ReadMapPlace(file), layout = ReadSkyHunterMap(file)](SceneObject& root) {
+        BuildMapPlace(root, place);
+        BuildSkyHunterMap(root, layout);
+    });
+    // Once it has climbed to the first floor, it is lifted to the roof, where the last fight and the win are seen.
+    RunSeconds(5.5F);
+    const Vec3 roof = mission->SpawnedModMap->object.Require<SkyHunterMap>()._floorRoots.back()->Position();
+    Transform& helicopter = *mission->object.Require<SkyHunterModeController>()._helicopterRoot;
+    helicopter.SetPosition({helicopter.Position().x, roof.y, helicopter.Position().z});
+    for (const Vec2Int& tall : {Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
+        Screen::SetSize(tall);
+        for (int step = 1; step <= 8; ++step) {
+            SCOPED_TRACE(fmt::format("{}x{} turned {} round the tower", tall.x, tall.y, step * 45));
+            helicopter.RotateAround(roof, Axis::Up, 45);
+            RunFrames();
+            EXPECT_LE(BareSky(), 0.1F);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "content/soldier_modes/sky_hunter/SkyHunterMaps.h"
 
 #include "content/art/Palette.h"
+#include "content/art/scenery/Scenery.h"
 #include "content/soldier_modes/framework/MapPlace.h"
 #include "engine/storage/DataNode.h"
 #include "soldier_modes/sky_hunter/SkyHunterMap.h"
@@ -9,6 +10,30 @@ namespace bw {
 namespace {
 
 constexpr float FloorReach = StoreyWidth / 2 - 2;
+
+/// Clouds in two rings round the tower, for the sky that only a tall screen sees over the roof: there the helicopter's
+/// view looks out over the horizon, and rises some 16 degrees over it at the top. Each ring has a cloud in the view
+/// wherever the helicopter circles. They are merged in pairs, one of each ring, so that those out of sight are not
+/// drawn.
+void AddTallScreenClouds(SceneObject& root, Vec3 roof) {
+    constexpr int Pairs = 12;
+    constexpr float Radius = 300;
+    // Over the roof: about 12 and 6 degrees over the level of the helicopter's eye, seen from across the tower.
+    constexpr float Heights[] = {92, 50};
+    SceneObject& sky = root.AddChild("TallScreenSky");
+    for (int pair = 0; pair < Pairs; ++pair) {
+        std::vector<SceneryEntry> clouds;
+        for (int ring = 0; ring < 2; ++ring) {
+            const float yaw = (static_cast<float>(pair) + static_cast<float>(ring) / 2) * 360 / Pairs;
+            clouds.push_back({.kind = "cloud",
+                              .at = roof + Euler(0, yaw, 0) * Vec3(0, Heights[ring], Radius),
+                              .yaw = yaw,
+                              .scale = 1.8F,
+                              .tallOnly = true});
+        }
+        AddScenery(sky, SceneryTheme::Meadow, clouds);
+    }
+}
 
 Vec3 ReadPlace(const DataNode& node, std::string_view key = {}) {
     const Vec2 place = node.Vector2(key);
@@ -103,6 +128,7 @@ ModMap& BuildSkyHunterMap(SceneObject& root, const SkyHunterLayout& layout) {
         at.y += StoreyHeight;
     }
     map.SetFloorReferences();
+    AddTallScreenClouds(root, at - Vec3(0, StoreyHeight, 0));
     return map;
 }
 
