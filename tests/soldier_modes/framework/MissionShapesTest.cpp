@@ -1,12 +1,14 @@
 #include "content/soldier_modes/enemies/Patrols.h"
 #include "content/soldier_modes/framework/MapPlace.h"
 #include "content/soldier_modes/framework/MissionHud.h"
+#include "content/soldier_modes/framework/SoldierGate.h"
 #include "content/soldier_modes/sky_hunter/SkyHunterMaps.h"
 #include "core/soldiers/Soldier.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "soldier_modes/framework/gate/SoldierTransition.h"
 #include "soldier_modes/framework/mission/SoldierModeController.h"
 #include "soldier_modes/sky_hunter/SkyHunterMap.h"
 #include "soldier_modes/sky_hunter/SkyHunterModeController.h"
@@ -223,6 +225,16 @@ TEST_F(MissionShapesTest, ATallScreenDressesTheSkyOverTheWarHawksMapWhereverTheA
                 EXPECT_LE(BareSky(), 0.1F);
             }
         }
+    }
+}
+
+TEST_F(MissionShapesTest, ATallScreenDressesTheSkyOverTheSoldierGateAsItsCameraSeesIt) {
+    LoadLevel([](SceneObject& root) { AddGate(root, 0, 15)._transitionCam->object.SetActive(true); });
+    for (const Vec2Int& tall : {Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
+        Screen::SetSize(tall);
+        RunFrames(2);
+        EXPECT_LE(BareSky(), 0.1F);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/Models.h"
 #include "content/art/Palette.h"
+#include "content/art/scenery/Scenery.h"
 #include "content/art/ui/Icons.h"
 #include "content/meta/SoldierCards.h"
 #include "content/soldier_modes/framework/GateOffers.h"
@@ -161,6 +162,28 @@ void AddStars(SoldierTransition& gate) {
     gate._confetti = Effects::Add(gate.object, Effect::Confetti, {.scale = 1.6F}, {0, 5, 0});
 }
 
+/// Clouds far beyond the arch for the sky that only a tall screen sees over it from the gate's camera, which stands
+/// still while the gate plays out: one high, where the 9:16 picture's top edge looks, and two lower, down to the
+/// horizon.
+void AddTallScreenClouds(SceneObject& gate) {
+    constexpr float Distance = 300;
+    struct Cloud {
+        float across;
+        /// Degrees over the level of the camera.
+        float rise;
+        float scale;
+    };
+    std::vector<SceneryEntry> clouds;
+    for (const Cloud cloud : {Cloud{-45, 18, 1.6F}, Cloud{50, 12, 1.6F}, Cloud{-20, 6, 1.4F}}) {
+        const float height = CameraPosition.y + Distance * std::tan(cloud.rise * Deg2Rad);
+        clouds.push_back({.kind = "cloud",
+                          .at = {cloud.across, height, CameraPosition.z + Distance},
+                          .scale = cloud.scale,
+                          .tallOnly = true});
+    }
+    AddScenery(gate.AddChild("TallScreenSky"), SceneryTheme::Meadow, clouds);
+}
+
 } // namespace
 
 std::optional<SoldierGatePlan> ReadSoldierGate(const DataNode& level) {
@@ -195,6 +218,7 @@ SoldierTransition& AddGate(SceneObject& level, float z, int cost) {
     AddTexts(gate);
     AddCardAndCamera(gate);
     AddStars(gate);
+    AddTallScreenClouds(root);
     gate._popUpOffer = BuildLootOffer(root.AddChild("LootOffer"));
     return gate;
 }
