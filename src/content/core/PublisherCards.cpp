@@ -88,11 +88,12 @@ SceneObject& AddRateUsCard(PlaceholderCards& cards) {
 
 SceneObject& AddPrivacyCard(PlaceholderCards& cards) {
     const Ui::PopupView popup = Ui::AddPopup(cards, "PRIVACY", CardSize, {.hasClose = true, .grows = Ui::TallPopup});
-    Spread(Ui::AddPicture(popup.panel, Ui::Top(0, 240, 220), Icon::Privacy), popup, 1.0F / 3, 1.4F);
+    // The shield grows with the whole card, and the three gaps round it and the note share the rest.
+    Spread(Ui::AddPicture(popup.panel, Ui::Top(0, 240, 220), Icon::Privacy), popup, 24.0F / 64, 2);
     Spread(Ui::AddNote(popup.panel, Ui::Top(0, 530, 740, 300),
                        "Brasswake keeps your progress on this device. It collects nothing about you and never goes "
                        "online."),
-           popup, 2.0F / 3, 1.1F);
+           popup, 49.0F / 64, 1.1F);
     cards.CloseOn(Ui::AddButton(popup.panel, Ui::Bottom(0, 150, 480, 150), {.text = "OK"}).button);
     cards.CloseOn(*popup.close);
     return popup.object;
