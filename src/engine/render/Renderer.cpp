@@ -119,6 +119,8 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     const int loads = Use<Scenes>().LoadCount();
     const bool isFirstOfScene = isPaced && std::exchange(lastLoadCount, loads) != loads;
     device.stats = {};
+    // Before the store makes room, which may let go what was painted long before it is expected to show.
+    device.store.KeepUntilShown(Use<RenderScene>().ExpectedSoon());
     device.store.BeginFrame(isPaced);
 
     // An insertion sort keeps equals in the order of enabling and, unlike std::stable_sort, allocates nothing.

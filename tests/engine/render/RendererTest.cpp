@@ -614,6 +614,33 @@ TEST_F(RendererTest, APictureExpectedForGoodIsNotLetGoForRoomBetweenTwoShowsNorT
     EXPECT_EQ(paintings, 3);
 }
 
+TEST_F(RendererTest, APictureExpectedSoonThatWasPaintedLongBeforeIsNotLetGoForRoomBeforeItShows) {
+    int offerPaintings = 0;
+    const SpritePtr offer = Sprite::Painted(600, 600, [&] {
+        ++offerPaintings;
+        return Image(600, 600, Pixel::From(Green));
+    });
+    // Together with the offer more than the room for pictures holds, so one has to make way as the last shows.
+    std::vector<SpritePtr> pictures;
+    for (int i = 0; i < 5; ++i) {
+        pictures.push_back(Sprite::Painted(800, 800, [] { return Image(800, 800, Pixel::From(Red)); }));
+    }
+    const Sprite* shown = offer.get();
+    OnOverlay([&](DrawList& list) { list.AddQuad({.sprite = shown}, Square({0, 0, 0}, 20)); });
+
+    renderer.Draw();
+    ASSERT_EQ(offerPaintings, 1);
+    Use<RenderScene>().ExpectSoon(offer);
+    for (const SpritePtr& picture : pictures) {
+        shown = picture.get();
+        renderer.Draw();
+        renderer.Draw();
+    }
+    shown = offer.get();
+    EXPECT_THAT(ColorAt(renderer.Capture(), 10, 10), Is(Green));
+    EXPECT_EQ(offerPaintings, 1) << "the stalest picture, but about to show";
+}
+
 /// Paints green rows and notes how many pixels each part painted.
 class GreenRows final : public RowPainting {
 public:

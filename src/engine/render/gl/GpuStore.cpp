@@ -295,6 +295,19 @@ void GpuStore::KeepForGood(std::span<const std::weak_ptr<const Sprite>> sprites)
     }
 }
 
+void GpuStore::KeepUntilShown(std::span<const std::weak_ptr<const Sprite>> sprites) {
+    for (const auto& sprite : sprites) {
+        if (const std::shared_ptr<const Sprite> locked = sprite.lock(); locked && IsPainted(*locked)) {
+            GpuResource& resource = *locked->_gpu.resource;
+            if (resource.picturePixels > 0) {
+                // About to show, so it takes none of the share of pictures painted ahead.
+                resource.keptUntilFrame = std::max(resource.keptUntilFrame, _frame + AheadKeptFrames);
+                resource.sharePixels = 0;
+            }
+        }
+    }
+}
+
 void GpuStore::BeginFrame(bool isPaced) {
     _paintAllowance = isPaced ? std::optional(PaintedPixelsPerFrame) : std::nullopt;
     // One no longer shown makes way.

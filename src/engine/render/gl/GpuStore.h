@@ -74,6 +74,10 @@ public:
     /// Keeps those of these sprites that are painted for as long as they are; for pictures that show now and then
     /// over any screen, which would otherwise be let go between two shows and painted again as they show.
     void KeepForGood(std::span<const std::weak_ptr<const Sprite>> sprites);
+    /// Keeps those of these sprites that are painted already for a while, as if they had just been painted ahead: a
+    /// picture about to show may have been painted long before, and would otherwise be the stalest, let go for room in
+    /// the seconds before it shows.
+    void KeepUntilShown(std::span<const std::weak_ptr<const Sprite>> sprites);
 
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
     /// pictures fills in over some frames instead of stopping the game; and a picture of a model that shows before it
