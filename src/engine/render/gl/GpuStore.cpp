@@ -15,8 +15,9 @@ constexpr int PixelsSoonInALoad = 4 * PixelsAheadPerFrame;
 /// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back; those
 /// kept for good are not counted.
 constexpr int KeptPicturePixels = 3'000'000;
-/// Pictures painted ahead whole may take up to this much of that room, about twenty cards, until they show.
-constexpr int AheadSharePixels = KeptPicturePixels / 2;
+/// Pictures painted ahead whole may take up to this much of that room until they show: a little over half, so that it
+/// holds the two dozen cards of 320x224 that a list shows at rest on the tallest screen.
+constexpr int AheadSharePixels = 1'750'000;
 /// How long a picture painted ahead is kept for showing, about ten seconds.
 constexpr std::int64_t AheadKeptFrames = 600;
 constexpr int IdleFramesOfAMesh = 120;
