@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -115,6 +116,7 @@ TEST(OfferPicturesPlayTest, WhatTheTabOfBattlesShowsAsTheBasesPopupGivesWayIsExp
     for (const UiImage* image : tab.GetAllInChildren<UiImage>(true)) {
         built.insert(image);
     }
+    const std::vector<ParticleSystem*> effects = tab.GetAllInChildren<ParticleSystem>(true);
     std::set<const Sprite*> expectedBefore;
     std::vector<SpritePtr> shown;
     player.beforeFrame = [&] {
@@ -140,6 +142,15 @@ TEST(OfferPicturesPlayTest, WhatTheTabOfBattlesShowsAsTheBasesPopupGivesWayIsExp
     EXPECT_GT(shown.size(), 10);
     for (const SpritePtr& sprite : shown) {
         EXPECT_TRUE(expectedBefore.contains(sprite.get())) << sprite->Width() << "x" << sprite->Height();
+    }
+    // And the sparkle that plays over the soldier as the tab opens.
+    ASSERT_THAT(effects,
+                testing::Contains(testing::Field(&ParticleSystem::settings,
+                                                 testing::Field(&ParticleSettings::sprite, testing::NotNull()))));
+    for (const ParticleSystem* effect : effects) {
+        if (effect->settings.sprite) {
+            EXPECT_TRUE(expectedBefore.contains(effect->settings.sprite.get())) << effect->object.Path();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
 
 namespace bw {
@@ -69,6 +70,8 @@ bool ParticleSystem::IsAlive() const {
 }
 
 void ParticleSystem::OnCreate() {
+    // Built with its screen or its piece, often long before it first plays.
+    Use<RenderScene>().Expect(settings.sprite);
     const float emitting = settings.loop ? settings.lifetime.max : std::min(settings.duration, settings.lifetime.max);
     _particles.reserve(settings.burst + static_cast<std::size_t>(std::ceil(settings.rate * emitting)));
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/UiImage.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/ui/UiPainter.h"
 
@@ -52,6 +53,10 @@ ImageSprite& ImageSprite::operator=(SpritePtr sprite) {
 void ExpectImagesSoon(const SceneObject& root) {
     for (const UiImage* image : root.GetAllInChildren<UiImage>(true)) {
         Use<RenderScene>().ExpectSoon(image->sprite);
+    }
+    // Such as a sparkle that plays as the screen opens.
+    for (const ParticleSystem* effect : root.GetAllInChildren<ParticleSystem>(true)) {
+        Use<RenderScene>().ExpectSoon(effect->settings.sprite);
     }
 }
 

@@ -56,8 +56,8 @@ private:
     void DrawRound(const UiPainter& painter, const Rect& area) const;
 };
 
-/// Expects soon (`RenderScene::ExpectSoon`) the sprites of the images under `root`, hidden ones too: for a popup that
-/// is known to open shortly, so that its pictures are painted ahead before those of any other screen.
+/// Expects soon (`RenderScene::ExpectSoon`) the sprites of the images and effects under `root`, hidden ones too: for a
+/// popup that is known to open shortly, so that its pictures are painted ahead before those of any other screen.
 void ExpectImagesSoon(const SceneObject& root);
 
 } // namespace bw

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Atmosphere.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "support/Expected.h"
 #include "support/WorldTest.h"
 
@@ -436,6 +438,33 @@ TEST_F(RendererTest, ExpectedIconsArePaintedAheadSomeAFrameAndNotAgainWhenTheScr
     EXPECT_EQ(painted.size(), Count);
     EXPECT_THAT(ColorAt(picture, 5, 5), Is(Blue));
     EXPECT_THAT(ColorAt(picture, 95, 35), Is(Green));
+}
+
+TEST_F(RendererTest, TheSpritesOfAnEffectAndOfASpriteInTheWorldArePaintedAheadBeforeTheyFirstShow) {
+    int paintings = 0;
+    const auto sprite = [&paintings] {
+        return Sprite::Painted(64, 64, [&paintings] {
+            ++paintings;
+            return Image(64, 64, Pixel::From(Green));
+        });
+    };
+    auto& effect = NewObject().Add<ParticleSystem>(
+        ParticleSettings{.burst = 1, .lifetime = 5, .speed = 0, .size = 40, .sprite = sprite()});
+    effect.transform.SetPosition({25, 50, 0});
+    auto& sign = NewObject().Add<SpriteRenderer>(sprite(), Vec2(40));
+    sign.transform.SetPosition({75, 50, 0});
+    sign.object.SetActive(false);
+
+    renderer.Draw();
+    renderer.Draw();
+    EXPECT_EQ(paintings, 2);
+    effect.Play();
+    sign.object.SetActive(true);
+    RunFrames();
+    const Image picture = renderer.Capture();
+    EXPECT_THAT(ColorAt(picture, 25, 50), Is(Green));
+    EXPECT_THAT(ColorAt(picture, 75, 50), Is(Green));
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(RendererTest, PicturesPaintedAheadWholeTakeOnlyAShareOfTheRoomAndAreNotLetGoBeforeTheyShow) {
