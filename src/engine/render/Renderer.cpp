@@ -138,6 +138,7 @@ void Renderer::State::DrawFrame(const Destination& screen, bool isPaced) {
     bool underOpaqueIsNearest = false;
     if (!overlay.HidesWorld()) {
         underOpaqueIsNearest = DrawWorld(screen);
+        device.store.NoteWorldDrawn();
     } else if (isPaced && hasShownAFrame && !rehearsal.IsOver()) {
         rehearsal.Step(screen);
     }

@@ -670,6 +670,41 @@ TEST_F(RendererTest, APictureExpectedSoonThatWasPaintedLongBeforeIsNotLetGoForRo
     EXPECT_EQ(offerPaintings, 1) << "the stalest picture, but about to show";
 }
 
+TEST_F(RendererTest, WhatTheWorldShowedIsNotLetGoForRoomWhileACardHidesTheWholeWorld) {
+    int signPaintings = 0;
+    auto& sign = NewObject().Add<SpriteRenderer>(Sprite::Painted(600, 600,
+                                                                 [&] {
+                                                                     ++signPaintings;
+                                                                     return Image(600, 600, Pixel::From(Green));
+                                                                 }),
+                                                 Vec2(40));
+    sign.transform.SetPosition({50, 50, 0});
+    // Together with the sign more than the room for pictures holds, so one has to make way as the last shows.
+    std::vector<SpritePtr> pictures;
+    for (int i = 0; i < 5; ++i) {
+        pictures.push_back(Sprite::Painted(800, 800, [] { return Image(800, 800, Pixel::From(Red)); }));
+    }
+    const SpritePtr card = Sprite::FromImage(Image(4, 4, Pixel::From(Blue)));
+    const Sprite* onCard = nullptr;
+    OnOverlay([&](DrawList& list) {
+        if (onCard) {
+            list.AddQuad({.sprite = card.get()}, Square({0, 0, 0}, Side));
+            list.AddQuad({.sprite = onCard}, Square({0, 0, 0}, 20));
+        }
+    });
+
+    renderer.Draw();
+    ASSERT_EQ(signPaintings, 1);
+    for (const SpritePtr& picture : pictures) {
+        onCard = picture.get();
+        renderer.Draw();
+        renderer.Draw();
+    }
+    onCard = nullptr;
+    EXPECT_THAT(ColorAt(renderer.Capture(), 50, 50), Is(Green));
+    EXPECT_EQ(signPaintings, 1) << "the stalest picture, but in sight as the card closes";
+}
+
 /// Paints green rows and notes how many pixels each part painted.
 class GreenRows final : public RowPainting {
 public:

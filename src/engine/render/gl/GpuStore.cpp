@@ -324,6 +324,7 @@ void GpuStore::ReleaseIdle() {
     int picturePixels = 0;
     _sharePixels = 0;
     GpuResource* stalestPicture = nullptr;
+    const bool isWorldHidden = _lastWorldFrame < _frame;
     for (const auto& resource : _resources) {
         if (resource->mesh && _frame - resource->lastUsedFrame > IdleFramesOfAMesh) {
             resource->Release();
@@ -337,7 +338,8 @@ void GpuStore::ReleaseIdle() {
             _sharePixels += resource->sharePixels;
             continue;
         }
-        if (resource->picturePixels > 0 &&
+        const bool isInHiddenWorld = isWorldHidden && resource->lastUsedFrame == _lastWorldFrame;
+        if (resource->picturePixels > 0 && !isInHiddenWorld &&
             resource->lastUsedFrame < (stalestPicture ? stalestPicture->lastUsedFrame : _frame)) {
             stalestPicture = resource.get();
         }

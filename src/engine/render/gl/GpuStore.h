@@ -79,6 +79,10 @@ public:
     /// the seconds before it shows.
     void KeepUntilShown(std::span<const std::weak_ptr<const Sprite>> sprites);
 
+    /// Notes that this frame drew the world, not only the overlay. While a card hides the whole world, such as an
+    /// advert, what the world showed last is not let go for room: it shows again as it was once the card closes.
+    void NoteWorldDrawn() { _lastWorldFrame = _frame; }
+
     /// Invalidates what was handed out. A paced frame paints only a few large sprites, so that a screen full of new
     /// pictures fills in over some frames instead of stopping the game; and a picture of a model that shows before it
     /// was painted ahead is drawn in one paced frame and read back in the next, so that reading it back does not wait
@@ -127,6 +131,7 @@ private:
     std::optional<BegunAtShow> _begunAtShow;
     /// Of the pictures painted ahead whole that are still kept for showing.
     int _sharePixels = 0;
+    std::int64_t _lastWorldFrame = 0;
 };
 
 } // namespace bw
