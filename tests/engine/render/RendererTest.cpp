@@ -350,9 +350,9 @@ TEST_F(RendererTest, LargeSpritesArePaintedOneAFrameAndKeptOnlyWhileThereIsRoomO
     int paintings = 0;
     std::vector<SpritePtr> sprites;
     for (int i = 0; i < Count; ++i) {
-        sprites.push_back(Sprite::Painted(900, 900, [&] {
+        sprites.push_back(Sprite::Painted(1000, 1000, [&] {
             ++paintings;
-            return Image(900, 900, Pixel::From(Red));
+            return Image(1000, 1000, Pixel::From(Red));
         }));
     }
     bool isShown = true;
@@ -616,9 +616,9 @@ TEST_F(RendererTest, APictureExpectedForGoodIsNotLetGoForRoomBetweenTwoShowsNorT
     // Three of these fit the room for pictures, but not with the logo beside them.
     std::vector<SpritePtr> pictures;
     for (int i = 0; i < 3; ++i) {
-        pictures.push_back(Sprite::Painted(900, 900, [&] {
+        pictures.push_back(Sprite::Painted(1000, 1000, [&] {
             ++paintings;
-            return Image(900, 900, Pixel::From(Red));
+            return Image(1000, 1000, Pixel::From(Red));
         }));
     }
     Use<RenderScene>().ExpectForGood(logo);

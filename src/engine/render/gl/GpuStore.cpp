@@ -12,12 +12,12 @@ constexpr int PaintedPixelsPerFrame = 60'000;
 constexpr int PixelsAheadPerFrame = 120'000;
 /// What a scene's first frame may paint of what is expected soon: a few offers' pictures, about 15 ms on 8 processors.
 constexpr int PixelsSoonInALoad = 4 * PixelsAheadPerFrame;
-/// Large sprites beyond this, about 16 MB, are released when out of sight, and painted anew if they come back; those
+/// Large sprites beyond this, about 19 MB, are released when out of sight, and painted anew if they come back; those
 /// kept for good are not counted.
-constexpr int KeptPicturePixels = 3'000'000;
-/// Pictures painted ahead whole may take up to this much of that room until they show: a little over half, so that it
-/// holds the two dozen cards of 320x224 that a list shows at rest on the tallest screen.
-constexpr int AheadSharePixels = 1'750'000;
+constexpr int KeptPicturePixels = 3'500'000;
+/// Pictures painted ahead whole may take up to this much of that room until they show: the two dozen cards of 320x224
+/// that a list shows at rest on the tallest screen.
+constexpr int AheadSharePixels = KeptPicturePixels / 2;
 /// How long a picture painted ahead is kept for showing, about ten seconds.
 constexpr std::int64_t AheadKeptFrames = 600;
 constexpr int IdleFramesOfAMesh = 120;
