@@ -138,10 +138,10 @@ SceneObject& AddChaseCamera(SceneObject& gun) {
     auto& shot = root.Add<VirtualCamera>();
     shot.follow = gun.transform;
     shot.followOffset = {0, 15, -20.5F};
-    // On a tall screen the shot rises over the gun and turns down, so that the added height shows the course and not
-    // a band of sky.
+    // On a tall screen the shot turns down and comes forward, so that the gun keeps its place near the bottom edge and
+    // the added height shows the course ahead, not a band of sky over it or of road under the gun.
     shot.bottomFocus = glm::dot(-shot.followOffset, Euler(Angles) * Axis::Forward);
-    shot.keepsTopEdge = true;
+    shot.slidesAlongTopEdge = true;
     shot.followDamping = {1.2F, 3, 0.15F};
     return root;
 }

@@ -1,0 +1,47 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "run/level_end/LevelEndTest.h"
+
+#include <fmt/format.h>
+
+namespace bw {
+namespace {
+
+constexpr std::array<Vec2Int, 2> TallShapes{{{540, 1170}, {540, 1260}}};
+
+class LevelEndShapesTest : public LevelEndTest {
+protected:
+    void TearDown() override { bw::Screen::SetSize(bw::Screen::DefaultSize); }
+
+    /// Stops the gun there, from the finish line, and waits for its camera to catch up.
+    void StopAt(float z) {
+        Place(0, z);
+        Gun().DisableMovement();
+        RunSeconds(4);
+    }
+};
+
+TEST_F(LevelEndShapesTest, OnATallScreenTheGunStaysNearTheBottomEdgeAndTheTopEdgeLooksWhereItDid) {
+    StartDriving();
+    StopAt(60);
+    const auto seen = [] {
+        const Vec3 gun = Camera::Main()->WorldToScreenPoint(FindFirst<LevelEndMovement>()->transform.Position());
+        const Ray top = Camera::Main()->ScreenPointToRay({bw::Screen::Size().x / 2, bw::Screen::Size().y});
+        return std::pair(gun.y, top.direction);
+    };
+    const auto [gunAtRest, topAtRest] = seen();
+    for (const Vec2Int& tall : TallShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
+        bw::Screen::SetSize(tall);
+        RunFrames();
+        const auto [gun, top] = seen();
+        // The same width of pixels, so the gun stands about as many pixels over the bottom edge as on a 9:16 screen
+        // and the added height goes to the course ahead, not to the road under the gun.
+        EXPECT_GT(gun, gunAtRest);
+        EXPECT_LT(gun, 1.2F * gunAtRest);
+        EXPECT_NEAR(glm::dot(top, topAtRest), 1, 1e-5F);
+    }
+}
+
+} // namespace
+} // namespace bw
