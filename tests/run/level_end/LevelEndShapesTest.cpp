@@ -1,6 +1,9 @@
+#include "content/run/level_end/LevelEndTuning.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "run/level_end/LevelEndTest.h"
+#include "run/level_end/layout/LevelEndChest.h"
+#include "support/BareSky.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +22,8 @@ protected:
         Gun().DisableMovement();
         RunSeconds(4);
     }
+
+    const LevelEndTuning& tuning = Use<LevelEndTuning>();
 };
 
 TEST_F(LevelEndShapesTest, OnATallScreenTheGunStaysNearTheBottomEdgeAndTheTopEdgeLooksWhereItDid) {
@@ -40,6 +45,36 @@ TEST_F(LevelEndShapesTest, OnATallScreenTheGunStaysNearTheBottomEdgeAndTheTopEdg
         EXPECT_GT(gun, gunAtRest);
         EXPECT_LT(gun, 1.2F * gunAtRest);
         EXPECT_NEAR(glm::dot(top, topAtRest), 1, 1e-5F);
+    }
+}
+
+TEST_F(LevelEndShapesTest, ATallScreenDressesTheSkyOverThePlatformsWhereverTheGunStops) {
+    StartDriving();
+    // Before the first row, among the rows and at the last, which is as near the clouds as the gun's camera comes.
+    const float first = tuning.firstRowZ - 5;
+    for (const float z : {first, (first + tuning.ChestLineZ()) / 2, tuning.ChestLineZ() - 5}) {
+        bw::Screen::SetSize(bw::Screen::DefaultSize);
+        StopAt(z);
+        for (const Vec2Int& tall : TallShapes) {
+            SCOPED_TRACE(fmt::format("the gun stopped at {}, {}x{}", z, tall.x, tall.y));
+            bw::Screen::SetSize(tall);
+            RunFrames();
+            EXPECT_LE(BareSky(), 0.1F);
+        }
+    }
+}
+
+TEST_F(LevelEndShapesTest, ATallScreenDressesTheSkyOverTheOpenChest) {
+    StartDriving();
+    Place(0, tuning.ChestLineZ() - 4);
+    const LevelEndChest& chest = *FindFirst<LevelEndChest>();
+    RunUntil([&] { return chest._chestCam->ActiveSelf(); });
+    RunSeconds(1);
+    for (const Vec2Int& tall : TallShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", tall.x, tall.y));
+        bw::Screen::SetSize(tall);
+        RunFrames();
+        EXPECT_LE(BareSky(), 0.1F);
     }
 }
 

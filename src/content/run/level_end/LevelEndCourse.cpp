@@ -141,7 +141,15 @@ void AddChest(SceneObject& parent, float z) {
     chest._chestRootPosition = root.AddChild("Prize", PrizeAt, {0, 0, 0}).transform;
     chest._chestRootPosition->SetLocalScale(1.6F / LevelEndChest::PrizeScale);
     GameEvents::OnArriveChest.Subscribe(&chest, [&chest] { TurnSideOn(*chest._chestRootPosition); });
-    chest._chestCam = root.AddChild("ChestCamera", {0, 13, -26}, {13, 0, 0}).Add<VirtualCamera>().object;
+    auto& shot = root.AddChild("ChestCamera", ChestCameraOffset, {ChestCameraPitch, 0, 0}).Add<VirtualCamera>();
+    // On a tall screen the shot turns down to keep the line of its top edge and comes nearer along it, until the floor
+    // that the 9:16 picture's bottom edge meets, this far ahead, is at the bottom edge again: the chest and its prize
+    // grow into the added height.
+    constexpr float HalfView = Lens{}.fieldOfView / 2;
+    shot.bottomFocus =
+        ChestCameraOffset.y / std::sin((ChestCameraPitch + HalfView) * Deg2Rad) * std::cos(HalfView * Deg2Rad);
+    shot.slidesAlongTopEdge = true;
+    chest._chestCam = shot.object;
     chest._chestCam->SetActive(false);
     AddClaimPopup(chest);
 }
