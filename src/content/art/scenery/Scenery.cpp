@@ -298,6 +298,14 @@ std::vector<SceneryEntry> ReadScenery(const DataNode& place) {
     return entries;
 }
 
+void AddTallScreenClouds(SceneObject& parent, SceneryTheme theme, std::span<const CloudPlace> places) {
+    std::vector<SceneryEntry> clouds;
+    for (const CloudPlace& place : places) {
+        clouds.push_back({.kind = "cloud", .at = place.at, .scale = place.scale, .tallOnly = true});
+    }
+    AddScenery(parent.AddChild("TallScreenSky"), theme, clouds);
+}
+
 void AddSceneryShapes(MeshBuilder& m, const SceneryEntry& piece, SceneryTheme theme) {
     const SceneryKind& kind = KindOf(piece);
     const Vec3 size = piece.size.value_or(kind.size);

@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,15 @@ struct SceneryEntry {
 SceneObject& AddScenery(SceneObject& parent, const DataNode& place);
 /// An unknown kind throws GameError.
 SceneObject& AddScenery(SceneObject& parent, SceneryTheme theme, const std::vector<SceneryEntry>& entries);
+
+/// Where a cloud stands, and how large it is.
+struct CloudPlace {
+    Vec3 at;
+    float scale = 1;
+};
+/// Adds a child "TallScreenSky" of clouds at `places` that only a tall screen shows, for the sky it adds over a shot
+/// that a fixed camera frames.
+void AddTallScreenClouds(SceneObject& parent, SceneryTheme theme, std::span<const CloudPlace> places);
 
 SceneryTheme ReadSceneryTheme(const DataNode& place);
 std::vector<SceneryEntry> ReadScenery(const DataNode& place);

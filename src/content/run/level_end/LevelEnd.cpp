@@ -17,6 +17,8 @@
 #include "run/level_end/LevelEndPopups.h"
 #include "run/level_end/layout/HighScoreSetter.h"
 
+#include <array>
+
 namespace bw {
 namespace {
 
@@ -26,21 +28,12 @@ constexpr float TriggerLead = 20;
 /// Clouds far beyond the chest for the sky that a tall screen shows over the end of the course: the chest's camera
 /// sees the higher ones over the prize, and the gun's camera the lower ones over the horizon from wherever on the
 /// platforms the gun stops. A 9:16 screen has too little room for them.
-void AddTallScreenClouds(SceneObject& root, float chest, SceneryTheme theme) {
+void AddTallScreenSky(SceneObject& root, float chest, SceneryTheme theme) {
     constexpr float Beyond = 275;
-    struct Cloud {
-        float across;
-        float height;
-        float scale;
-    };
-    std::vector<SceneryEntry> clouds;
-    for (const Cloud cloud : {Cloud{-40, 84, 1.6F}, Cloud{42, 60, 1.5F}, Cloud{-30, 38, 1.4F}}) {
-        clouds.push_back({.kind = "cloud",
-                          .at = {cloud.across, cloud.height, chest + Beyond},
-                          .scale = cloud.scale,
-                          .tallOnly = true});
-    }
-    AddScenery(root.AddChild("TallScreenSky"), theme, clouds);
+    const std::array<CloudPlace, 3> places{CloudPlace{{-40, 84, chest + Beyond}, 1.6F},
+                                           CloudPlace{{42, 60, chest + Beyond}, 1.5F},
+                                           CloudPlace{{-30, 38, chest + Beyond}, 1.4F}};
+    AddTallScreenClouds(root, theme, places);
 }
 
 void AddSurroundings(SceneObject& level, SceneObject& root, SceneryTheme theme) {
@@ -50,7 +43,7 @@ void AddSurroundings(SceneObject& level, SceneObject& root, SceneryTheme theme) 
     AddIslands(level, theme, start, start + chest - 25);
     AddIslands(level, theme, start + chest + 25, start + chest + 150);
     AddModel(root, "level_end/terrace", LevelEndModels::Terrace, {0, 0, chest});
-    AddTallScreenClouds(root, chest, theme);
+    AddTallScreenSky(root, chest, theme);
     AddModel(root, "level_end/chequered_line", LevelEndModels::ChequeredLine, {0, 0, 2});
     AddModel(root, "level_end/finish_flags", LevelEndModels::FinishFlags, {0, 0, 2});
 }

@@ -165,7 +165,7 @@ void AddStars(SoldierTransition& gate) {
 /// Clouds far beyond the arch for the sky that only a tall screen sees over it from the gate's camera, which stands
 /// still while the gate plays out: one high, where the 9:16 picture's top edge looks, and two lower, down to the
 /// horizon.
-void AddTallScreenClouds(SceneObject& gate) {
+void AddTallScreenSky(SceneObject& gate) {
     constexpr float Distance = 300;
     struct Cloud {
         float across;
@@ -173,15 +173,12 @@ void AddTallScreenClouds(SceneObject& gate) {
         float rise;
         float scale;
     };
-    std::vector<SceneryEntry> clouds;
+    std::vector<CloudPlace> places;
     for (const Cloud cloud : {Cloud{-45, 18, 1.6F}, Cloud{50, 12, 1.6F}, Cloud{-20, 6, 1.4F}}) {
         const float height = CameraPosition.y + Distance * std::tan(cloud.rise * Deg2Rad);
-        clouds.push_back({.kind = "cloud",
-                          .at = {cloud.across, height, CameraPosition.z + Distance},
-                          .scale = cloud.scale,
-                          .tallOnly = true});
+        places.push_back({.at = {cloud.across, height, CameraPosition.z + Distance}, .scale = cloud.scale});
     }
-    AddScenery(gate.AddChild("TallScreenSky"), SceneryTheme::Meadow, clouds);
+    AddTallScreenClouds(gate, SceneryTheme::Meadow, places);
 }
 
 } // namespace
@@ -218,7 +215,7 @@ SoldierTransition& AddGate(SceneObject& level, float z, int cost) {
     AddTexts(gate);
     AddCardAndCamera(gate);
     AddStars(gate);
-    AddTallScreenClouds(root);
+    AddTallScreenSky(root);
     gate._popUpOffer = BuildLootOffer(root.AddChild("LootOffer"));
     return gate;
 }
